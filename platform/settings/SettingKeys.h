@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/settings/SettingKind.h"
+
+// Every key the game reads from content/settings.toml. Code names a key through these
+// constants so that the test of the shipped file covers every read.
+namespace engine::settingkeys {
+
+inline constexpr std::string_view kStorePage = "web.store_page";
+inline constexpr std::string_view kDeveloperPage = "web.developer_page";
+inline constexpr std::string_view kPrivacyPolicy = "web.privacy_policy";
+
+inline constexpr std::string_view kSplashTime = "game.splash_time";
+
+inline constexpr std::string_view kAdsDevice = "ads.device";
+inline constexpr std::string_view kAdsAppId = "ads.sdk.app_id";
+inline constexpr std::string_view kAdsBannerUnit = "ads.sdk.banner_unit";
+inline constexpr std::string_view kAdsInterstitialUnit = "ads.sdk.interstitial_unit";
+inline constexpr std::string_view kAdsRewardedUnit = "ads.sdk.rewarded_unit";
+inline constexpr std::string_view kAdsNetworkGameId = "ads.second_network.game_id";
+inline constexpr std::string_view kAdsRewardedPlacement = "ads.second_network.rewarded_placement";
+inline constexpr std::string_view kAdsVideoPlacement = "ads.second_network.video_placement";
+inline constexpr std::string_view kTestDeviceGalaxyE7 = "ads.test_devices.galaxyE7";
+inline constexpr std::string_view kTestDeviceJ7 = "ads.test_devices.J7";
+inline constexpr std::string_view kTestDeviceGalaxyTabA = "ads.test_devices.galaxyTabA";
+inline constexpr std::string_view kTestDeviceFallback = "ads.test_devices.fallback";
+
+struct SettingKeyInfo {
+  std::string_view key;
+  SettingKind kind;
+};
+
+inline constexpr std::array kAll = {
+    SettingKeyInfo{kStorePage, SettingKind::Text},
+    SettingKeyInfo{kDeveloperPage, SettingKind::Text},
+    SettingKeyInfo{kPrivacyPolicy, SettingKind::Text},
+    SettingKeyInfo{kSplashTime, SettingKind::Float},
+    SettingKeyInfo{kAdsDevice, SettingKind::Text},
+    SettingKeyInfo{kAdsAppId, SettingKind::Text},
+    SettingKeyInfo{kAdsBannerUnit, SettingKind::Text},
+    SettingKeyInfo{kAdsInterstitialUnit, SettingKind::Text},
+    SettingKeyInfo{kAdsRewardedUnit, SettingKind::Text},
+    SettingKeyInfo{kAdsNetworkGameId, SettingKind::Text},
+    SettingKeyInfo{kAdsRewardedPlacement, SettingKind::Text},
+    SettingKeyInfo{kAdsVideoPlacement, SettingKind::Text},
+    SettingKeyInfo{kTestDeviceGalaxyE7, SettingKind::Text},
+    SettingKeyInfo{kTestDeviceJ7, SettingKind::Text},
+    SettingKeyInfo{kTestDeviceGalaxyTabA, SettingKind::Text},
+    SettingKeyInfo{kTestDeviceFallback, SettingKind::Text},
+};
+
+// The web addresses among them, all opened through Application::OpenSettingUrl.
+inline constexpr std::array kWebPages = {kStorePage, kDeveloperPage, kPrivacyPolicy};
+
+}  // namespace engine::settingkeys
