@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <type_traits>
+
+#include "platform/engine/FieldListBuilder.h"
+#include "platform/engine/TypeInfo.h"
+
+namespace engine {
+
+// What a component's Reflect declares: fields, static fields and operations, by the
+// names files, scene events and scripts use.
+template <class T>
+class TypeBuilder : public FieldListBuilder<T> {
+ public:
+  explicit TypeBuilder(TypeInfo& info) : FieldListBuilder<T>(info.fields), info_(info) {}
+
+  // A process-wide value shown as a field of the type (the run-state record).
+  template <class M>
+  TypeBuilder& Static(std::string name, M* variable) {
+    FieldInfo f = FieldListBuilder<T>::template MakeField<M>(std::move(name), [variable](void*) -> M& { return *variable; });
+    f.isStatic = true;
+    info_.statics.push_back(std::move(f));
+    return *this;
+  }
+
+  // An operation callable from scene events and scripts: no argument or one argument.
+  template <class C, class R>
+  TypeBuilder& Op(std::string name, R (C::*fn)()) {
+    static_assert(std::is_base_of_v<C, T>);
+    info_.operations.push_back({std::move(name), "", [fn](void* s, const nlohmann::json&, ReferenceResolver&) {
+                                  (static_cast<T*>(s)->*fn)();
+                                }});
+    return *this;
+  }
+
+  template <class C, class R, class A>
+  TypeBuilder& Op(std::string name, R (C::*fn)(A)) {
+    static_assert(std::is_base_of_v<C, T>);
+    using Arg = std::remove_cvref_t<A>;
+    info_.operations.push_back({std::move(name), FieldCodec<Arg>::kKind,
+                                [fn](void* s, const nlohmann::json& j, ReferenceResolver& refs) {
+                                  Arg arg{};
+                                  FieldCodec<Arg>::Read(j, arg, refs);
+                                  (static_cast<T*>(s)->*fn)(arg);
+                                }});
+    return *this;
+  }
+
+  TypeInfo& info() { return info_; }
+
+ private:
+  TypeInfo& info_;
+};
+
+}  // namespace engine

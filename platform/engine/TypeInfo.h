@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class CloneMap;
+class Component;
+class Object;
+class ReferenceResolver;
+
+// One registered field. `self` is a pointer to the declaring type (or nullptr for a
+// static field); TypeInfo::Self makes it from a component.
+struct FieldInfo {
+  std::string name;
+  std::string kind;  // "int", "float", "text", "ref", "list", "event", ...
+  std::function<void(void* self, const nlohmann::json& value, ReferenceResolver& refs)> read;
+  std::function<nlohmann::json(const void* self)> write;
+  std::function<void(const void* from, void* to, const CloneMap& map)> copy;
+  // For reference fields: the object referred to (a scene object or component), or null.
+  std::function<Object*(const void* self)> deref;
+  // For list fields: element count and the element as an object, where elements are references.
+  std::function<size_t(const void* self)> size;
+  std::function<Object*(const void* self, size_t index)> derefAt;
+  bool isStatic = false;
+};
+
+struct OperationInfo {
+  std::string name;
+  std::string argKind;  // empty for none
+  std::function<void(void* self, const nlohmann::json& arg, ReferenceResolver& refs)> invoke;
+};
+
+// A component type as the registry knows it: name, base, factory, fields, operations.
+struct TypeInfo {
+  std::string name;
+  const TypeInfo* base = nullptr;
+  std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
+  std::function<void*(Component&)> cast;               // to this exact type
+  std::vector<FieldInfo> fields;
+  std::vector<FieldInfo> statics;
+  std::vector<OperationInfo> operations;
+  bool hasStart = false, hasUpdate = false, hasLateUpdate = false, hasPhysicsStep = false;
+
+  bool IsA(const TypeInfo& other) const;
+  // Searches this type, then its bases. `owner` receives the declaring type.
+  const FieldInfo* FindField(std::string_view field, const TypeInfo** owner = nullptr) const;
+  const FieldInfo* FindStatic(std::string_view field) const;
+  const OperationInfo* FindOperation(std::string_view op, const TypeInfo** owner = nullptr) const;
+  // Every field of the type and its bases, bases first.
+  std::vector<std::pair<const TypeInfo*, const FieldInfo*>> AllFields() const;
+};
+
+}  // namespace engine

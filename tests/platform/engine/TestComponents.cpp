@@ -1,0 +1,29 @@
+#include "TestComponents.h"
+
+namespace enginetest {
+
+ENGINE_DEFINE_COMPONENT(Recorder, engine::Behaviour)
+ENGINE_DEFINE_COMPONENT(Quiet, engine::Behaviour)
+
+std::vector<std::string>& Recorder::Journal() {
+  static std::vector<std::string> journal;
+  return journal;
+}
+
+void Recorder::Reflect(engine::TypeBuilder<Recorder>& t) {
+  t.Field("label", &Recorder::label)
+      .Field("other", &Recorder::other)
+      .Field("peer", &Recorder::peer)
+      .Field("targets", &Recorder::targets)
+      .Field("onPoke", &Recorder::onPoke);
+  t.Op("Poke", &Recorder::Poke).Op("PokeWith", &Recorder::PokeWith);
+}
+
+void Quiet::Reflect(engine::TypeBuilder<Quiet>& t) { t.Field("value", &Quiet::value); }
+
+void RegisterTestTypes() {
+  Recorder::StaticType();
+  Quiet::StaticType();
+}
+
+}  // namespace enginetest
