@@ -33,7 +33,9 @@ void TimeEach(benchmark::State& state, Op op) {
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     op();
-    micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    micros.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+            .count());
   }
   std::sort(micros.begin(), micros.end());
   state.counters["median_us"] = micros[micros.size() / 2];
@@ -67,7 +69,8 @@ void BM_GetIntFromMemory(benchmark::State& state) {
   // About the size of the game's key catalogue with a dozen guns.
   BenchStore bench;
   std::vector<std::string> keys;
-  for (int i = 0; i < 300; ++i) keys.push_back("Gun" + std::to_string(i % 12) + "Upgrade" + std::to_string(i));
+  for (int i = 0; i < 300; ++i)
+    keys.push_back("Gun" + std::to_string(i % 12) + "Upgrade" + std::to_string(i));
   for (const auto& key : keys) bench.store->SetInt(key, 1);
   size_t next = 0;
   for (auto _ : state) {
@@ -83,10 +86,11 @@ void BM_BareSqliteCommit(benchmark::State& state) {
   sqlite3* db = nullptr;
   sqlite3_open_v2((dir / "prefs.db").c_str(), &db,
                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-  sqlite3_exec(db,
-               "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-               "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID",
-               nullptr, nullptr, nullptr);
+  sqlite3_exec(
+      db,
+      "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID",
+      nullptr, nullptr, nullptr);
   sqlite3_stmt* upsert = nullptr;
   sqlite3_prepare_v3(db,
                      "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "

@@ -22,7 +22,9 @@ PreferenceStore* Writer(std::string_view key) {
 void PlayerPrefs::Bind(PreferenceStore* store) { gStore = store; }
 PreferenceStore* PlayerPrefs::Bound() { return gStore; }
 
-int PlayerPrefs::GetInt(std::string_view key, int def) { return gStore ? gStore->GetInt(key, def) : def; }
+int PlayerPrefs::GetInt(std::string_view key, int def) {
+  return gStore ? gStore->GetInt(key, def) : def;
+}
 
 float PlayerPrefs::GetFloat(std::string_view key, float def) {
   return gStore ? gStore->GetFloat(key, def) : def;

@@ -10,9 +10,12 @@ PreferenceKind KindOf(const PreferenceValue& value) {
 
 const char* KindName(PreferenceKind kind) {
   switch (kind) {
-    case PreferenceKind::Int: return "int";
-    case PreferenceKind::Float: return "float";
-    case PreferenceKind::String: return "text";
+    case PreferenceKind::Int:
+      return "int";
+    case PreferenceKind::Float:
+      return "float";
+    case PreferenceKind::String:
+      return "text";
   }
   return "?";
 }
@@ -21,8 +24,9 @@ std::string PreferenceEntry::Text() const {
   if (const auto* text = std::get_if<std::string>(&value)) return *text;
   char buffer[32];
   char* end = buffer + sizeof buffer;
-  auto result = std::holds_alternative<int>(value) ? std::to_chars(buffer, end, std::get<int>(value))
-                                                   : std::to_chars(buffer, end, std::get<float>(value));
+  auto result = std::holds_alternative<int>(value)
+                    ? std::to_chars(buffer, end, std::get<int>(value))
+                    : std::to_chars(buffer, end, std::get<float>(value));
   return std::string(buffer, result.ptr);
 }
 

@@ -64,7 +64,8 @@ std::vector<std::string> Query(sqlite3* db, const char* sql, const fs::path& fil
   Statement statement(Prepare(db, sql, file));
   std::vector<std::string> rows;
   int rc;
-  while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) rows.push_back(ColumnText(statement.get(), 0));
+  while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW)
+    rows.push_back(ColumnText(statement.get(), 0));
   Check(db, rc, sql, file);
   return rows;
 }
@@ -97,7 +98,8 @@ bool LooksLikeADatabase(const fs::path& file) {
   if (fd < 0) return true;
   ssize_t got = ::read(fd, header, sizeof header);
   ::close(fd);
-  return got == static_cast<ssize_t>(sizeof header) && std::memcmp(header, kMagic, sizeof header) == 0;
+  return got == static_cast<ssize_t>(sizeof header) &&
+         std::memcmp(header, kMagic, sizeof header) == 0;
 }
 
 void SyncFolder(const fs::path& dir) {
@@ -189,21 +191,25 @@ PreferenceStore::~PreferenceStore() {
 void PreferenceStore::Load() {
   values_.clear();
   if (!LooksLikeADatabase(file_)) throw BrokenStore{"it is not a database"};
-  int rc = sqlite3_open_v2(file_.c_str(), &db_,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  int rc =
+      sqlite3_open_v2(file_.c_str(), &db_,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   Check(db_, rc, "open", file_);
 
   // Everything is read and checked before the first write, so a file that is not ours
   // is set aside exactly as it was found.
   std::vector<std::string> damage = Query(db_, "PRAGMA quick_check", file_);
   if (damage.empty() || damage.front() != "ok") {
-    throw BrokenStore{"damaged: " + (damage.empty() ? std::string("no check result") : damage.front())};
+    throw BrokenStore{"damaged: " +
+                      (damage.empty() ? std::string("no check result") : damage.front())};
   }
   bool fresh = Query(db_, "SELECT name FROM sqlite_schema", file_).empty();
   if (!fresh) {
-    std::vector<std::string> columns = Query(db_, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", file_);
+    std::vector<std::string> columns =
+        Query(db_, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", file_);
     if (columns != std::vector<std::string>{"key", "kind", "value"}) {
-      throw BrokenStore{columns.empty() ? "it has no table prefs" : "its table prefs has other columns"};
+      throw BrokenStore{columns.empty() ? "it has no table prefs"
+                                        : "its table prefs has other columns"};
     }
     Statement rows(Prepare(db_, "SELECT key, kind, value FROM prefs", file_));
     while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
@@ -216,7 +222,8 @@ void PreferenceStore::Load() {
 
   std::vector<std::string> mode = Query(db_, "PRAGMA journal_mode=WAL", file_);
   if (mode.empty() || mode.front() != "wal") {
-    Log::Warning("preference store " + file_.string() + " cannot use a write-ahead log here; "
+    Log::Warning("preference store " + file_.string() +
+                 " cannot use a write-ahead log here; "
                  "writes stay durable but slower");
   }
   Query(db_, "PRAGMA synchronous=FULL", file_);

@@ -47,7 +47,8 @@ std::vector<fs::path> SetAsideFiles(const fs::path& dir, bool companions = false
   for (auto& entry : fs::directory_iterator(dir)) {
     std::string name = entry.path().filename().string();
     bool companion = name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal");
-    if (name.starts_with("prefs.db.broken-") && (companions || !companion)) found.push_back(entry.path());
+    if (name.starts_with("prefs.db.broken-") && (companions || !companion))
+      found.push_back(entry.path());
   }
   std::sort(found.begin(), found.end());
   return found;
@@ -75,7 +76,8 @@ TEST_P(BrokenStoreTest, IsSetAsideUnchangedAndAFreshStoreStarts) {
   EXPECT_EQ(ReadFile(aside[0]), original);
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
-  EXPECT_THAT(log.Lines()[0].text, HasSubstr("preference store " + file.string() + " could not be read"));
+  EXPECT_THAT(log.Lines()[0].text,
+              HasSubstr("preference store " + file.string() + " could not be read"));
   EXPECT_THAT(log.Lines()[0].text, HasSubstr("set aside as " + aside[0].string()));
 
   store->SetInt("CurrentCash", 42);
@@ -89,7 +91,8 @@ TEST_P(BrokenStoreTest, IsSetAsideUnchangedAndAFreshStoreStarts) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenStoreTest,
     ::testing::Values(
-        BrokenCase{"Garbage", [](auto&, auto& file) { WriteFile(file, std::string(5000, '\x5a')); }},
+        BrokenCase{"Garbage",
+                   [](auto&, auto& file) { WriteFile(file, std::string(5000, '\x5a')); }},
         BrokenCase{"ShortGarbage", [](auto&, auto& file) { WriteFile(file, "not a store"); }},
         BrokenCase{"TruncatedToHalf",
                    [](auto& dir, auto& file) {
@@ -101,10 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
                      WriteRealStore(dir);
                      Truncate(file, 60);
                    }},
-        BrokenCase{"PrefsTableWithOtherColumns",
-                   [](auto&, auto& file) { Sql(file, "CREATE TABLE prefs(name TEXT, score INTEGER)"); }},
+        BrokenCase{
+            "PrefsTableWithOtherColumns",
+            [](auto&, auto& file) { Sql(file, "CREATE TABLE prefs(name TEXT, score INTEGER)"); }},
         BrokenCase{"AnotherProgramsDatabase",
-                   [](auto&, auto& file) { Sql(file, "CREATE TABLE scores(x); INSERT INTO scores VALUES(1)"); }},
+                   [](auto&, auto& file) {
+                     Sql(file, "CREATE TABLE scores(x); INSERT INTO scores VALUES(1)");
+                   }},
         BrokenCase{"ValueOfTheWrongKind",
                    [](auto& dir, auto& file) {
                      PreferenceStore::Open(dir)->SetInt("CurrentCash", 5);

@@ -83,7 +83,8 @@ TEST(KillTest, EveryReportedWriteSurvivesSigkill) {
     auto extraDelay = std::chrono::microseconds(std::uniform_int_distribution<int>(0, 400)(random));
     Report report;
     for (int i = 0; i < reportsBeforeKill && ReadReport(fds[0], report); ++i) reported.Take(report);
-    for (auto until = std::chrono::steady_clock::now() + extraDelay; std::chrono::steady_clock::now() < until;) {
+    for (auto until = std::chrono::steady_clock::now() + extraDelay;
+         std::chrono::steady_clock::now() < until;) {
     }
     ::kill(child, SIGKILL);
     int status = 0;

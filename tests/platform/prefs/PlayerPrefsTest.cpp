@@ -1,8 +1,7 @@
-#include "platform/prefs/PlayerPrefs.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/engine/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "tests/platform/prefs/TempFolder.h"
 

@@ -1,5 +1,3 @@
-#include "platform/prefs/PreferenceStore.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +6,7 @@
 #include <fstream>
 #include <limits>
 
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/StoreError.h"
 #include "tests/platform/prefs/TempFolder.h"
 
@@ -34,12 +33,18 @@ TEST_F(PreferenceStoreTest, EveryKindRoundTripsInMemoryAndAfterReopen) {
   const std::vector<std::pair<std::string, int>> ints = {
       {"CurrentCash", 1250}, {"min", INT_MIN}, {"max", INT_MAX}, {"zero", 0}, {"", -1}};
   const std::vector<std::pair<std::string, float>> floats = {
-      {"Sensitivity", 0.1f}, {"negZero", -0.0f}, {"inf", std::numeric_limits<float>::infinity()},
-      {"tiny", std::numeric_limits<float>::denorm_min()}, {"big", std::numeric_limits<float>::max()},
+      {"Sensitivity", 0.1f},
+      {"negZero", -0.0f},
+      {"inf", std::numeric_limits<float>::infinity()},
+      {"tiny", std::numeric_limits<float>::denorm_min()},
+      {"big", std::numeric_limits<float>::max()},
       {"nan", kNan}};
   const std::vector<std::pair<std::string, std::string>> texts = {
-      {"ModePref", "FreeMode"}, {"empty", ""}, {"unicode", "h\xC3\xA9llo \xE2\x9C\x93"},
-      {"nul", std::string("a\0b", 3)}, {"x'); DROP TABLE prefs; --", "'; DELETE FROM prefs; --"},
+      {"ModePref", "FreeMode"},
+      {"empty", ""},
+      {"unicode", "h\xC3\xA9llo \xE2\x9C\x93"},
+      {"nul", std::string("a\0b", 3)},
+      {"x'); DROP TABLE prefs; --", "'; DELETE FROM prefs; --"},
       {"long", std::string(100000, 'z')}};
   for (auto& [key, value] : ints) store_->SetInt(key, value);
   for (auto& [key, value] : floats) store_->SetFloat(key, value);
@@ -102,13 +107,9 @@ TEST_F(PreferenceStoreTest, AddIntSaturatesInsteadOfWrapping) {
     int expected;
   };
   const Case cases[] = {
-      {100, -30, 70},
-      {INT_MAX - 1, 5, INT_MAX},
-      {INT_MIN + 1, -5, INT_MIN},
+      {100, -30, 70},           {INT_MAX - 1, 5, INT_MAX},     {INT_MIN + 1, -5, INT_MIN},
       {5, LLONG_MAX, INT_MAX},  // the sum itself overflows 64 bits
-      {-5, LLONG_MIN, INT_MIN},
-      {INT_MAX, LLONG_MIN, INT_MIN},
-      {INT_MIN, LLONG_MAX, INT_MAX},
+      {-5, LLONG_MIN, INT_MIN}, {INT_MAX, LLONG_MIN, INT_MIN}, {INT_MIN, LLONG_MAX, INT_MAX},
   };
   for (const Case& c : cases) {
     store_->SetInt("CurrentCash", c.start);
