@@ -93,7 +93,7 @@ bool SequenceScheduler::Ready(const Entry& e) const {
 }
 
 void SequenceScheduler::ResumeAll() {
-  resuming_ = true;
+  holdCompaction_ = true;
   size_t count = entries_.size();  // sequences started during the pass wait a frame
   for (size_t i = 0; i < count; ++i) {
     Entry* e = entries_[i].get();
@@ -101,7 +101,7 @@ void SequenceScheduler::ResumeAll() {
     if (!Ready(*e)) continue;
     Run(*e);
   }
-  resuming_ = false;
+  holdCompaction_ = false;
   Compact();
 }
 
@@ -121,18 +121,21 @@ const SequenceScheduler::Entry* SequenceScheduler::FindEntry(uint64_t id) const 
 
 void SequenceScheduler::MarkStopped(Entry& entry) {
   if (!entry.stopped) {
+    bool outer = holdCompaction_;
+    holdCompaction_ = true;
     entry.stopped = true;
     // A nested sequence goes with its parent.
     for (size_t i = 0; i < entries_.size(); ++i) {
       Entry& other = *entries_[i];
       if (other.parent == entry.id && !other.stopped) MarkStopped(other);
     }
+    holdCompaction_ = outer;
   }
   if (!entry.running && entry.handle) {
     entry.handle.destroy();
     entry.handle = {};
   }
-  if (!resuming_) Compact();
+  if (!holdCompaction_) Compact();
 }
 
 void SequenceScheduler::Stop(uint64_t id) {
@@ -140,17 +143,25 @@ void SequenceScheduler::Stop(uint64_t id) {
 }
 
 void SequenceScheduler::StopNamed(const Behaviour* owner, std::string_view name) {
+  bool outer = holdCompaction_;
+  holdCompaction_ = true;  // no compaction while walking the list
   for (size_t i = 0; i < entries_.size(); ++i) {
     Entry& e = *entries_[i];
     if (e.owner == owner && !e.stopped && e.parent == 0 && e.name == name) MarkStopped(e);
   }
+  holdCompaction_ = outer;
+  if (!holdCompaction_) Compact();
 }
 
 void SequenceScheduler::StopAll(const Behaviour* owner) {
+  bool outer = holdCompaction_;
+  holdCompaction_ = true;
   for (size_t i = 0; i < entries_.size(); ++i) {
     Entry& e = *entries_[i];
     if (e.owner == owner && !e.stopped) MarkStopped(e);
   }
+  holdCompaction_ = outer;
+  if (!holdCompaction_) Compact();
 }
 
 bool SequenceScheduler::IsRunning(const Behaviour* owner, std::string_view name) const {

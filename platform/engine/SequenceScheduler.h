@@ -51,7 +51,7 @@ class SequenceScheduler {
   const Clock& clock_;
   std::vector<std::unique_ptr<Entry>> entries_;
   uint64_t nextId_ = 1;
-  bool resuming_ = false;
+  bool holdCompaction_ = false;
 };
 
 }  // namespace engine
