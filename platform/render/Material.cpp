@@ -1,0 +1,10 @@
+#include "platform/render/Material.h"
+
+namespace engine {
+
+AssetLibrary<Material>& Material::Library() {
+  static AssetLibrary<Material> library;
+  return library;
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/math/Color.h"
+#include "platform/render/AssetLibrary.h"
+#include "platform/render/Texture.h"
+
+namespace engine {
+
+// How a surface or the sky looks: a main colour and an optional main texture.
+struct Material {
+  std::string name;
+  Color color = Color::White();
+  std::shared_ptr<Texture> mainTexture;
+
+  static AssetLibrary<Material>& Library();
+};
+
+}  // namespace engine

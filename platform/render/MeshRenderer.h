@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/math/Color.h"
+#include "platform/render/RenderEnums.h"
+#include "platform/render/Renderer.h"
+
+namespace engine {
+
+// A built-in mesh drawn with its material, or in `color` when it has none.
+class MeshRenderer : public Renderer {
+  ENGINE_COMPONENT(MeshRenderer)
+ public:
+  PrimitiveMesh mesh = PrimitiveMesh::Cube;
+  Color color = Color::White();
+
+  Color drawColor() const { return material ? material->color : color; }
+  // Half the size of the unscaled mesh.
+  static Vec3 MeshExtents(PrimitiveMesh mesh);
+  Bounds bounds() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "platform/render/RenderSettings.h"
+
+#include "platform/engine/TypeRegistry.h"
+#include "platform/render/NamedAssetCodec.h"
+
+namespace engine {
+
+ENGINE_DEFINE_COMPONENT(RenderSettings, Component)
+
+void RenderSettings::Reflect(TypeBuilder<RenderSettings>& t) {
+  t.Static("ambientLight", &ambientLight)
+      .Static("skybox", &skybox)
+      .Static("fog", &fog)
+      .Static("fogColor", &fogColor)
+      .Static("fogDensity", &fogDensity);
+}
+
+void RenderSettings::Reset() {
+  ambientLight = {0.2f, 0.2f, 0.2f, 1};
+  skybox = nullptr;
+  fog = false;
+  fogColor = {0.5f, 0.5f, 0.5f, 1};
+  fogDensity = 0.01f;
+}
+
+}  // namespace engine

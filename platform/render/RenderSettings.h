@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/Component.h"
+#include "platform/math/Color.h"
+#include "platform/render/Material.h"
+
+namespace engine {
+
+// The lighting of the whole game: ambient light, sky and fog. Static only; the type is
+// registered so scripts can read and set the values ("RenderSettings.ambientLight").
+class RenderSettings : public Component {
+  ENGINE_COMPONENT(RenderSettings)
+ public:
+  static inline Color ambientLight{0.2f, 0.2f, 0.2f, 1};
+  static inline std::shared_ptr<Material> skybox;
+  static inline bool fog = false;
+  static inline Color fogColor{0.5f, 0.5f, 0.5f, 1};
+  static inline float fogDensity = 0.01f;
+
+  // Back to the values at process start (tests and scenario runs).
+  static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "platform/render/Sprite.h"
+
+namespace engine {
+
+AssetLibrary<Sprite>& Sprite::Library() {
+  static AssetLibrary<Sprite> library;
+  return library;
+}
+
+}  // namespace engine
