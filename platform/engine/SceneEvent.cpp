@@ -52,6 +52,16 @@ Found FindOperation(SceneObject& target, const std::string& operation) {
   return found;
 }
 
+// What a plain argument kind needs, or nullptr when the value fits (other kinds are
+// checked when the call runs).
+const char* ArgumentMismatch(const std::string& kind, const nlohmann::json& arg) {
+  if (kind == "bool" && !arg.is_boolean()) return "true or false";
+  if (kind == "int" && !arg.is_number_integer()) return "an integer";
+  if (kind == "float" && !arg.is_number()) return "a number";
+  if (kind == "text" && !arg.is_string()) return "a text";
+  return nullptr;
+}
+
 }  // namespace
 
 bool InvokeOperation(SceneObject& target, const std::string& operation, const nlohmann::json& argument,
@@ -97,6 +107,8 @@ void SceneEvent::Validate(const SceneEventCall& call) {
     throw FieldError("operation \"" + call.operation + "\" takes no argument");
   if (!f.op->argKind.empty() && call.argument.is_null())
     throw FieldError("operation \"" + call.operation + "\" needs an argument (" + f.op->argKind + ")");
+  if (const char* wanted = ArgumentMismatch(f.op->argKind, call.argument))
+    throw FieldError("operation \"" + call.operation + "\" takes " + wanted + ", found " + DescribeJson(call.argument));
 }
 
 void FieldCodec<SceneEvent>::Read(const nlohmann::json& j, SceneEvent& out, ReferenceResolver& refs) {

@@ -133,4 +133,20 @@ TEST_F(Scenes, FindByTypeInLoadOrder) {
   EXPECT_EQ(engine.FindObjectOfType<Recorder>(true)->label, "a1");
 }
 
+// A wired call whose plain argument cannot fit its operation fails when the scene loads,
+// not later when the button is pressed.
+TEST(SceneEventValidate, RejectsPlainArgumentsOfTheWrongKind) {
+  Engine engine;
+  SceneObject& o = engine.CreateObject("o");
+  o.AddComponent<Recorder>();
+  EXPECT_NO_THROW(SceneEvent::Validate({&o, "Recorder.PokeWith", 5}));
+  try {
+    SceneEvent::Validate({&o, "Recorder.PokeWith", "five"});
+    FAIL() << "accepted";
+  } catch (const FieldError& e) {
+    EXPECT_STREQ(e.what(), "operation \"Recorder.PokeWith\" takes an integer, found the text \"five\"");
+  }
+  EXPECT_THROW(SceneEvent::Validate({&o, "Recorder.PokeWith", 2.5}), FieldError);
+}
+
 }  // namespace
