@@ -1,0 +1,41 @@
+#include "platform/scenefile/FileScope.h"
+
+#include "platform/engine/SceneObject.h"
+
+namespace engine {
+
+FileScope::FileScope(std::string file, bool isTemplate, std::string rootName, AssetSource assets)
+    : file_(std::move(file)), isTemplate_(isTemplate), rootName_(std::move(rootName)), assets_(std::move(assets)) {}
+
+void FileScope::Add(SceneObject& object, const std::string& fullPath) {
+  if (!isTemplate_) {
+    // The first of several objects with one path wins, as a lookup by names would.
+    objects_.emplace(fullPath, &object);
+    return;
+  }
+  if (!root_) {
+    root_ = &object;
+    rootPathLength_ = fullPath.size();
+    return;
+  }
+  objects_.emplace(fullPath.substr(rootPathLength_ + 1), &object);
+}
+
+SceneObject* FileScope::Find(std::string_view path) const {
+  if (isTemplate_ && (path.empty() || path == ".")) return root_;
+  auto it = objects_.find(std::string(path));
+  return it == objects_.end() ? nullptr : it->second;
+}
+
+std::string FileScope::Shown(const SceneObject& object) const {
+  if (!isTemplate_ || !root_) return object.Path();
+  if (&object == root_) return rootName_;
+  return rootName_ + object.Path().substr(root_->Path().size());
+}
+
+SceneObject* FileScope::Resolve(std::string_view path) {
+  if (!path.empty() && path.front() == '@') return assets_(path.substr(1));
+  return Find(path);
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// Reads a content file as JSON. Problems come back as SceneLoadError naming the file
+// as `shown`, with line and column for syntax errors ("scenes/a.json:3:7: ...").
+class JsonFile {
+ public:
+  static nlohmann::json Read(const std::filesystem::path& file, const std::string& shown);
+
+  struct Position {
+    size_t line;
+    size_t column;
+  };
+  // Line and column (from 1) of the character at `byte` (from 1, as the parser counts).
+  static Position PositionOf(std::string_view text, size_t byte);
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/engine/SceneLoader.h"
+#include "platform/engine/SceneManager.h"
+
+namespace engine {
+
+// Builds scenes from the JSON scene files of docs/scene-files.md. Scene and template
+// paths, in the build list and inside files, are relative to the content root.
+class JsonSceneLoader : public SceneLoader {
+ public:
+  explicit JsonSceneLoader(std::filesystem::path contentRoot);
+
+  const std::filesystem::path& contentRoot() const { return root_; }
+
+  // Throws SceneLoadError "<file>: <object path>: <Type>.<field>: <problem>".
+  void Build(const std::string& path, Scene& scene, Engine& engine) override;
+
+  // The build list file: {"scenes": [{"name": "Splash", "path": "scenes/splash.json"}, ...]}.
+  // Throws SceneLoadError naming the file and the entry.
+  static std::vector<BuildEntry> ReadBuildList(const std::filesystem::path& file);
+
+ private:
+  std::filesystem::path root_;
+};
+
+}  // namespace engine

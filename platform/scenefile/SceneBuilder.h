@@ -1,0 +1,97 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/scenefile/FileScope.h"
+
+namespace engine {
+
+class Engine;
+class Scene;
+class Component;
+class SceneObject;
+struct FieldInfo;
+struct TypeInfo;
+
+// One load of a scene file into a pending scene. Every object and component is made
+// first, then every field is set, so references may point forward. Throws
+// SceneLoadError; the caller discards the scene.
+class SceneBuilder {
+ public:
+  SceneBuilder(std::filesystem::path contentRoot, Scene& scene, Engine& engine);
+  SceneBuilder(const SceneBuilder&) = delete;
+  SceneBuilder& operator=(const SceneBuilder&) = delete;
+
+  // `path` is relative to the content root and names the file in messages.
+  void Build(const std::string& path);
+
+  // Name of the inactive root object that holds the scene's template assets.
+  static constexpr const char* kAssetHolderName = "__assets";
+
+ private:
+  // A value to set once every object exists; `scope` is the file it is written in.
+  struct PendingField {
+    const FieldInfo* field;
+    void* self;
+    const nlohmann::json* value;
+    FileScope* scope;
+    const SceneObject* object;
+    const std::string* typeName;
+  };
+  // Where a node goes: its parent, the parent's path from the scene's roots, and how
+  // messages name the node until it exists.
+  struct Spot {
+    FileScope& scope;
+    SceneObject* parent;
+    std::string parentPath;
+    std::string shown;
+  };
+
+  SceneObject& BuildNode(const nlohmann::json& node, const Spot& spot, const std::string* rename);
+  SceneObject& BuildObject(const nlohmann::json& node, const Spot& spot, const std::string* rename);
+  SceneObject& BuildInstance(const nlohmann::json& node, const Spot& spot, const std::string* rename);
+  struct Instance {
+    SceneObject& root;
+    FileScope& scope;  // the template's own paths
+  };
+  Instance BuildTemplate(const std::string& key, SceneObject* parent, const std::string& parentPath,
+                         const std::string* rename);
+  void BuildChildren(const nlohmann::json& node, const std::string& key, SceneObject* parent,
+                     const std::string& parentPath, const std::string& shown, FileScope& scope);
+  void ApplyObjectValues(const nlohmann::json& node, SceneObject& object, const std::string& file,
+                         const std::string& shown);
+  void AddComponents(const nlohmann::json& list, SceneObject& object, FileScope& scope, const std::string& shown);
+  void ApplyOverrides(const nlohmann::json& list, SceneObject& root, FileScope& outer, FileScope& inner,
+                      const std::string& templateKey);
+  void QueueFields(const nlohmann::json& values, Component& component, const TypeInfo& type, const SceneObject& object,
+                   FileScope& scope, const std::string& shown, bool skipType);
+  void SetFields();
+
+  // The "object" of a template file, read once per load. Throws FieldError when the
+  // file is missing, SceneLoadError when it is broken.
+  const nlohmann::json& TemplateObject(const std::string& key);
+  SceneObject* Asset(std::string_view path);
+  FileScope& NewScope(std::string file, bool isTemplate, std::string rootName);
+
+  std::filesystem::path root_;
+  Scene& scene_;
+  Engine& engine_;
+  nlohmann::json sceneDoc_;
+  std::unordered_map<std::string, nlohmann::json> templates_;
+  std::unordered_map<std::string, SceneObject*> assets_;
+  SceneObject* assetHolder_ = nullptr;
+  std::vector<std::unique_ptr<FileScope>> scopes_;
+  std::vector<FileScope*> open_;          // the files whose content is being made now
+  std::vector<std::string> instancing_;   // the chain of templates being made, for cycles
+  std::vector<PendingField> pending_;
+  int depth_ = 0;
+};
+
+}  // namespace engine

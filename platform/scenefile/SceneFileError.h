@@ -1,0 +1,21 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/SceneLoader.h"
+
+namespace engine {
+
+// The loader's message shape: "<file>: <where>: <problem>", where is an object path
+// (or an entry of a list); an empty `where` is left out.
+SceneLoadError SceneFileError(std::string_view file, std::string_view where, std::string_view problem);
+
+// Throws SceneFileError for the first key of `node` that is not in `allowed`.
+void CheckKeys(const nlohmann::json& node, std::initializer_list<std::string_view> allowed, std::string_view file,
+               std::string_view where);
+
+}  // namespace engine
