@@ -1,0 +1,182 @@
+#include "platform/scenario/ScenarioPath.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/scenario/ScenarioArgs.h"
+#include "platform/scenario/ScenarioError.h"
+
+namespace engine {
+namespace {
+
+struct Segment {
+  std::string name;
+  std::optional<size_t> index;
+};
+
+std::vector<Segment> Split(std::string_view path) {
+  std::vector<Segment> out;
+  size_t start = 0;
+  while (true) {
+    size_t dot = path.find('.', start);
+    std::string_view part = path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+    Segment s;
+    size_t open = part.find('[');
+    s.name = std::string(part.substr(0, open));
+    if (open != std::string_view::npos) {
+      std::string_view inner = part.substr(open + 1);
+      auto index = inner.empty() || inner.back() != ']' ? std::nullopt
+                                                        : ScenarioArgs::ToInteger(inner.substr(0, inner.size() - 1));
+      if (!index || *index < 0) throw ScenarioError("bad item number in \"" + std::string(part) + "\" (write name[0])");
+      s.index = static_cast<size_t>(*index);
+    }
+    if (s.name.empty()) throw ScenarioError("\"" + std::string(path) + "\" has an empty name (write Type.field)");
+    out.push_back(std::move(s));
+    if (dot == std::string_view::npos) return out;
+    start = dot + 1;
+  }
+}
+
+std::string FieldNames(const TypeInfo& type) {
+  std::string names;
+  for (auto& [owner, field] : type.AllFields()) names += (names.empty() ? "" : ", ") + field->name;
+  return names.empty() ? "it has none" : "it has " + names;
+}
+
+ScenarioTarget Missing(ScenarioTarget t, std::string why) {
+  t.object = nullptr;
+  t.field = nullptr;
+  t.missing = std::move(why);
+  return t;
+}
+
+// Walks the path up to its last segment, which stays unfollowed: a field of the
+// component reached, or an object or component when the path ends in a type name.
+ScenarioTarget Walk(Engine& engine, std::string_view path) {
+  ScenarioTarget t;
+  t.path = std::string(path);
+  std::vector<Segment> segments = Split(path);
+  if (segments[0].index) throw ScenarioError("\"" + t.path + "\": a type has no items; write Type.field[N]");
+  const TypeInfo& type = ScenarioPath::FindType(segments[0].name);
+  Object* current = ScenarioPath::FirstLive(engine, type);
+  if (!current) return Missing(t, "there is no live " + type.name);
+  std::string reached = segments[0].name;
+  for (size_t i = 1; i < segments.size(); ++i) {
+    const Segment& seg = segments[i];
+    const bool last = i + 1 == segments.size();
+    if (auto* object = dynamic_cast<SceneObject*>(current)) {
+      if (seg.index) throw ScenarioError("\"" + t.path + "\": " + reached + " is an object, it has no items");
+      const TypeInfo* wanted = TypeRegistry::Instance().Find(seg.name);
+      if (!wanted)
+        throw ScenarioError("\"" + t.path + "\": " + reached + " is an object, so \"" + seg.name +
+                            "\" must name one of its component types, and no type has that name");
+      current = ScenarioPath::ComponentOn(*object, *wanted);
+      if (!current) return Missing(t, reached + " (" + object->Path() + ") has no " + wanted->name);
+      reached += "." + seg.name;
+      continue;
+    }
+    auto& component = *static_cast<Component*>(current);
+    const TypeInfo& ctype = component.GetType();
+    const TypeInfo* owner = nullptr;
+    const FieldInfo* field = ctype.FindField(seg.name, &owner);
+    if (!field)
+      throw ScenarioError("\"" + t.path + "\": " + ctype.name + " has no field \"" + seg.name + "\" (" +
+                          FieldNames(ctype) + ")");
+    void* self = owner->cast(component);
+    std::string here = reached + "." + seg.name;
+    if (seg.index && !field->derefAt) {
+      nlohmann::json value = field->write(self);
+      if (!value.is_array()) throw ScenarioError("\"" + t.path + "\": " + here + " is not a list");
+      if (!last) throw ScenarioError("\"" + t.path + "\": the items of " + here + " are values, nothing follows them");
+      if (*seg.index >= value.size())
+        return Missing(t, here + " has " + std::to_string(value.size()) + " items");
+    }
+    if (seg.index && field->derefAt && *seg.index >= field->size(self))
+      return Missing(t, here + " has " + std::to_string(field->size(self)) + " items");
+    if (last) {
+      t.object = current;
+      t.field = field;
+      t.self = self;
+      t.index = seg.index;
+      return t;
+    }
+    if (seg.index) {
+      current = field->derefAt(self, *seg.index);
+      here += "[" + std::to_string(*seg.index) + "]";
+    } else if (field->deref) {
+      current = field->deref(self);
+    } else {
+      throw ScenarioError("\"" + t.path + "\": " + here + " is not a reference, so nothing follows it");
+    }
+    if (!current) return Missing(t, here + " is empty");
+    reached = here;
+  }
+  t.object = current;
+  return t;
+}
+
+}  // namespace
+
+nlohmann::json ScenarioTarget::Read() const {
+  nlohmann::json value = field->write(self);
+  return index ? value.at(*index) : value;
+}
+
+SceneObject* ScenarioTarget::sceneObject() const {
+  if (auto* o = dynamic_cast<SceneObject*>(object)) return o;
+  if (auto* c = dynamic_cast<Component*>(object)) return &c->gameObject();
+  return nullptr;
+}
+
+const TypeInfo& ScenarioPath::FindType(std::string_view name) {
+  const TypeInfo* type = TypeRegistry::Instance().Find(name);
+  if (!type) throw ScenarioError("no component type is named \"" + std::string(name) + "\"");
+  return *type;
+}
+
+Component* ScenarioPath::ComponentOn(const SceneObject& object, const TypeInfo& type) {
+  for (auto& c : object.components()) {
+    if (c->GetType().IsA(type) && Object::Resolve(c->Id()) == c.get()) return c.get();
+  }
+  return nullptr;
+}
+
+Component* ScenarioPath::FirstLive(Engine& engine, const TypeInfo& type) {
+  for (SceneObject* o : engine.AllObjects()) {
+    if (o->IsDestroying()) continue;
+    if (Component* c = ComponentOn(*o, type)) return c;
+  }
+  return nullptr;
+}
+
+ScenarioTarget ScenarioPath::ResolveField(Engine& engine, std::string_view path) {
+  ScenarioTarget t = Walk(engine, path);
+  if (t.found() && !t.field) throw ScenarioError("\"" + t.path + "\" names a component, not a field (write Type.field)");
+  return t;
+}
+
+ScenarioTarget ScenarioPath::ResolveObject(Engine& engine, std::string_view path) {
+  ScenarioTarget t = Walk(engine, path);
+  if (!t.found() || !t.field) return t;
+  const FieldInfo* field = t.field;
+  Object* next = nullptr;
+  if (t.index && field->derefAt) {
+    next = field->derefAt(t.self, *t.index);
+  } else if (!t.index && field->deref) {
+    next = field->deref(t.self);
+  } else {
+    throw ScenarioError("\"" + t.path + "\" is a value, not a reference to an object");
+  }
+  if (!next) return Missing(t, t.path + " is empty");
+  t.object = next;
+  t.field = nullptr;
+  t.self = nullptr;
+  t.index.reset();
+  return t;
+}
+
+}  // namespace engine

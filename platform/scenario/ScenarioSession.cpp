@@ -1,0 +1,60 @@
+#include "platform/scenario/ScenarioSession.h"
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/ReferenceResolver.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace engine {
+namespace {
+
+// Run-state values are restored between two engines, when no object exists.
+class NoObjects : public ReferenceResolver {
+ public:
+  SceneObject* Resolve(std::string_view) override { return nullptr; }
+};
+
+}  // namespace
+
+ScenarioSession::ScenarioSession(ScenarioSetup setup) : setup_(std::move(setup)) {
+  for (const TypeInfo* type : TypeRegistry::Instance().All()) {
+    for (const FieldInfo& f : type->statics) staticsAtStart_.emplace_back(&f, f.write(nullptr));
+  }
+  Start();
+}
+
+ScenarioSession::~ScenarioSession() { Stop(); }
+
+void ScenarioSession::Start() {
+  store_ = PreferenceStore::Open(setup_.dataDir);
+  PlayerPrefs::Bind(store_.get());
+  engine_ = std::make_unique<Engine>(EngineConfig{setup_.seed});
+  engine_->scenes().SetLoader(setup_.loader);
+  engine_->scenes().SetBuildList(setup_.buildList);
+}
+
+void ScenarioSession::Stop() {
+  // The game's last hooks may still write preferences, so the store goes last.
+  engine_.reset();
+  if (PlayerPrefs::Bound() == store_.get()) PlayerPrefs::Bind(nullptr);
+  store_.reset();
+}
+
+void ScenarioSession::Restart() {
+  Stop();
+  NoObjects refs;
+  for (auto& [field, value] : staticsAtStart_) field->read(nullptr, value, refs);
+  Start();
+}
+
+void ScenarioSession::RunFrames(int64_t count) {
+  for (int64_t i = 0; i < count; ++i) engine_->Step(frameSeconds_);
+}
+
+int64_t ScenarioSession::FramesFor(double seconds) const {
+  int64_t want = Clock::ToTicks(seconds);
+  int64_t frame = Clock::ToTicks(frameSeconds_);
+  return (want + frame - 1) / frame;
+}
+
+}  // namespace engine

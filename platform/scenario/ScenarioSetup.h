@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "platform/engine/SceneManager.h"
+
+namespace engine {
+
+class SceneLoader;
+
+// What a scenario run plays against: the preference store's folder, the engine's
+// first random seed, and the scenes the game is built with.
+struct ScenarioSetup {
+  std::filesystem::path dataDir;
+  uint64_t seed = 0;
+  std::vector<BuildEntry> buildList;
+  SceneLoader* loader = nullptr;
+};
+
+}  // namespace engine
