@@ -1,0 +1,27 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/TypeRegistry.h"
+
+namespace engine {
+
+ENGINE_DEFINE_COMPONENT(Canvas, Component)
+
+void Canvas::Reflect(TypeBuilder<Canvas>& t) {
+  t.Field("sortOrder", &Canvas::sortOrder)
+      .Field("referenceResolution", &Canvas::referenceResolution)
+      .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+}
+
+float Canvas::ScaleFactor(Vec2 screenSize) const {
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenSize.x <= 0 || screenSize.y <= 0) return 1;
+  // Blending in log space keeps a window twice as wide and half as tall at scale 1.
+  float logWidth = std::log2(screenSize.x / referenceResolution.x);
+  float logHeight = std::log2(screenSize.y / referenceResolution.y);
+  float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+  return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+}  // namespace engine

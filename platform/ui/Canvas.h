@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/ui/Vec2.h"
+
+namespace engine {
+
+// The root of a widget tree. Widgets are laid out in canvas units, which scale to the
+// window so that a layout made for the reference resolution fits any window size.
+class Canvas : public Component {
+  ENGINE_COMPONENT(Canvas)
+ public:
+  // Higher orders draw on top and take clicks first.
+  int sortOrder = 0;
+  // Zero in either axis keeps one canvas unit per pixel.
+  Vec2 referenceResolution{800, 600};
+  // 0 scales with the window's width, 1 with its height, in between a blend.
+  float matchWidthOrHeight = 0;
+
+  // Pixels per canvas unit for a window of the given pixel size.
+  float ScaleFactor(Vec2 screenSize) const;
+};
+
+}  // namespace engine

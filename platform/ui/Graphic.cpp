@@ -1,0 +1,15 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/engine/TypeRegistry.h"
+
+namespace engine {
+
+ENGINE_DEFINE_COMPONENT(Graphic, Component)
+
+Graphic::~Graphic() = default;
+
+void Graphic::Reflect(TypeBuilder<Graphic>& t) {
+  t.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+}
+
+}  // namespace engine
