@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+namespace engine {
+
+// Where the game is heard from (usually on the main camera), and the process-wide
+// volume. The volume is not saved: every run starts at 1.
+class AudioListener : public Component {
+  ENGINE_COMPONENT(AudioListener)
+ public:
+  static float volume();
+  // Clamped to 0..1.
+  static void SetVolume(float volume);
+};
+
+}  // namespace engine
