@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/engine/FieldListBuilder.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/math/Quat.h"
+#include "platform/math/Vec3.h"
+
+namespace engine {
+
+// One point of a camera path, relative to the path's object. The camera faces
+// `lookTarget` there when one is set, else takes `rotation`.
+struct CameraPathPoint {
+  Vec3 position;
+  Quat rotation;
+  Ref<SceneObject> lookTarget;
+
+  static void ReflectFields(FieldListBuilder<CameraPathPoint>& f) {
+    f.Field("position", &CameraPathPoint::position)
+        .Field("rotation", &CameraPathPoint::rotation)
+        .Field("lookTarget", &CameraPathPoint::lookTarget);
+  }
+};
+
+}  // namespace engine
