@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneLoader.h"
@@ -22,20 +24,36 @@ int BuildIndex(ScenarioContext& ctx, const ScenarioArgs& a) {
   if (index < 0) {
     std::string names;
     for (const BuildEntry& e : scenes.buildList()) names += (names.empty() ? "" : ", ") + e.name;
-    a.Fail(0, "there is no scene \"" + a[0].text + "\" in the build list (it has " + names + ")");
+    a.Fail(0, "there is no scene \"" + a[0].text + "\" in the build list (" +
+                  (names.empty() ? std::string("it is empty") : "it has " + names) + ")");
   }
   return index;
 }
 
 // Loads at once, then runs the scene's first frame, in which its behaviours start.
-void Load(ScenarioContext& ctx, const ScenarioArgs& a, LoadMode mode) {
-  int index = BuildIndex(ctx, a);
+template <class LoadNow>
+void LoadAndStart(ScenarioContext& ctx, LoadNow load) {
   try {
-    ctx.engine().scenes().LoadSceneNow(index, mode);
+    load(ctx.engine().scenes());
   } catch (const SceneLoadError& e) {
     throw ScenarioError(std::string("the scene does not load: ") + e.what());
   }
   ctx.session().RunFrames(1);
+}
+
+void Load(ScenarioContext& ctx, const ScenarioArgs& a, LoadMode mode) {
+  int index = BuildIndex(ctx, a);
+  LoadAndStart(ctx, [&](SceneManager& scenes) { scenes.LoadSceneNow(index, mode); });
+}
+
+// A scene file not (yet) in the build list, named as the build list names files.
+void LoadFile(ScenarioContext& ctx, const ScenarioArgs& a) {
+  std::filesystem::path file(a.Text(0));
+  bool climbs = false;
+  for (const auto& part : file) climbs |= part == "..";
+  if (file.empty() || file.is_absolute() || climbs)
+    a.Fail(0, "name the file from the content folder, e.g. \"scenes/privacy_demo.json\"");
+  LoadAndStart(ctx, [&](SceneManager& scenes) { scenes.LoadFileNow(file.generic_string(), file.stem().string()); });
 }
 
 }  // namespace
@@ -48,6 +66,7 @@ std::vector<ScenarioCommand> SceneCommands() {
   c.push_back(ScenarioCommand::Make("scene add", "INDEX|\"NAME\"", [](ScenarioContext& ctx, const ScenarioArgs& a) {
     Load(ctx, a, LoadMode::Additive);
   }));
+  c.push_back(ScenarioCommand::Make("scene file", "\"PATH\"", LoadFile));
   c.push_back(ScenarioCommand::Make("scene expect", "INDEX", [](ScenarioContext& ctx, const ScenarioArgs& a) {
     long long wanted = a.Integer(0);
     Scene& active = ctx.engine().scenes().GetActiveScene();

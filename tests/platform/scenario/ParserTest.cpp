@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@ namespace {
 
 using engine::ScenarioError;
 using engine::ScenarioParser;
+using ::testing::StartsWith;
 
 std::vector<std::string> Shown(const engine::ScenarioLine& line) {
   std::vector<std::string> out;
@@ -44,7 +46,15 @@ TEST(ScenarioParser, SplitsWordsTextsAndComments) {
   }
 }
 
-TEST(ScenarioParser, BadLinesNameFileLineAndProblem) {
+TEST(ScenarioParser, KeepsLineNumbersAcrossBlankAndCommentLines) {
+  auto lines = ScenarioParser::Parse("\xEF\xBB\xBF# head\n\nframes 1\r\n  # x\necho \"y\"\n", "t.scn");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].number, 3);
+  EXPECT_EQ(lines[1].number, 5);
+}
+
+// A script is parsed and every line matched to a command before anything runs.
+TEST(ScenarioCompile, BadScriptsNameFileLineAndProblem) {
   struct Case {
     const char* script;
     const char* message;
@@ -55,30 +65,6 @@ TEST(ScenarioParser, BadLinesNameFileLineAndProblem) {
       {"echo \"x\"y", "t.scn:1: a blank must follow the closing quote"},
       {"echo ab\"c\"", "t.scn:1: a text must start after a blank"},
       {"echo \"ends in backslash\\", "t.scn:1: the text is not closed"},
-  };
-  for (const Case& c : cases) {
-    try {
-      ScenarioParser::Parse(c.script, "t.scn");
-      ADD_FAILURE() << "accepted: " << c.script;
-    } catch (const ScenarioError& e) {
-      EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
-    }
-  }
-}
-
-TEST(ScenarioParser, KeepsLineNumbersAcrossBlankAndCommentLines) {
-  auto lines = ScenarioParser::Parse("\xEF\xBB\xBF# head\n\nframes 1\r\n  # x\necho \"y\"\n", "t.scn");
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].number, 3);
-  EXPECT_EQ(lines[1].number, 5);
-}
-
-TEST(ScenarioCompile, RefusesUnknownCommandsAndWrongArguments) {
-  struct Case {
-    const char* script;
-    const char* message;
-  };
-  const Case cases[] = {
       {"frames 1\nfly 3", "t.scn:2: unknown command \"fly\""},
       {"pref sett K 1", "t.scn:1: unknown command \"pref sett K 1\"; did you mean: "},
       {"frames", "t.scn:1: frames takes 1 argument (frames N), found 0"},
@@ -87,12 +73,13 @@ TEST(ScenarioCompile, RefusesUnknownCommandsAndWrongArguments) {
       {"\"pref\" set K 1", "t.scn:1: unknown command"},
   };
   for (const Case& c : cases) {
+    std::string message;
     try {
       engine::ScenarioRunner::Compile(c.script, "t.scn");
-      ADD_FAILURE() << "accepted: " << c.script;
     } catch (const ScenarioError& e) {
-      EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+      message = e.what();
     }
+    EXPECT_THAT(message, StartsWith(c.message)) << c.script;
   }
 }
 

@@ -132,5 +132,25 @@ expect timescale 0.5
   EXPECT_EQ(o.out, "10 passed, 0 failed\n") << o.err;
 }
 
+TEST_F(RunnerTest, ScenesLoadByIndexNameOrFileAndStartAtOnce) {
+  loader.scenes["scenes/extra.json"] = loader.scenes["hall"];
+  Outcome o = Run(R"(scene load 0
+scene add "Hall"
+scene expect 0
+expect field Gauge.label "first"
+scene file "scenes/extra.json"
+scene expect -1
+expect field Gauge.label "hall"
+expect field Gauge.started true
+)");
+  EXPECT_EQ(o.out, "5 passed, 0 failed\n") << o.err;
+
+  for (const char* path : {"../outside.json", "/etc/scene.json"}) {
+    Outcome bad = Run(std::string("scene file \"") + path + "\"\n");
+    EXPECT_EQ(bad.code(), 2);
+    EXPECT_THAT(bad.err, HasSubstr("name the file from the content folder")) << path;
+  }
+}
+
 }  // namespace
 }  // namespace scenariotest
