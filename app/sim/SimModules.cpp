@@ -1,0 +1,5 @@
+#include "SimModules.h"
+
+#include "game/core/GameCoreTypes.h"
+
+void RegisterSimModules() { game::RegisterGameCoreTypes(); }

@@ -1,0 +1,92 @@
+// commando-sim: the game without a window. Plays scenario scripts against the real game
+// code, for tests and for a look at the game on a machine without a display.
+
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "SimModules.h"
+#include "SimPaths.h"
+#include "platform/engine/SceneLoader.h"
+#include "platform/scenario/ScenarioError.h"
+#include "platform/scenario/ScenarioRunner.h"
+#include "platform/scenefile/JsonSceneLoader.h"
+#include "platform/services/Application.h"
+#include "platform/settings/Settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kUsageOrLoadError = 2;
+
+struct Options {
+  std::optional<std::string> dataDir;
+  std::optional<std::string> contentDir;
+  uint64_t seed = 0;
+  std::string script;
+};
+
+int Run(const Options& options, const char* argv0) {
+  fs::path content = SimPaths::ContentDir(options.contentDir, argv0);
+  fs::path data = SimPaths::DataDir(options.dataDir);
+
+  std::optional<fs::path> userSettings;
+  if (std::error_code ignored; fs::exists(data / "settings.toml", ignored)) userSettings = data / "settings.toml";
+  engine::Settings::SetContentDir(content);
+  engine::Settings::SetCurrent(
+      std::make_shared<const engine::Settings>(engine::Settings::Load(content / "settings.toml", userSettings)));
+
+  engine::JsonSceneLoader loader(content);
+  engine::ScenarioSetup setup;
+  setup.dataDir = data;
+  setup.seed = options.seed;
+  setup.buildList = engine::JsonSceneLoader::ReadBuildList(content / "build.json");
+  setup.loader = &loader;
+
+  RegisterSimModules();
+  engine::Application::SetHeadless(true);
+
+  engine::ScenarioScript script = engine::ScenarioRunner::Load(options.script);
+  return engine::ScenarioRunner::Run(script, setup, std::cout, std::cerr).ExitCode();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Plays a scenario script against the game, without a window.", "commando-sim"};
+  Options options;
+  app.add_option("--data-dir", options.dataDir,
+                 "Folder of the preference store and of an optional settings.toml "
+                 "(default: $XDG_DATA_HOME/commando, else ~/.local/share/commando)");
+  app.add_option("--seed", options.seed, "The engine's first random seed (default 0)");
+  app.add_option("--content", options.contentDir,
+                 "The game's content folder (default: $COMMANDO_CONTENT_DIR, else content/ beside the program)");
+  CLI::App* run = app.add_subcommand("run", "Play FILE; exit 0 when every expectation held, 1 when one failed, "
+                                            "2 on a script or load error");
+  run->add_option("FILE", options.script, "The scenario script (.scn)")->required();
+  run->fallthrough();
+  app.require_subcommand(1);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e) == 0 ? 0 : kUsageOrLoadError;
+  }
+
+  try {
+    return Run(options, argv[0]);
+  } catch (const engine::ScenarioError& e) {
+    std::cerr << e.what() << std::endl;
+  } catch (const engine::SettingsError& e) {
+    std::cerr << "commando-sim: settings: " << e.what() << std::endl;
+  } catch (const engine::SceneLoadError& e) {
+    std::cerr << "commando-sim: build list: " << e.what() << std::endl;
+  } catch (const std::exception& e) {
+    std::cerr << "commando-sim: " << e.what() << std::endl;
+  }
+  return kUsageOrLoadError;
+}

@@ -1,0 +1,28 @@
+# Runs commando-sim on a fresh preference folder and checks how it ends.
+#   SIM, DATA    the program and the folder to use (emptied first)
+#   ARGS         its arguments after --data-dir DATA, separated by "|"
+#   EXPECT       the exit code wanted (default 0)
+#   OUTPUT       a regular expression the output must match (optional)
+#   SETTINGS     a user settings.toml to put into DATA (optional)
+#   GARBAGE      when set, DATA/prefs.db starts as a file that is no store
+file(REMOVE_RECURSE "${DATA}")
+file(MAKE_DIRECTORY "${DATA}")
+if(SETTINGS)
+  file(COPY_FILE "${SETTINGS}" "${DATA}/settings.toml")
+endif()
+if(GARBAGE)
+  file(WRITE "${DATA}/prefs.db" "this is not a preference store\n")
+endif()
+if(NOT DEFINED EXPECT)
+  set(EXPECT 0)
+endif()
+string(REPLACE "|" ";" args "${ARGS}")
+execute_process(COMMAND "${SIM}" --data-dir "${DATA}" ${args}
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}${err}")
+if(NOT code STREQUAL "${EXPECT}")
+  message(FATAL_ERROR "commando-sim ended with ${code}, expected ${EXPECT}")
+endif()
+if(DEFINED OUTPUT AND NOT "${out}${err}" MATCHES "${OUTPUT}")
+  message(FATAL_ERROR "the output does not match: ${OUTPUT}")
+endif()
