@@ -15,10 +15,11 @@ namespace engine {
 ENGINE_DEFINE_COMPONENT(TimelinePlayer, Behaviour)
 
 void TimelinePlayer::Reflect(TypeBuilder<TimelinePlayer>& t) {
-  t.Field("playOnAwake", &TimelinePlayer::playOnAwake).Field("extrapolationMode", &TimelinePlayer::extrapolationMode);
+  // The asset before the mode, so a clone keeps the mode the original has now.
   t.Property<std::shared_ptr<TimelineAsset>>(
       "playableAsset", [](const TimelinePlayer& p) { return p.playableAsset(); },
       [](TimelinePlayer& p, std::shared_ptr<TimelineAsset> a) { p.SetPlayableAsset(std::move(a)); });
+  t.Field("playOnAwake", &TimelinePlayer::playOnAwake).Field("extrapolationMode", &TimelinePlayer::extrapolationMode);
   t.Property<double>("time", [](const TimelinePlayer& p) { return p.time(); },
                      [](TimelinePlayer& p, double v) { p.SetTime(v); });
   t.Op("Play", static_cast<void (TimelinePlayer::*)()>(&TimelinePlayer::Play))

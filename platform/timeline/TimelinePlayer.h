@@ -22,7 +22,8 @@ class TimelinePlayer : public Behaviour {
   TimelineWrapMode extrapolationMode = TimelineWrapMode::Hold;
 
   const std::shared_ptr<TimelineAsset>& playableAsset() const { return asset_; }
-  // Stops what plays; takes the asset's wrap mode when it has one.
+  // Stops what plays; takes the asset's wrap mode when it has one (in scene files too,
+  // so an object gives either an asset with a wrap mode or an extrapolationMode).
   void SetPlayableAsset(std::shared_ptr<TimelineAsset> asset);
 
   // From the current time (0 after Stop); resumes when paused; nothing when playing.

@@ -121,6 +121,9 @@ TEST_F(Timeline, AnAssetWrapModeIsTakenAndTheCallerMayPutItsOwnBack) {
   player->SetPlayableAsset(Cutscene(TimelineWrapMode::None));
   EXPECT_EQ(player->extrapolationMode, TimelineWrapMode::None);
   player->extrapolationMode = kept;
+  auto* copy = engine.Clone(player->gameObject()).GetComponent<TimelinePlayer>();
+  EXPECT_EQ(copy->playableAsset(), player->playableAsset());
+  EXPECT_EQ(copy->extrapolationMode, TimelineWrapMode::Hold);
   player->Play();
   engine.RunFrames(30, 0.1);
   EXPECT_EQ(player->state(), TimelineState::Playing);
