@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/CloneMap.h"
@@ -125,9 +126,11 @@ SceneObject& Engine::CreateObjectIn(Scene& scene, std::string name, SceneObject*
 
 void Engine::ActivateNew(const std::vector<SceneObject*>& created) {
   for (SceneObject* o : created) o->live_ = true;
+  // A set rather than a search of the list: a scene brings thousands of objects at once.
+  const std::unordered_set<const SceneObject*> isNew(created.begin(), created.end());
   for (SceneObject* o : created) {
     Transform* parent = o->transform_.parent();
-    bool isTop = !parent || std::find(created.begin(), created.end(), &parent->gameObject()) == created.end();
+    bool isTop = !parent || !isNew.count(&parent->gameObject());
     if (!isTop || !o->activeSelf_ || o->destroying_) continue;
     if (!parent || parent->gameObject().activeInHierarchy_) Activate(*o);
   }
