@@ -23,7 +23,7 @@ void FileScope::Add(SceneObject& object, const std::string& fullPath) {
 
 SceneObject* FileScope::Find(std::string_view path) const {
   if (isTemplate_ && (path.empty() || path == ".")) return root_;
-  auto it = objects_.find(std::string(path));
+  auto it = objects_.find(path);
   return it == objects_.end() ? nullptr : it->second;
 }
 

@@ -42,7 +42,11 @@ class FileScope : public ReferenceResolver {
   AssetSource assets_;
   SceneObject* root_ = nullptr;
   size_t rootPathLength_ = 0;
-  std::unordered_map<std::string, SceneObject*> objects_;
+  struct PathHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+  };
+  std::unordered_map<std::string, SceneObject*, PathHash, std::equal_to<>> objects_;
 };
 
 }  // namespace engine

@@ -17,11 +17,9 @@ std::string Join(const std::string& parent, const std::string& name) {
   return parent.empty() ? name : parent + "/" + name;
 }
 
-// How messages name a node before it exists: by its name, else by its place in the list.
-std::string NodeLabel(const std::string& parentShown, const nlohmann::json& node, const std::string& list, size_t i) {
+const std::string* NameIn(const nlohmann::json& node) {
   auto name = node.is_object() ? node.find("name") : node.end();
-  if (node.is_object() && name != node.end() && name->is_string()) return Join(parentShown, name->get<std::string>());
-  return Join(parentShown, list + "[" + std::to_string(i) + "]");
+  return node.is_object() && name != node.end() && name->is_string() ? &name->get_ref<const std::string&>() : nullptr;
 }
 
 std::string NameProblem(const nlohmann::json& name) {
@@ -32,11 +30,18 @@ std::string NameProblem(const nlohmann::json& name) {
   return {};
 }
 
-std::string TemplateKey(const std::string& path) {
+std::string TemplateKey(std::string_view path) {
   return std::filesystem::path(path).lexically_normal().generic_string();
 }
 
 }  // namespace
+
+std::string SceneBuilder::Spot::Shown() const {
+  const std::string* name = NameIn(node);
+  if (list.empty()) return name ? *name : "object";
+  const std::string parentShown = parent ? scope.Shown(*parent) : "";
+  return Join(parentShown, name ? *name : std::string(list) + "[" + std::to_string(index) + "]");
+}
 
 SceneBuilder::SceneBuilder(std::filesystem::path contentRoot, Scene& scene, Engine& engine)
     : root_(std::move(contentRoot)), scene_(scene), engine_(engine) {}
@@ -54,70 +59,72 @@ void SceneBuilder::Build(const std::string& path) {
   CheckKeys(sceneDoc_, {"objects"}, path, "");
   FileScope& scope = NewScope(path, false, "");
   open_ = {&scope};
-  BuildChildren(sceneDoc_, "objects", nullptr, "", "", scope);
+  BuildChildren(sceneDoc_, "objects", nullptr, "", scope);
   open_.clear();
   SetFields();
 }
 
-void SceneBuilder::BuildChildren(const nlohmann::json& node, const std::string& key, SceneObject* parent,
-                                 const std::string& parentPath, const std::string& shown, FileScope& scope) {
+void SceneBuilder::BuildChildren(const nlohmann::json& node, std::string_view key, SceneObject* parent,
+                                 const std::string& parentPath, FileScope& scope) {
   auto list = node.find(key);
   if (list == node.end()) return;
-  if (!list->is_array()) throw SceneFileError(scope.file(), shown, key + ": expected a list, found " + DescribeJson(*list));
-  for (size_t i = 0; i < list->size(); ++i) {
-    const nlohmann::json& child = (*list)[i];
-    BuildNode(child, Spot{scope, parent, parentPath, NodeLabel(shown, child, key, i)}, nullptr);
-  }
+  if (!list->is_array())
+    throw SceneFileError(scope.file(), parent ? scope.Shown(*parent) : "",
+                         std::string(key) + ": expected a list, found " + DescribeJson(*list));
+  for (size_t i = 0; i < list->size(); ++i) BuildNode(Spot{scope, parent, parentPath, (*list)[i], key, i}, nullptr);
 }
 
-SceneObject& SceneBuilder::BuildNode(const nlohmann::json& node, const Spot& spot, const std::string* rename) {
-  if (!node.is_object()) throw SceneFileError(spot.scope.file(), spot.shown, "expected an object, found " + DescribeJson(node));
+SceneObject& SceneBuilder::BuildNode(const Spot& spot, const std::string* rename) {
+  if (!spot.node.is_object())
+    throw SceneFileError(spot.scope.file(), spot.Shown(), "expected an object, found " + DescribeJson(spot.node));
   if (depth_ >= kMaxDepth)
-    throw SceneFileError(spot.scope.file(), spot.shown, "objects are nested more than " + std::to_string(kMaxDepth) + " deep");
+    throw SceneFileError(spot.scope.file(), spot.Shown(),
+                         "objects are nested more than " + std::to_string(kMaxDepth) + " deep");
   ++depth_;
-  SceneObject& made = node.contains("template") ? BuildInstance(node, spot, rename) : BuildObject(node, spot, rename);
+  SceneObject& made = spot.node.contains("template") ? BuildInstance(spot, rename) : BuildObject(spot, rename);
   --depth_;
   return made;
 }
 
-SceneObject& SceneBuilder::BuildObject(const nlohmann::json& node, const Spot& spot, const std::string* rename) {
+SceneObject& SceneBuilder::BuildObject(const Spot& spot, const std::string* rename) {
+  const nlohmann::json& node = spot.node;
   const std::string& file = spot.scope.file();
   CheckKeys(node, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"}, file,
-            spot.shown);
+            spot.Shown());
   auto name = node.find("name");
-  if (name == node.end()) throw SceneFileError(file, spot.shown, "missing \"name\"");
-  if (std::string problem = NameProblem(*name); !problem.empty()) throw SceneFileError(file, spot.shown, problem);
+  if (name == node.end()) throw SceneFileError(file, spot.Shown(), "missing \"name\"");
+  if (std::string problem = NameProblem(*name); !problem.empty()) throw SceneFileError(file, spot.Shown(), problem);
   const std::string& actual = rename ? *rename : name->get_ref<const std::string&>();
 
   SceneObject& object = engine_.CreateObjectIn(scene_, actual, spot.parent);
   const std::string path = Join(spot.parentPath, actual);
   for (FileScope* scope : open_) scope->Add(object, path);
-  const std::string shown = spot.scope.Shown(object);
 
-  ApplyObjectValues(node, object, file, shown);
-  if (auto list = node.find("components"); list != node.end()) AddComponents(*list, object, spot.scope, shown);
-  BuildChildren(node, "children", &object, path, shown, spot.scope);
+  ApplyObjectValues(node, object, spot.scope);
+  if (auto list = node.find("components"); list != node.end()) AddComponents(*list, object, spot.scope);
+  BuildChildren(node, "children", &object, path, spot.scope);
   return object;
 }
 
-SceneObject& SceneBuilder::BuildInstance(const nlohmann::json& node, const Spot& spot, const std::string* rename) {
+SceneObject& SceneBuilder::BuildInstance(const Spot& spot, const std::string* rename) {
+  const nlohmann::json& node = spot.node;
   const std::string& file = spot.scope.file();
   CheckKeys(node, {"template", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides"}, file,
-            spot.shown);
+            spot.Shown());
   const nlohmann::json& templ = node["template"];
   if (!templ.is_string() || templ.get_ref<const std::string&>().empty())
-    throw SceneFileError(file, spot.shown, "template: expected a template file path, found " + DescribeJson(templ));
+    throw SceneFileError(file, spot.Shown(), "template: expected a template file path, found " + DescribeJson(templ));
   auto name = node.find("name");
   if (name != node.end()) {
-    if (std::string problem = NameProblem(*name); !problem.empty()) throw SceneFileError(file, spot.shown, problem);
+    if (std::string problem = NameProblem(*name); !problem.empty()) throw SceneFileError(file, spot.Shown(), problem);
     if (!rename) rename = &name->get_ref<const std::string&>();
   }
-  const std::string key = TemplateKey(templ.get<std::string>());
+  const std::string key = TemplateKey(templ.get_ref<const std::string&>());
   for (const std::string& open : instancing_) {
     if (open != key) continue;
     std::string chain;
     for (const std::string& t : instancing_) chain += t + " -> ";
-    throw SceneFileError(file, spot.shown, "template cycle: " + chain + key);
+    throw SceneFileError(file, spot.Shown(), "template cycle: " + chain + key);
   }
   SceneObject* root = nullptr;
   FileScope* inner = nullptr;
@@ -126,9 +133,9 @@ SceneObject& SceneBuilder::BuildInstance(const nlohmann::json& node, const Spot&
     root = &made.root;
     inner = &made.scope;
   } catch (const FieldError& e) {
-    throw SceneFileError(file, spot.shown, e.what());
+    throw SceneFileError(file, spot.Shown(), e.what());
   }
-  ApplyObjectValues(node, *root, file, spot.scope.Shown(*root));
+  ApplyObjectValues(node, *root, spot.scope);
   if (auto list = node.find("overrides"); list != node.end()) ApplyOverrides(*list, *root, spot.scope, *inner, key);
   return *root;
 }
@@ -136,12 +143,11 @@ SceneObject& SceneBuilder::BuildInstance(const nlohmann::json& node, const Spot&
 SceneBuilder::Instance SceneBuilder::BuildTemplate(const std::string& key, SceneObject* parent,
                                                    const std::string& parentPath, const std::string* rename) {
   const nlohmann::json& object = TemplateObject(key);
-  auto name = object.find("name");
-  std::string rootName = name != object.end() && name->is_string() ? name->get<std::string>() : "object";
-  FileScope& inner = NewScope(key, true, rootName);
+  const std::string* name = NameIn(object);
+  FileScope& inner = NewScope(key, true, name ? *name : "object");
   open_.push_back(&inner);
   instancing_.push_back(key);
-  SceneObject& root = BuildNode(object, Spot{inner, parent, parentPath, rootName}, rename);
+  SceneObject& root = BuildNode(Spot{inner, parent, parentPath, object, "", 0}, rename);
   instancing_.pop_back();
   open_.pop_back();
   return {root, inner};
@@ -159,9 +165,8 @@ const nlohmann::json& SceneBuilder::TemplateObject(const std::string& key) {
   return templates_.emplace(key, std::move(doc)).first->second["object"];
 }
 
-void SceneBuilder::ApplyObjectValues(const nlohmann::json& node, SceneObject& object, const std::string& file,
-                                     const std::string& shown) {
-  auto fail = [&](const std::string& problem) { return SceneFileError(file, shown, problem); };
+void SceneBuilder::ApplyObjectValues(const nlohmann::json& node, SceneObject& object, FileScope& scope) {
+  auto fail = [&](const std::string& problem) { return SceneFileError(scope.file(), scope.Shown(object), problem); };
   if (auto tag = node.find("tag"); tag != node.end()) {
     if (!tag->is_string()) throw fail("tag: expected a text, found " + DescribeJson(*tag));
     object.tag = tag->get<std::string>();
@@ -191,28 +196,27 @@ void SceneBuilder::ApplyObjectValues(const nlohmann::json& node, SceneObject& ob
   }
 }
 
-void SceneBuilder::AddComponents(const nlohmann::json& list, SceneObject& object, FileScope& scope,
-                                 const std::string& shown) {
-  const std::string& file = scope.file();
-  if (!list.is_array()) throw SceneFileError(file, shown, "components: expected a list, found " + DescribeJson(list));
+void SceneBuilder::AddComponents(const nlohmann::json& list, SceneObject& object, FileScope& scope) {
+  auto fail = [&](const std::string& problem) { return SceneFileError(scope.file(), scope.Shown(object), problem); };
+  if (!list.is_array()) throw fail("components: expected a list, found " + DescribeJson(list));
   for (size_t i = 0; i < list.size(); ++i) {
     const nlohmann::json& item = list[i];
-    const std::string where = "components[" + std::to_string(i) + "]";
-    if (!item.is_object()) throw SceneFileError(file, shown, where + ": expected an object, found " + DescribeJson(item));
+    auto where = [i] { return "components[" + std::to_string(i) + "]"; };
+    if (!item.is_object()) throw fail(where() + ": expected an object, found " + DescribeJson(item));
     auto typeName = item.find("type");
     if (typeName == item.end() || !typeName->is_string())
-      throw SceneFileError(file, shown, where + ": missing \"type\" (the component type's name)");
+      throw fail(where() + ": missing \"type\" (the component type's name)");
     const std::string& name = typeName->get_ref<const std::string&>();
     const TypeInfo* type = TypeRegistry::Instance().Find(name);
-    if (!type) throw SceneFileError(file, shown, "unknown component type \"" + name + "\"");
-    if (!type->create) throw SceneFileError(file, shown, "component type \"" + name + "\" cannot be created (abstract)");
+    if (!type) throw fail("unknown component type \"" + name + "\"");
+    if (!type->create) throw fail("component type \"" + name + "\" cannot be created (abstract)");
     Component* component = object.AddComponent(*type);
-    QueueFields(item, *component, *type, object, scope, shown, true);
+    QueueFields(item, *component, *type, object, scope, true);
   }
 }
 
 void SceneBuilder::QueueFields(const nlohmann::json& values, Component& component, const TypeInfo& type,
-                               const SceneObject& object, FileScope& scope, const std::string& shown, bool skipType) {
+                               const SceneObject& object, FileScope& scope, bool skipType) {
   for (auto it = values.begin(); it != values.end(); ++it) {
     if (skipType && it.key() == "type") continue;
     const TypeInfo* owner = nullptr;
@@ -220,7 +224,7 @@ void SceneBuilder::QueueFields(const nlohmann::json& values, Component& componen
     if (!field) {
       const char* problem = component.GetType().FindStatic(it.key()) ? ": a static field, which scene files do not set"
                                                                       : ": unknown field";
-      throw SceneFileError(scope.file(), shown, type.name + "." + it.key() + problem);
+      throw SceneFileError(scope.file(), scope.Shown(object), type.name + "." + it.key() + problem);
     }
     pending_.push_back({field, owner->cast(component), &it.value(), &scope, &object, &type.name});
   }
@@ -229,28 +233,27 @@ void SceneBuilder::QueueFields(const nlohmann::json& values, Component& componen
 void SceneBuilder::ApplyOverrides(const nlohmann::json& list, SceneObject& root, FileScope& outer, FileScope& inner,
                                   const std::string& templateKey) {
   const std::string& file = outer.file();
-  const std::string shown = outer.Shown(root);
-  if (!list.is_array()) throw SceneFileError(file, shown, "overrides: expected a list, found " + DescribeJson(list));
+  if (!list.is_array()) throw SceneFileError(file, outer.Shown(root), "overrides: expected a list, found " + DescribeJson(list));
   for (size_t i = 0; i < list.size(); ++i) {
     const nlohmann::json& item = list[i];
-    const std::string where = shown + ": overrides[" + std::to_string(i) + "]";
-    if (!item.is_object()) throw SceneFileError(file, where, "expected an object, found " + DescribeJson(item));
-    CheckKeys(item, {"path", "type", "fields"}, file, where);
+    auto where = [&] { return outer.Shown(root) + ": overrides[" + std::to_string(i) + "]"; };
+    if (!item.is_object()) throw SceneFileError(file, where(), "expected an object, found " + DescribeJson(item));
+    CheckKeys(item, {"path", "type", "fields"}, file, where());
     auto path = item.find("path");
     auto typeName = item.find("type");
     auto fields = item.find("fields");
     if (path != item.end() && !path->is_string())
-      throw SceneFileError(file, where, "path: expected an object path in the template, found " + DescribeJson(*path));
+      throw SceneFileError(file, where(), "path: expected an object path in the template, found " + DescribeJson(*path));
     if (typeName == item.end() || !typeName->is_string())
-      throw SceneFileError(file, where, "missing \"type\" (the component type's name)");
+      throw SceneFileError(file, where(), "missing \"type\" (the component type's name)");
     if (fields == item.end() || !fields->is_object())
-      throw SceneFileError(file, where, "fields: expected {\"field\": value, ...}");
+      throw SceneFileError(file, where(), "fields: expected {\"field\": value, ...}");
     const std::string relative = path == item.end() ? "" : path->get<std::string>();
     SceneObject* target = inner.Find(relative);
-    if (!target) throw SceneFileError(file, where, "no object \"" + relative + "\" in template \"" + templateKey + "\"");
+    if (!target) throw SceneFileError(file, where(), "no object \"" + relative + "\" in template \"" + templateKey + "\"");
     const std::string& name = typeName->get_ref<const std::string&>();
     const TypeInfo* type = TypeRegistry::Instance().Find(name);
-    if (!type) throw SceneFileError(file, where, "unknown component type \"" + name + "\"");
+    if (!type) throw SceneFileError(file, where(), "unknown component type \"" + name + "\"");
     Component* component = nullptr;
     for (auto& c : target->components()) {
       if (c->GetType().IsA(*type)) {
@@ -258,14 +261,13 @@ void SceneBuilder::ApplyOverrides(const nlohmann::json& list, SceneObject& root,
         break;
       }
     }
-    const std::string targetShown = outer.Shown(*target);
-    if (!component) throw SceneFileError(file, targetShown, "no " + name + " component to override");
-    QueueFields(*fields, *component, *type, *target, outer, targetShown, false);
+    if (!component) throw SceneFileError(file, outer.Shown(*target), "no " + name + " component to override");
+    QueueFields(*fields, *component, *type, *target, outer, false);
   }
 }
 
 SceneObject* SceneBuilder::Asset(std::string_view path) {
-  const std::string key = TemplateKey(std::string(path));
+  const std::string key = TemplateKey(path);
   if (auto it = assets_.find(key); it != assets_.end()) return it->second;
   if (!assetHolder_) {
     assetHolder_ = &engine_.CreateObjectIn(scene_, kAssetHolderName, nullptr);
@@ -276,7 +278,8 @@ SceneObject* SceneBuilder::Asset(std::string_view path) {
   std::vector<std::string> instancing = std::move(instancing_);
   open_.clear();
   instancing_.clear();
-  SceneObject& root = BuildTemplate(key, assetHolder_, kAssetHolderName, nullptr).root;
+  static const std::string holderPath = kAssetHolderName;
+  SceneObject& root = BuildTemplate(key, assetHolder_, holderPath, nullptr).root;
   open_ = std::move(open);
   instancing_ = std::move(instancing);
   assets_.emplace(key, &root);
@@ -287,15 +290,13 @@ void SceneBuilder::SetFields() {
   // Building an asset while reading a value adds its own fields at the end of the list.
   for (size_t i = 0; i < pending_.size(); ++i) {
     const PendingField p = pending_[i];
-    auto fail = [&](const char* problem) {
-      return SceneFileError(p.scope->file(), p.scope->Shown(*p.object), *p.typeName + "." + p.field->name + ": " + problem);
-    };
     try {
       p.field->read(p.self, *p.value, *p.scope);
     } catch (const SceneLoadError&) {
       throw;
     } catch (const std::exception& e) {
-      throw fail(e.what());
+      throw SceneFileError(p.scope->file(), p.scope->Shown(*p.object),
+                           *p.typeName + "." + p.field->name + ": " + e.what());
     }
   }
 }

@@ -45,33 +45,36 @@ class SceneBuilder {
     const SceneObject* object;
     const std::string* typeName;
   };
-  // Where a node goes: its parent, the parent's path from the scene's roots, and how
-  // messages name the node until it exists.
+  // Where a node goes: its parent, the parent's path from the scene's roots, and its
+  // place in the file (a template's root has no list).
   struct Spot {
     FileScope& scope;
     SceneObject* parent;
-    std::string parentPath;
-    std::string shown;
+    const std::string& parentPath;
+    const nlohmann::json& node;
+    std::string_view list;
+    size_t index;
+    // How messages name the node until it exists.
+    std::string Shown() const;
   };
 
-  SceneObject& BuildNode(const nlohmann::json& node, const Spot& spot, const std::string* rename);
-  SceneObject& BuildObject(const nlohmann::json& node, const Spot& spot, const std::string* rename);
-  SceneObject& BuildInstance(const nlohmann::json& node, const Spot& spot, const std::string* rename);
+  SceneObject& BuildNode(const Spot& spot, const std::string* rename);
+  SceneObject& BuildObject(const Spot& spot, const std::string* rename);
+  SceneObject& BuildInstance(const Spot& spot, const std::string* rename);
   struct Instance {
     SceneObject& root;
     FileScope& scope;  // the template's own paths
   };
   Instance BuildTemplate(const std::string& key, SceneObject* parent, const std::string& parentPath,
                          const std::string* rename);
-  void BuildChildren(const nlohmann::json& node, const std::string& key, SceneObject* parent,
-                     const std::string& parentPath, const std::string& shown, FileScope& scope);
-  void ApplyObjectValues(const nlohmann::json& node, SceneObject& object, const std::string& file,
-                         const std::string& shown);
-  void AddComponents(const nlohmann::json& list, SceneObject& object, FileScope& scope, const std::string& shown);
+  void BuildChildren(const nlohmann::json& node, std::string_view key, SceneObject* parent,
+                     const std::string& parentPath, FileScope& scope);
+  void ApplyObjectValues(const nlohmann::json& node, SceneObject& object, FileScope& scope);
+  void AddComponents(const nlohmann::json& list, SceneObject& object, FileScope& scope);
   void ApplyOverrides(const nlohmann::json& list, SceneObject& root, FileScope& outer, FileScope& inner,
                       const std::string& templateKey);
   void QueueFields(const nlohmann::json& values, Component& component, const TypeInfo& type, const SceneObject& object,
-                   FileScope& scope, const std::string& shown, bool skipType);
+                   FileScope& scope, bool skipType);
   void SetFields();
 
   // The "object" of a template file, read once per load. Throws FieldError when the
