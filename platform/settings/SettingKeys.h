@@ -28,6 +28,13 @@ inline constexpr std::string_view kTestDeviceJ7 = "ads.test_devices.J7";
 inline constexpr std::string_view kTestDeviceGalaxyTabA = "ads.test_devices.galaxyTabA";
 inline constexpr std::string_view kTestDeviceFallback = "ads.test_devices.fallback";
 
+inline constexpr std::string_view kInputLookSensitivity = "input.look_sensitivity";
+inline constexpr std::string_view kInputPadLookSpeed = "input.pad_look_speed";
+inline constexpr std::string_view kInputPadDeadZone = "input.pad_dead_zone";
+inline constexpr std::string_view kInputInvertLook = "input.invert_look";
+// Followed by an action's name ("input.bindings.fire"): a list of controls.
+inline constexpr std::string_view kInputBindingsPrefix = "input.bindings.";
+
 struct SettingKeyInfo {
   std::string_view key;
   SettingKind kind;
@@ -50,6 +57,34 @@ inline constexpr std::array kAll = {
     SettingKeyInfo{kTestDeviceJ7, SettingKind::Text},
     SettingKeyInfo{kTestDeviceGalaxyTabA, SettingKind::Text},
     SettingKeyInfo{kTestDeviceFallback, SettingKind::Text},
+    SettingKeyInfo{kInputLookSensitivity, SettingKind::Float},
+    SettingKeyInfo{kInputPadLookSpeed, SettingKind::Float},
+    SettingKeyInfo{kInputPadDeadZone, SettingKind::Float},
+    SettingKeyInfo{kInputInvertLook, SettingKind::Boolean},
+    SettingKeyInfo{"input.bindings.move_forward", SettingKind::TextList},
+    SettingKeyInfo{"input.bindings.move_back", SettingKind::TextList},
+    SettingKeyInfo{"input.bindings.move_left", SettingKind::TextList},
+    SettingKeyInfo{"input.bindings.move_right", SettingKind::TextList},
+    SettingKeyInfo{"input.bindings.look_left", SettingKind::TextList},
+    SettingKeyInfo{"input.bindings.look_right", SettingKind::TextList},
+    SettingKeyInfo{"input.bindings.look_up", SettingKind::TextList},
+    SettingKeyInfo{"input.bindings.look_down", SettingKind::TextList},
+    SettingKeyInfo{"input.bindings.fire", SettingKind::TextList},
+    SettingKeyInfo{"input.bindings.zoom", SettingKind::TextList},
+    SettingKeyInfo{"input.bindings.reload", SettingKind::TextList},
+    SettingKeyInfo{"input.bindings.jump", SettingKind::TextList},
+    SettingKeyInfo{"input.bindings.crouch", SettingKind::TextList},
+    SettingKeyInfo{"input.bindings.prone", SettingKind::TextList},
+    SettingKeyInfo{"input.bindings.lean_left", SettingKind::TextList},
+    SettingKeyInfo{"input.bindings.lean_right", SettingKind::TextList},
+    SettingKeyInfo{"input.bindings.use", SettingKind::TextList},
+    SettingKeyInfo{"input.bindings.next_weapon", SettingKind::TextList},
+    SettingKeyInfo{"input.bindings.previous_weapon", SettingKind::TextList},
+    SettingKeyInfo{"input.bindings.weapon_1", SettingKind::TextList},
+    SettingKeyInfo{"input.bindings.weapon_2", SettingKind::TextList},
+    SettingKeyInfo{"input.bindings.weapon_3", SettingKind::TextList},
+    SettingKeyInfo{"input.bindings.weapon_4", SettingKind::TextList},
+    SettingKeyInfo{"input.bindings.pause", SettingKind::TextList},
 };
 
 // The web addresses among them, all opened through Application::OpenSettingUrl.

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <unordered_map>
+
+#include "platform/input/InputAction.h"
+#include "platform/input/InputBindings.h"
+#include "platform/input/InputControl.h"
+
+namespace engine {
+
+// Whether the mouse turns the view (captured, hidden) or moves a free pointer over menus.
+// Auto leaves it to the window: captured while no clickable widget is on screen.
+enum class CursorMode { Auto, Locked, Free };
+
+// The state of the player's controls as the game reads it, one frame at a time.
+// Devices (a window backend) report raw control values; scripts may hold actions and
+// push axes directly, so the game plays the same with no device at all.
+//
+// The loop's owner calls BeginFrame once per frame before it reports that frame's
+// events: edges (pressed, released) and mouse motion then cover exactly one frame.
+// A press and release within one frame both show (down and up in the same frame).
+class Input {
+ public:
+  Input() = default;
+  explicit Input(InputBindings bindings) : bindings_(std::move(bindings)) {}
+
+  // The instance the game reads; the window backend and scripts drive it.
+  static Input& Current();
+
+  const InputBindings& bindings() const { return bindings_; }
+  // New bindings take effect at once; actions no longer bound are released.
+  void SetBindings(InputBindings bindings);
+
+  void BeginFrame(double frameSeconds);
+
+  // --- devices
+  // A button's 0 or 1, a stick axis in -1..1, a trigger in 0..1 (sign of the control ignored).
+  void SetControl(const InputControl& control, float value);
+  // Pressed and released within this frame (a wheel notch).
+  void PulseControl(const InputControl& control);
+  // Relative mouse motion in counts, x right and y down as the device reports it.
+  void AddMouseMotion(float dx, float dy);
+  // Everything let go (the window lost focus, a pad was unplugged).
+  void ReleaseAll();
+
+  // --- scripts
+  void HoldAction(InputAction action, bool down);
+  // Added to what devices give: move in -1..1, look in degrees per frame.
+  void SetScriptAxis(InputAxis axis, float value);
+
+  // --- the game
+  bool GetButton(InputAction action) const { return state(action).held; }
+  bool GetButtonDown(InputAction action) const { return state(action).pressed; }
+  bool GetButtonUp(InputAction action) const { return state(action).released; }
+  // 0..1: how far the action is pushed (a trigger or stick half), 1 for a button held.
+  float ActionValue(InputAction action) const;
+  float GetAxis(InputAxis axis) const;
+
+  CursorMode cursorMode() const { return cursorMode_; }
+  void SetCursorMode(CursorMode mode) { cursorMode_ = mode; }
+
+ private:
+  struct ActionState {
+    bool held = false;
+    bool pressed = false;
+    bool released = false;
+  };
+
+  const ActionState& state(InputAction a) const { return actions_[static_cast<size_t>(a)]; }
+  float ControlValue(const InputControl& control) const;
+  float DeviceValue(InputAction action) const;
+  void Refresh();
+
+  InputBindings bindings_;
+  std::unordered_map<std::string, float> controls_;
+  std::array<ActionState, kInputActionCount> actions_{};
+  std::array<bool, kInputActionCount> scriptHeld_{};
+  std::array<float, kInputAxisCount> scriptAxes_{};
+  float mouseDx_ = 0;
+  float mouseDy_ = 0;
+  double frameSeconds_ = 0;
+  CursorMode cursorMode_ = CursorMode::Auto;
+};
+
+}  // namespace engine
