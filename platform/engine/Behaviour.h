@@ -33,6 +33,10 @@ class Behaviour : public Component {
                                std::string name = {});
   void CancelCalls(std::string_view name) { StopSequence(name); }
 
+  // OnStart has run. Subsystems deliver their hooks only from then on, so a behaviour's
+  // set-up before its first frame comes before any contact or IK pass reaches it.
+  bool hasStarted() const { return started_; }
+
   // Hooks. Public so the engine's subsystems (physics, animation, GUI) can deliver them.
   virtual void OnStart() {}
   virtual void OnPhysicsStep() {}

@@ -32,6 +32,17 @@ TEST_F(Lifecycle, RuntimeObjectGetsCreateEnableThenStartBeforeFirstUpdate) {
   EXPECT_THAT(J(), ElementsAre("a:Start", "a:Update", "a:LateUpdate"));
 }
 
+TEST_F(Lifecycle, HasStartedTellsSubsystemsWhenOnStartHasRun) {
+  Recorder& r = Make("a");
+  r.gameObject().SetActive(false);
+  engine.Step(0.02);
+  EXPECT_FALSE(r.hasStarted());  // inactive objects wait with their start
+  r.gameObject().SetActive(true);
+  EXPECT_FALSE(r.hasStarted());
+  engine.Step(0.02);
+  EXPECT_TRUE(r.hasStarted());
+}
+
 TEST_F(Lifecycle, DeactivateStopsUpdatesAndReactivateDoesNotStartAgain) {
   Recorder& r = Make("a");
   engine.Step(0.02);
