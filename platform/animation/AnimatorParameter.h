@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/engine/EnumNames.h"
+#include "platform/engine/FieldListBuilder.h"
+
+namespace engine {
+
+// A trigger is a bool that a transition using it clears again.
+enum class AnimatorParameterType { Bool, Trigger, Int, Float };
+
+template <>
+struct EnumNames<AnimatorParameterType> {
+  static std::span<const std::pair<std::string_view, int>> Get();
+};
+
+struct AnimatorParameter {
+  std::string name;
+  AnimatorParameterType type = AnimatorParameterType::Bool;
+  // The starting value: bools and triggers are set when it is not 0.
+  float defaultValue = 0;
+
+  static void ReflectFields(FieldListBuilder<AnimatorParameter>& f) {
+    f.Field("name", &AnimatorParameter::name)
+        .Field("type", &AnimatorParameter::type)
+        .Field("defaultValue", &AnimatorParameter::defaultValue);
+  }
+};
+
+}  // namespace engine
