@@ -109,6 +109,8 @@ ScenarioTarget Walk(Engine& engine, std::string_view path) {
       here += "[" + std::to_string(*seg.index) + "]";
     } else if (field->deref) {
       current = field->deref(self);
+    } else if (field->derefAt) {
+      throw ScenarioError("\"" + t.path + "\": " + here + " is a list; write " + here + "[N]");
     } else {
       throw ScenarioError("\"" + t.path + "\": " + here + " is not a reference, so nothing follows it");
     }
