@@ -1,8 +1,9 @@
 // Loading a 10,000-object scene file through the scene manager, against parsing the
-// same text alone (the floor no loader goes below).
+// same text into a document and freeing it (the floor no loader over that parser goes below).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -147,25 +148,45 @@ Content& Files() {
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-void LoadSceneNow(benchmark::State& state, const std::string& path) {
+// Parsing the text into a document and freeing it again, best of three.
+double ParseSeconds(const std::string& text) {
+  double best = 1e9;
+  for (int i = 0; i < 3; ++i) {
+    auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(nlohmann::json::parse(text));
+    best = std::min(best, Seconds(std::chrono::steady_clock::now() - start));
+  }
+  return best;
+}
+
+// `floorText`, when given, is the scene's text: the load is reported as a multiple of parsing it.
+void LoadSceneNow(benchmark::State& state, const std::string& path, const std::string* floorText) {
   BenchUnit::StaticType();
   BenchMarker::StaticType();
   engine::JsonSceneLoader loader(Files().root());
   size_t objects = 0;
+  double total = 0;
   for (auto _ : state) {
     auto e = std::make_unique<engine::Engine>();
     e->scenes().SetLoader(&loader);
     e->scenes().SetBuildList({{"Bench", path}});
     auto start = std::chrono::steady_clock::now();
     e->scenes().LoadSceneNow(0);
-    state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - start));
+    const double seconds = Seconds(std::chrono::steady_clock::now() - start);
+    state.SetIterationTime(seconds);
+    total += seconds;
     objects = e->AllObjects().size();
   }
   state.counters["objects"] = static_cast<double>(objects);
+  if (floorText && state.iterations() > 0) {
+    const double parse = ParseSeconds(*floorText);
+    state.counters["parse_ms"] = parse * 1e3;
+    state.counters["x_parse"] = total / static_cast<double>(state.iterations()) / parse;
+  }
 }
 
-void BM_LoadSceneNow_Plain(benchmark::State& state) { LoadSceneNow(state, "scenes/plain.json"); }
-void BM_LoadSceneNow_Templated(benchmark::State& state) { LoadSceneNow(state, "scenes/templated.json"); }
+void BM_LoadSceneNow_Plain(benchmark::State& state) { LoadSceneNow(state, "scenes/plain.json", &Files().plain()); }
+void BM_LoadSceneNow_Templated(benchmark::State& state) { LoadSceneNow(state, "scenes/templated.json", nullptr); }
 
 void BM_ParseOnly_Plain(benchmark::State& state) {
   const std::string& text = Files().plain();

@@ -26,6 +26,19 @@ std::string Panel(const std::string& components, const std::string& more = "") {
 
 std::string Instance(const std::string& body) { return R"({ "objects": [ { "name": "Canvas" }, )" + body + " ] }"; }
 
+// A chain of objects one more than the loader takes, and the message about its last link.
+BrokenCase TooDeep() {
+  const int depth = 257;
+  std::string text, path;
+  for (int i = 0; i < depth; ++i) {
+    text += R"({ "name": "n", "children": [ )";
+    path += i ? "/n" : "n";
+  }
+  for (int i = 0; i < depth; ++i) text += " ] }";
+  return {"NestedTooDeep", R"({ "objects": [ )" + text + " ] }",
+          "scenes/broken.json: " + path + ": objects are nested more than 256 deep"};
+}
+
 class BrokenSceneFile : public SceneFileTest, public ::testing::WithParamInterface<BrokenCase> {
  protected:
   void SetUp() override {
@@ -138,6 +151,7 @@ const BrokenCase kCases[] = {
      "scenes/broken.json: A: layer: expected an integer from 0 to 31, found the integer 32"},
     {"MissingName", R"({ "objects": [ { "name": "A", "children": [ { "name": "B" }, { "tag": "x" } ] } ] })",
      "scenes/broken.json: A/children[1]: missing \"name\""},
+    TooDeep(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenSceneFile, ::testing::ValuesIn(kCases),
