@@ -15,7 +15,9 @@ struct AnimationEvent {
   OperationArgument argument;
 
   static void ReflectFields(FieldListBuilder<AnimationEvent>& f) {
-    f.Field("time", &AnimationEvent::time).Field("operation", &AnimationEvent::operation).Field("argument", &AnimationEvent::argument);
+    f.Field("time", &AnimationEvent::time)
+        .Field("operation", &AnimationEvent::operation)
+        .Field("argument", &AnimationEvent::argument);
   }
 };
 

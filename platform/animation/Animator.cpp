@@ -70,8 +70,7 @@ void Animator::SetController(AnimatorController controller) {
   controller_ = std::move(controller);
   values_.clear();
   for (const AnimatorParameter& p : controller_.parameters) {
-    bool isSwitch = p.type == AnimatorParameterType::Bool || p.type == AnimatorParameterType::Trigger;
-    values_.push_back(isSwitch ? (p.defaultValue != 0 ? 1 : 0) : p.defaultValue);
+    values_.push_back(IsSwitch(p.type) ? (p.defaultValue != 0 ? 1 : 0) : p.defaultValue);
   }
   state_ = -1;
   if (isActiveAndEnabled()) EnterState(controller_.DefaultStateIndex());

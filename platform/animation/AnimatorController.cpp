@@ -21,14 +21,15 @@ template <class T>
 void RequireUniqueNames(const std::vector<T>& list, const char* what) {
   std::set<std::string_view> seen;
   for (size_t i = 0; i < list.size(); ++i) {
-    if (list[i].name.empty()) throw FieldError(std::string(what) + "[" + std::to_string(i) + "]: a name is needed");
-    if (!seen.insert(list[i].name).second)
-      throw FieldError(std::string(what) + "[" + std::to_string(i) + "]: " + Quoted(list[i].name) + " is named twice");
+    std::string where = std::string(what) + "[" + std::to_string(i) + "]: ";
+    if (list[i].name.empty()) throw FieldError(where + "a name is needed");
+    if (!seen.insert(list[i].name).second) throw FieldError(where + Quoted(list[i].name) + " is named twice");
   }
 }
 
-bool IsSwitch(AnimatorParameterType t) { return t == AnimatorParameterType::Bool || t == AnimatorParameterType::Trigger; }
-bool IsSwitchTest(AnimatorConditionMode m) { return m == AnimatorConditionMode::If || m == AnimatorConditionMode::IfNot; }
+bool IsSwitchTest(AnimatorConditionMode m) {
+  return m == AnimatorConditionMode::If || m == AnimatorConditionMode::IfNot;
+}
 
 }  // namespace
 

@@ -18,6 +18,11 @@ struct EnumNames<AnimatorParameterType> {
   static std::span<const std::pair<std::string_view, int>> Get();
 };
 
+// Bools and triggers, tested with If / IfNot; the others are numbers.
+inline bool IsSwitch(AnimatorParameterType t) {
+  return t == AnimatorParameterType::Bool || t == AnimatorParameterType::Trigger;
+}
+
 struct AnimatorParameter {
   std::string name;
   AnimatorParameterType type = AnimatorParameterType::Bool;

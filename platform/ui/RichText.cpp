@@ -14,17 +14,17 @@ namespace {
 constexpr Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
 
 constexpr std::array<std::pair<std::string_view, Color>, 16> kNamedColors{{
-    {"black", Rgb(0, 0, 0)},      {"blue", Rgb(0, 0, 255)},       {"brown", Rgb(165, 42, 42)},
-    {"cyan", Rgb(0, 255, 255)},   {"green", Rgb(0, 128, 0)},      {"grey", Rgb(128, 128, 128)},
-    {"gray", Rgb(128, 128, 128)}, {"lime", Rgb(0, 255, 0)},       {"magenta", Rgb(255, 0, 255)},
-    {"orange", Rgb(255, 165, 0)}, {"purple", Rgb(128, 0, 128)},   {"red", Rgb(255, 0, 0)},
-    {"silver", Rgb(192, 192, 192)}, {"white", Rgb(255, 255, 255)}, {"yellow", Rgb(255, 255, 0)},
+    {"black", Rgb(0, 0, 0)},         {"blue", Rgb(0, 0, 255)},        {"brown", Rgb(165, 42, 42)},
+    {"cyan", Rgb(0, 255, 255)},      {"green", Rgb(0, 128, 0)},       {"grey", Rgb(128, 128, 128)},
+    {"gray", Rgb(128, 128, 128)},    {"lime", Rgb(0, 255, 0)},        {"magenta", Rgb(255, 0, 255)},
+    {"orange", Rgb(255, 165, 0)},    {"purple", Rgb(128, 0, 128)},    {"red", Rgb(255, 0, 0)},
+    {"silver", Rgb(192, 192, 192)},  {"white", Rgb(255, 255, 255)},   {"yellow", Rgb(255, 255, 0)},
     {"navy", Rgb(0, 0, 128)},
 }};
 
 std::string_view Unquote(std::string_view v) {
-  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
-  return v;
+  bool quoted = v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front();
+  return quoted ? v.substr(1, v.size() - 2) : v;
 }
 
 std::optional<Color> ParseColor(std::string_view v) {

@@ -25,8 +25,8 @@ AnimatorController OneState(AnimationClip clip) {
 }
 
 TEST(AnimationEvents, FireOnceEachAsTheClipTimePassesThem) {
-  AnimatedObject a(OneState(Clip("Panel", 1.0, false,
-                                 {{0.5, "Note", {"half"}}, {0, "AnimationProbe.Note", {"start"}}, {1.0, "Note", {"end"}}})));
+  AnimatedObject a(OneState(Clip(
+      "Panel", 1.0, false, {{0.5, "Note", {"half"}}, {0, "AnimationProbe.Note", {"start"}}, {1.0, "Note", {"end"}}})));
   a.engine.RunFrames(20, 0.1);
   EXPECT_THAT(J(), ElementsAre("start@0.10", "half@0.50", "end@1.00"));
 }
