@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/math/Quat.h"
+#include "platform/math/Vec3.h"
+#include "platform/physics/PhysicsEntry.h"
+
+class btCompoundShape;
+class btRigidBody;
+
+namespace engine {
+
+struct ColliderEntry;
+
+// The world's record of one enabled rigid body.
+struct BodyEntry final : PhysicsEntry {
+  explicit BodyEntry(Rigidbody& rb);
+  ~BodyEntry() override;
+
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> body;
+  std::vector<ColliderEntry*> children;  // in compound child order
+  size_t slot = 0;
+  bool pending = false;  // its compound waits to be rebuilt
+  bool inWorld = false;
+
+  // The settings last given to Bullet.
+  float mass = 0, drag = 0, angularDrag = 0;
+  bool kinematic = false, gravity = true, freezeRotation = false;
+  // The pose last written to (or read from) the transform.
+  Vec3 position;
+  Quat rotation;
+  std::optional<Vec3> movePosition;
+  std::optional<Quat> moveRotation;
+  Vec3 velocityBeforeStep;
+};
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+#include "platform/physics/ContactTracker.h"
+
+#include <algorithm>
+
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/physics/BodyEntry.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ColliderEntry.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace engine {
+uint64_t ContactTracker::Key(const Collider& c) {
+  ObjectId id = c.Id();
+  return (uint64_t{id.index} << 32) | id.generation;
+}
+
+Collider* ContactTracker::Resolve(uint64_t key) {
+  ObjectId id{static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)};
+  return dynamic_cast<Collider*>(Object::Resolve(id));
+}
+
+bool ContactTracker::InWorld(const Collider* c) { return c && c->entry_; }
+
+Vec3 ContactTracker::VelocityOf(const Collider& c) {
+  Rigidbody* rb = c.entry_ ? c.entry_->rigidbody : nullptr;
+  return rb && rb->entry_ ? rb->entry_->velocityBeforeStep : Vec3{};
+}
+
+void ContactTracker::Update(btCollisionDispatcher& dispatcher, const LayerMatrix& layers) {
+  touches_.clear();
+  for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
+    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    const PhysicsEntry* e0 = PhysicsEntry::Of(m->getBody0());
+    const PhysicsEntry* e1 = PhysicsEntry::Of(m->getBody1());
+    if (!e0 || !e1) continue;
+    bool trigger = e0->trigger || e1->trigger;
+    for (int p = 0, count = m->getNumContacts(); p < count; ++p) {
+      const btManifoldPoint& pt = m->getContactPoint(p);
+      // A trigger counts what is inside it; solids count what Bullet keeps in contact.
+      if (trigger && pt.getDistance() > 0) continue;
+      Collider* c0 = PhysicsEntry::ColliderAt(m->getBody0(), pt.m_index0);
+      Collider* c1 = PhysicsEntry::ColliderAt(m->getBody1(), pt.m_index1);
+      if (!c0 || !c1 || c0 == c1) continue;
+      // Parts of one body share its broadphase entry, so their own layers are checked here.
+      int l0 = c0->gameObject().layer, l1 = c1->gameObject().layer;
+      if (LayerMask::Bit(l0) == 0 || (layers[l0] & LayerMask::Bit(l1)) == 0) continue;
+      Touch t;
+      uint64_t k0 = Key(*c0), k1 = Key(*c1);
+      // Bullet's normal points from body 1 to body 0.
+      Vec3 normal = FromBt(pt.m_normalWorldOnB);
+      t.pair = {std::min(k0, k1), std::max(k0, k1), trigger};
+      t.point.point = (FromBt(pt.getPositionWorldOnA()) + FromBt(pt.getPositionWorldOnB())) * 0.5f;
+      t.point.normal = k0 < k1 ? normal : -normal;
+      t.point.separation = pt.getDistance();
+      touches_.push_back(t);
+    }
+  }
+  std::stable_sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) { return x.pair < y.pair; });
+
+  std::vector<Pair> now;
+  now.reserve(touches_.size());
+  for (const Touch& t : touches_) {
+    if (now.empty() || now.back() != t.pair) now.push_back(t.pair);
+  }
+  std::vector<Pair> began, ended;
+  std::set_difference(now.begin(), now.end(), pairs_.begin(), pairs_.end(), std::back_inserter(began));
+  std::set_difference(pairs_.begin(), pairs_.end(), now.begin(), now.end(), std::back_inserter(ended));
+  pairs_ = std::move(now);
+
+  // Handlers may disable, destroy or move anything; every message re-checks both sides.
+  for (const Pair& p : ended) {
+    if (!p.trigger) continue;
+    Collider* a = Resolve(p.a);
+    Collider* b = Resolve(p.b);
+    if (!InWorld(a) || !InWorld(b)) continue;
+    SendExit(*a, *b);
+    if (InWorld(a) && InWorld(b)) SendExit(*b, *a);
+  }
+  std::vector<ContactPoint> points;
+  auto touch = touches_.begin();
+  for (const Pair& p : began) {
+    points.clear();
+    if (!p.trigger) {
+      touch = std::lower_bound(touch, touches_.end(), p, [](const Touch& t, const Pair& k) { return t.pair < k; });
+      for (auto it = touch; it != touches_.end() && it->pair == p; ++it) points.push_back(it->point);
+    }
+    SendEnter(p, points);
+  }
+}
+
+void ContactTracker::SendEnter(const Pair& pair, const std::vector<ContactPoint>& points) {
+  for (int side = 0; side < 2; ++side) {
+    Collider* self = Resolve(side == 0 ? pair.a : pair.b);
+    Collider* other = Resolve(side == 0 ? pair.b : pair.a);
+    if (!InWorld(self) || !InWorld(other)) return;
+    if (pair.trigger) {
+      for (const Ref<Behaviour>& l : Listeners(*self)) {
+        Behaviour* b = l.Get();
+        if (b && b->isActiveAndEnabled() && InWorld(other)) b->OnTriggerEnter(*other);
+      }
+      continue;
+    }
+    Collision c;
+    c.collider = other;
+    c.rigidbody = other->attachedRigidbody();
+    c.relativeVelocity = VelocityOf(*other) - VelocityOf(*self);
+    c.contacts = points;
+    if (side == 1) {
+      for (ContactPoint& p : c.contacts) p.normal = -p.normal;
+    }
+    for (const Ref<Behaviour>& l : Listeners(*self)) {
+      Behaviour* b = l.Get();
+      if (b && b->isActiveAndEnabled()) b->OnCollisionEnter(c);
+    }
+  }
+}
+
+void ContactTracker::SendExit(Collider& survivor, Collider& gone) {
+  Ref<Collider> goneRef(&gone);
+  for (const Ref<Behaviour>& l : Listeners(survivor)) {
+    Behaviour* b = l.Get();
+    if (b && b->isActiveAndEnabled() && goneRef) b->OnTriggerExit(gone);
+  }
+}
+
+void ContactTracker::Forget(Collider& leaving) {
+  uint64_t key = Key(leaving);
+  std::vector<uint64_t> survivors;
+  std::erase_if(pairs_, [&](const Pair& p) {
+    if (p.a != key && p.b != key) return false;
+    if (p.trigger) survivors.push_back(p.a == key ? p.b : p.a);
+    return true;
+  });
+  for (uint64_t s : survivors) {
+    Collider* survivor = Resolve(s);
+    if (InWorld(survivor)) SendExit(*survivor, leaving);
+  }
+}
+
+std::vector<Ref<Behaviour>> ContactTracker::Listeners(const Collider& collider) {
+  std::vector<Ref<Behaviour>> out;
+  auto collect = [&](const SceneObject& o) {
+    for (const auto& c : o.components()) {
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+    }
+  };
+  collect(collider.gameObject());
+  Rigidbody* rb = collider.attachedRigidbody();
+  if (rb && &rb->gameObject() != &collider.gameObject()) collect(rb->gameObject());
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/LayerMask.h"
+
+class btCollisionDispatcher;
+
+namespace engine {
+
+class Behaviour;
+class Collider;
+
+// The contacts of the last step, by collider ids. Each step's set is diffed against the
+// one before: a new trigger pair sends OnTriggerEnter, a lost one OnTriggerExit, a new
+// solid pair OnCollisionEnter, to the behaviours on both colliders' objects and on
+// their bodies' objects.
+class ContactTracker {
+ public:
+  using LayerMatrix = std::array<uint32_t, LayerMask::kLayerCount>;
+
+  // Reads Bullet's contact manifolds after a step and sends the messages.
+  void Update(btCollisionDispatcher& dispatcher, const LayerMatrix& layers);
+  // A collider is leaving the world: drops its contacts and sends OnTriggerExit to the
+  // other side of each trigger pair it was in.
+  void Forget(Collider& leaving);
+  void Clear() { pairs_.clear(); }
+
+  // Every behaviour that hears of the collider's contacts, in component order.
+  static std::vector<Ref<Behaviour>> Listeners(const Collider& collider);
+
+ private:
+  struct Pair {
+    uint64_t a = 0, b = 0;  // collider ids, a < b
+    bool trigger = false;
+    auto operator<=>(const Pair&) const = default;
+  };
+  struct Touch {
+    Pair pair;
+    ContactPoint point;  // normal towards a
+  };
+
+  static uint64_t Key(const Collider& c);
+  static Collider* Resolve(uint64_t key);
+  static bool InWorld(const Collider* c);
+  static Vec3 VelocityOf(const Collider& c);
+  static void SendEnter(const Pair& pair, const std::vector<ContactPoint>& points);
+  static void SendExit(Collider& survivor, Collider& gone);
+
+  std::vector<Pair> pairs_;  // sorted
+  std::vector<Touch> touches_;  // work buffer
+};
+
+}  // namespace engine

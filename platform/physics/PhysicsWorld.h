@@ -1,0 +1,154 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/engine/EngineSubsystem.h"
+#include "platform/math/Vec3.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PairFilter.h"
+#include "platform/physics/QueryTriggerInteraction.h"
+#include "platform/physics/RaycastHit.h"
+
+class btBroadphaseInterface;
+class btTransform;
+class btCollisionDispatcher;
+class btConvexShape;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btGhostPairCallback;
+class btSequentialImpulseConstraintSolver;
+
+namespace engine {
+
+class Collider;
+class Engine;
+class Rigidbody;
+class SceneObject;
+struct BodyEntry;
+struct ColliderEntry;
+struct QueryFilter;
+
+// One engine's Bullet world. The program (or a test) keeps one beside its engine:
+//   engine::Engine engine;  engine::PhysicsWorld physics(engine);
+// It joins the engine's loop for as long as it lives and takes in the colliders and
+// bodies that are already enabled; later ones join it as they are enabled.
+//
+// Each fixed step it reads the transforms of colliders and bodies (so moving an object by
+// hand is seen), steps Bullet once by exactly that step, writes the bodies' poses back,
+// and tells behaviours of the contacts that began and the triggers that were left.
+// Queries see the poses as of the last step, plus whatever was enabled since; call
+// SyncTransforms (or set Physics::autoSyncTransforms) to have them see hand-moved
+// transforms at once.
+class PhysicsWorld final : public EngineSubsystem {
+ public:
+  explicit PhysicsWorld(Engine& engine);
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // The world of an engine, or nullptr.
+  static PhysicsWorld* Of(const Engine& engine);
+  // The running engine's world; throws std::logic_error when there is none.
+  static PhysicsWorld& Current();
+
+  Engine& engine() const { return engine_; }
+  Vec3 gravity() const { return gravity_; }
+  void SetGravity(Vec3 g);
+  // The layer collision matrix; every pair of layers collides until told otherwise.
+  bool LayersCollide(int a, int b) const;
+  void SetLayersCollide(int a, int b, bool collide);
+
+  void PhysicsStep(double fixedDeltaSeconds) override;
+  // Reads every collider's and body's transform now rather than at the next step.
+  void SyncTransforms();
+
+  // Ray and shape queries. A layer mask filters one way: a collider is seen when its
+  // object's layer is in the mask. Rays longer than kMaxQueryDistance are cut there.
+  static constexpr float kMaxQueryDistance = 10000;
+  std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = kMaxQueryDistance,
+                                    int layerMask = LayerMask::kAll,
+                                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // Every collider on the ray, in the order Bullet reports them (not by distance).
+  std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = kMaxQueryDistance,
+                                     int layerMask = LayerMask::kAll,
+                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  std::optional<RaycastHit> Linecast(Vec3 start, Vec3 end, int layerMask = LayerMask::kAll,
+                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // Colliders touching or inside the sphere (or capsule), each once.
+  std::vector<Collider*> OverlapSphere(Vec3 center, float radius, int layerMask = LayerMask::kAll,
+                                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  std::vector<Collider*> OverlapCapsule(Vec3 point1, Vec3 point2, float radius, int layerMask = LayerMask::kAll,
+                                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // The first collider a moving sphere (or capsule between two end centres) meets.
+  // Colliders it already overlaps at the start may be missed. Colliders on `ignore` and
+  // below it are passed through (a character sweeping its own capsule).
+  std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction,
+                                       float maxDistance = kMaxQueryDistance, int layerMask = LayerMask::kAll,
+                                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                                       const SceneObject* ignore = nullptr);
+  std::optional<RaycastHit> SweepCapsule(Vec3 point1, Vec3 point2, float radius, Vec3 direction,
+                                         float maxDistance = kMaxQueryDistance, int layerMask = LayerMask::kAll,
+                                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                                         const SceneObject* ignore = nullptr);
+
+  // The Bullet world itself, for measurements and tools.
+  btDiscreteDynamicsWorld& bulletWorld() { return *world_; }
+
+  // Called by colliders and bodies as they are enabled and disabled.
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  // Rebuilds the collider's Bullet state before the next step or query.
+  void Refresh(Collider& collider);
+  void Add(Rigidbody& body);
+  void Remove(Rigidbody& body);
+  // Builds what was enabled or changed since the last look; cheap when nothing was.
+  void Flush() {
+    if (!pendingColliders_.empty() || !pendingBodies_.empty()) FlushPending();
+  }
+
+ private:
+  void FlushPending();
+  void MarkPending(ColliderEntry& entry);
+  void MarkPending(BodyEntry& entry);
+  void Attach(ColliderEntry& entry);
+  void Detach(ColliderEntry& entry);
+  void AttachStandalone(ColliderEntry& entry);
+  void RebuildBody(BodyEntry& entry);
+  void ApplySettings(BodyEntry& entry);
+  void PollCollider(ColliderEntry& entry);
+  void PollStandalonePose(ColliderEntry& entry);
+  void PollBody(BodyEntry& entry);
+  void WriteBack(BodyEntry& entry);
+  void RemoveFromList(ColliderEntry& entry);
+  void RemoveFromList(BodyEntry& entry);
+  void AddToBullet(BodyEntry& entry);
+  void RemoveFromBullet(BodyEntry& entry);
+  void Query();  // the syncing every query starts with
+  QueryFilter MakeFilter(int layerMask, QueryTriggerInteraction triggers, const SceneObject* ignore) const;
+  std::optional<RaycastHit> Sweep(const btConvexShape& shape, const btTransform& pose, Vec3 direction,
+                                  float maxDistance, const QueryFilter& filter);
+  std::vector<Collider*> Overlap(const btConvexShape& shape, const btTransform& pose, const QueryFilter& filter);
+
+  Engine& engine_;
+  Vec3 gravity_{0, -9.81f, 0};
+  std::array<uint32_t, LayerMask::kLayerCount> layerMatrix_;
+  std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<btGhostPairCallback> ghostPairs_;
+  PairFilter pairFilter_;
+  ContactTracker contacts_;
+  std::vector<std::unique_ptr<ColliderEntry>> colliders_;
+  std::vector<std::unique_ptr<BodyEntry>> bodies_;
+  std::vector<ColliderEntry*> pendingColliders_;
+  std::vector<BodyEntry*> pendingBodies_;
+};
+
+}  // namespace engine

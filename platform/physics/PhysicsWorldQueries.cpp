@@ -1,0 +1,252 @@
+#include <algorithm>
+#include <cmath>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/engine/SceneObject.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsEntry.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/QueryFilter.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace engine {
+
+bool QueryFilter::Accepts(const btBroadphaseProxy* proxy) const {
+  const PhysicsEntry* e = PhysicsEntry::Of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  return e && !e->empty && (e->layerBits & layers) != 0 && (triggers || !e->trigger);
+}
+
+Collider* QueryFilter::Accept(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* info) const {
+  const PhysicsEntry* e = PhysicsEntry::Of(object);
+  Collider* c = PhysicsEntry::ColliderAt(object, info ? info->m_triangleIndex : -1);
+  if (!e || !c) return nullptr;
+  if (e->kind == PhysicsEntry::Kind::Body && (LayerMask::Bit(c->gameObject().layer) & layers) == 0) return nullptr;
+  if (ignore && (&c->gameObject() == ignore || c->transform().IsChildOf(ignore->transform()))) return nullptr;
+  return c;
+}
+
+namespace {
+
+RaycastHit MakeHit(Collider& c, const btCollisionObject* object, Vec3 point, Vec3 normal, float distance) {
+  RaycastHit hit;
+  hit.point = point;
+  hit.normal = normal;
+  hit.distance = distance;
+  hit.collider = &c;
+  hit.rigidbody = PhysicsEntry::Of(object)->rigidbody;
+  return hit;
+}
+
+struct RayShape {
+  btVector3 from, to;
+  float length = 0;
+  bool valid = false;
+};
+
+RayShape MakeRay(Vec3 origin, Vec3 direction, float maxDistance) {
+  RayShape r;
+  Vec3 dir = direction.Normalized();
+  r.length = std::min(maxDistance, PhysicsWorld::kMaxQueryDistance);
+  r.valid = dir != Vec3::Zero() && r.length > 0 && std::isfinite(r.length);
+  r.from = ToBt(origin);
+  r.to = ToBt(origin + dir * r.length);
+  return r;
+}
+
+Vec3 WorldNormal(const btCollisionObject* object, const btVector3& normal, bool inWorldSpace) {
+  return FromBt(inWorldSpace ? normal : object->getWorldTransform().getBasis() * normal);
+}
+
+class RayCollector : public btCollisionWorld::RayResultCallback {
+ public:
+  RayCollector(const QueryFilter& filter, const RayShape& ray, bool all) : filter_(filter), ray_(ray), all_(all) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_.Accepts(proxy); }
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    Collider* c = filter_.Accept(r.m_collisionObject, r.m_localShapeInfo);
+    if (!c) return m_closestHitFraction;
+    btScalar f = r.m_hitFraction;
+    RaycastHit hit = MakeHit(*c, r.m_collisionObject, FromBt(ray_.from.lerp(ray_.to, f)),
+                             WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace), f * ray_.length);
+    m_collisionObject = r.m_collisionObject;
+    if (all_) {
+      hits.push_back(hit);
+      return m_closestHitFraction;
+    }
+    hits.assign(1, hit);
+    m_closestHitFraction = f;
+    return f;
+  }
+
+  std::vector<RaycastHit> hits;
+
+ private:
+  const QueryFilter& filter_;
+  const RayShape& ray_;
+  bool all_;
+};
+
+class SweepCollector : public btCollisionWorld::ConvexResultCallback {
+ public:
+  SweepCollector(const QueryFilter& filter, float length) : filter_(filter), length_(length) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_.Accepts(proxy); }
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    Collider* c = filter_.Accept(r.m_hitCollisionObject, r.m_localShapeInfo);
+    if (!c) return m_closestHitFraction;
+    // For sweeps Bullet reports the hit point in world space despite the member's name.
+    hit = MakeHit(*c, r.m_hitCollisionObject, FromBt(r.m_hitPointLocal),
+                  WorldNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorldSpace),
+                  r.m_hitFraction * length_);
+    m_closestHitFraction = r.m_hitFraction;
+    return r.m_hitFraction;
+  }
+
+  std::optional<RaycastHit> hit;
+
+ private:
+  const QueryFilter& filter_;
+  float length_;
+};
+
+class OverlapCollector : public btCollisionWorld::ContactResultCallback {
+ public:
+  OverlapCollector(const QueryFilter& filter, const btCollisionObject& probe) : filter_(filter), probe_(probe) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_.Accepts(proxy); }
+
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                           const btCollisionObjectWrapper* w1, int, int index1) override {
+    if (cp.getDistance() > 0) return 0;
+    bool probeFirst = w0->getCollisionObject() == &probe_;
+    const btCollisionObject* other = probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+    btCollisionWorld::LocalShapeInfo info{-1, probeFirst ? index1 : index0};
+    Collider* c = filter_.Accept(other, &info);
+    if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+    return 0;
+  }
+
+  std::vector<Collider*> found;
+
+ private:
+  const QueryFilter& filter_;
+  const btCollisionObject& probe_;
+};
+
+// A capsule between two end centres: its midpoint, and the turn from Bullet's Y axis.
+btTransform CapsulePose(Vec3 point1, Vec3 point2) {
+  btVector3 axis = ToBt(point2 - point1);
+  btQuaternion turn = btQuaternion::getIdentity();
+  if (axis.length2() > 1e-12f) turn = shortestArcQuat(btVector3(0, 1, 0), axis.normalized());
+  return btTransform(turn, ToBt((point1 + point2) * 0.5f));
+}
+
+}  // namespace
+
+void PhysicsWorld::Query() {
+  if (Physics::autoSyncTransforms) {
+    SyncTransforms();
+  } else {
+    Flush();
+  }
+}
+
+QueryFilter PhysicsWorld::MakeFilter(int layerMask, QueryTriggerInteraction triggers,
+                                                   const SceneObject* ignore) const {
+  QueryFilter f;
+  f.layers = static_cast<uint32_t>(layerMask);
+  f.triggers = triggers == QueryTriggerInteraction::Collide ||
+               (triggers == QueryTriggerInteraction::UseGlobal && Physics::queriesHitTriggers);
+  f.ignore = ignore;
+  return f;
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, int layerMask,
+                                                QueryTriggerInteraction triggers) {
+  RayShape ray = MakeRay(origin, direction, maxDistance);
+  if (!ray.valid) return std::nullopt;
+  Query();
+  QueryFilter filter = MakeFilter(layerMask, triggers, nullptr);
+  RayCollector collector(filter, ray, false);
+  world_->rayTest(ray.from, ray.to, collector);
+  if (collector.hits.empty()) return std::nullopt;
+  return collector.hits.front();
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, int layerMask,
+                                                 QueryTriggerInteraction triggers) {
+  RayShape ray = MakeRay(origin, direction, maxDistance);
+  if (!ray.valid) return {};
+  Query();
+  QueryFilter filter = MakeFilter(layerMask, triggers, nullptr);
+  RayCollector collector(filter, ray, true);
+  world_->rayTest(ray.from, ray.to, collector);
+  return std::move(collector.hits);
+}
+
+std::optional<RaycastHit> PhysicsWorld::Linecast(Vec3 start, Vec3 end, int layerMask,
+                                                 QueryTriggerInteraction triggers) {
+  return Raycast(start, end - start, Vec3::Distance(start, end), layerMask, triggers);
+}
+
+std::vector<Collider*> PhysicsWorld::Overlap(const btConvexShape& shape, const btTransform& pose,
+                                             const QueryFilter& filter) {
+  Query();
+  btCollisionObject probe;
+  probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
+  probe.setWorldTransform(pose);
+  OverlapCollector collector(filter, probe);
+  world_->contactTest(&probe, collector);
+  return std::move(collector.found);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, int layerMask,
+                                                   QueryTriggerInteraction triggers) {
+  if (!(radius >= 0)) return {};
+  btSphereShape sphere(radius);
+  return Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)),
+                 MakeFilter(layerMask, triggers, nullptr));
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapCapsule(Vec3 point1, Vec3 point2, float radius, int layerMask,
+                                                    QueryTriggerInteraction triggers) {
+  if (!(radius >= 0)) return {};
+  btCapsuleShape capsule(radius, Vec3::Distance(point1, point2));
+  return Overlap(capsule, CapsulePose(point1, point2), MakeFilter(layerMask, triggers, nullptr));
+}
+
+std::optional<RaycastHit> PhysicsWorld::Sweep(const btConvexShape& shape, const btTransform& pose, Vec3 direction,
+                                              float maxDistance, const QueryFilter& filter) {
+  RayShape ray = MakeRay(FromBt(pose.getOrigin()), direction, maxDistance);
+  if (!ray.valid) return std::nullopt;
+  Query();
+  SweepCollector collector(filter, ray.length);
+  btTransform to = pose;
+  to.setOrigin(ray.to);
+  world_->convexSweepTest(&shape, pose, to, collector);
+  return collector.hit;
+}
+
+std::optional<RaycastHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                                                   int layerMask, QueryTriggerInteraction triggers,
+                                                   const SceneObject* ignore) {
+  if (!(radius >= 0)) return std::nullopt;
+  btSphereShape sphere(radius);
+  return Sweep(sphere, btTransform(btQuaternion::getIdentity(), ToBt(origin)), direction, maxDistance,
+               MakeFilter(layerMask, triggers, ignore));
+}
+
+std::optional<RaycastHit> PhysicsWorld::SweepCapsule(Vec3 point1, Vec3 point2, float radius, Vec3 direction,
+                                                     float maxDistance, int layerMask,
+                                                     QueryTriggerInteraction triggers, const SceneObject* ignore) {
+  if (!(radius >= 0)) return std::nullopt;
+  btCapsuleShape capsule(radius, Vec3::Distance(point1, point2));
+  return Sweep(capsule, CapsulePose(point1, point2), direction, maxDistance, MakeFilter(layerMask, triggers, ignore));
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "platform/physics/TriangleMeshCodec.h"
+
+namespace engine {
+
+void FieldCodec<std::shared_ptr<const TriangleMesh>>::Read(const nlohmann::json& j,
+                                                            std::shared_ptr<const TriangleMesh>& out,
+                                                            ReferenceResolver& refs) {
+  if (j.is_null()) {
+    out = nullptr;
+    return;
+  }
+  if (j.is_string()) {
+    std::string name = j.get<std::string>();
+    out = TriangleMesh::Primitive(name);
+    if (!out) throw FieldError("no built-in mesh is called \"" + name + "\" (there are " + TriangleMesh::PrimitiveNames() + ")");
+    return;
+  }
+  if (!j.is_object() || !j.contains("vertices") || !j.contains("indices")) {
+    throw FieldError("expected a built-in mesh's name or {\"vertices\": [...], \"indices\": [...]}, found " +
+                     DescribeJson(j));
+  }
+  auto mesh = std::make_shared<TriangleMesh>();
+  FieldCodec<std::vector<Vec3>>::Read(j.at("vertices"), mesh->vertices, refs);
+  FieldCodec<std::vector<int>>::Read(j.at("indices"), mesh->indices, refs);
+  if (std::string problem = mesh->Problem(); !problem.empty()) throw FieldError(problem);
+  out = std::move(mesh);
+}
+
+nlohmann::json FieldCodec<std::shared_ptr<const TriangleMesh>>::Write(const std::shared_ptr<const TriangleMesh>& mesh) {
+  if (!mesh) return nullptr;
+  if (!mesh->name.empty() && TriangleMesh::Primitive(mesh->name) == mesh) return mesh->name;
+  return {{"vertices", FieldCodec<std::vector<Vec3>>::Write(mesh->vertices)},
+          {"indices", FieldCodec<std::vector<int>>::Write(mesh->indices)}};
+}
+
+}  // namespace engine
