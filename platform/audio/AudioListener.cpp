@@ -11,13 +11,15 @@ float g_volume = 1;
 
 ENGINE_DEFINE_COMPONENT(AudioListener, Component)
 
-void AudioListener::Reflect(TypeBuilder<AudioListener>&) {}
+// Scripts read (and may set) the volume as a static field; reading clamps what they set.
+void AudioListener::Reflect(TypeBuilder<AudioListener>& t) { t.Static("volume", &g_volume); }
 
-float AudioListener::volume() { return g_volume; }
+namespace {
+float Clamped(float v) { return std::isnan(v) ? 0 : (v < 0 ? 0 : (v > 1 ? 1 : v)); }
+}  // namespace
 
-void AudioListener::SetVolume(float volume) {
-  if (std::isnan(volume)) volume = 0;
-  g_volume = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
-}
+float AudioListener::volume() { return Clamped(g_volume); }
+
+void AudioListener::SetVolume(float volume) { g_volume = Clamped(volume); }
 
 }  // namespace engine

@@ -20,6 +20,11 @@ class RecordingOutput : public AudioOutput {
   std::vector<AudioMix> mixes;
 };
 
+class NoObjects : public ReferenceResolver {
+ public:
+  SceneObject* Resolve(std::string_view) override { return nullptr; }
+};
+
 class AudioMixTest : public ::testing::Test {
  protected:
   void TearDown() override { AudioListener::SetVolume(1); }
@@ -38,6 +43,13 @@ TEST_F(AudioMixTest, GlobalVolumeIsClampedAndScalesEveryVoice) {
     AudioListener::SetVolume(set);
     EXPECT_FLOAT_EQ(AudioListener::volume(), read);
   }
+  // Scripts set it as a static field; the game still hears it within range.
+  const FieldInfo* field = AudioListener::StaticType().FindStatic("volume");
+  ASSERT_NE(field, nullptr);
+  NoObjects refs;
+  field->read(nullptr, 3, refs);
+  EXPECT_FLOAT_EQ(AudioListener::volume(), 1);
+
   AudioSource& s = Speaker({});
   s.volume = 0.5f;
   s.PlayOneShot(clip);
@@ -97,11 +109,6 @@ TEST_F(AudioMixTest, OutputGetsEachFramesVoicesWithStableIdsUntilTheyEnd) {
   EXPECT_DOUBLE_EQ(out.mixes[1].voices[0].time, 0.04);
   EXPECT_TRUE(out.mixes[2].voices.empty());
 }
-
-class NoObjects : public ReferenceResolver {
- public:
-  SceneObject* Resolve(std::string_view) override { return nullptr; }
-};
 
 TEST_F(AudioMixTest, SceneFilesNameClipsOfTheLibrary) {
   AudioClips::Register(clip);
