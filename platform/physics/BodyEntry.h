@@ -23,6 +23,9 @@ struct BodyEntry final : PhysicsEntry {
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> body;
   std::vector<ColliderEntry*> children;  // in compound child order
+  // A lone collider at the body's origin is the body's shape itself: Bullet's pair
+  // tests are quicker and its inertia exact. The compound is then left empty.
+  bool direct = false;
   size_t slot = 0;
   bool pending = false;  // its compound waits to be rebuilt
   bool inWorld = false;

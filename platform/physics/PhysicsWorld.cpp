@@ -33,6 +33,24 @@ float DampingFor(float drag, double dt) {
   return static_cast<float>(1 - std::pow(keep, 1 / dt));
 }
 
+// Entries sit in their world's list by slot; the last one fills a gap.
+template <class E>
+void EraseEntry(std::vector<std::unique_ptr<E>>& list, E& e) {
+  size_t slot = e.slot;
+  if (slot + 1 != list.size()) {
+    std::swap(list[slot], list.back());
+    list[slot]->slot = slot;
+  }
+  list.pop_back();
+}
+
+template <class E>
+void Enqueue(std::vector<E*>& pending, E& e) {
+  if (e.pending) return;
+  e.pending = true;
+  pending.push_back(&e);
+}
+
 uint32_t CollidesWith(const std::array<uint32_t, LayerMask::kLayerCount>& matrix, int layer) {
   return LayerMask::Bit(layer) ? matrix[layer] : 0;
 }
@@ -48,6 +66,7 @@ Collider* PhysicsEntry::ColliderAt(const btCollisionObject* object, int index) {
   if (!e) return nullptr;
   if (e->kind == Kind::Collider) return static_cast<ColliderEntry*>(e)->collider;
   auto& children = static_cast<BodyEntry*>(e)->children;
+  if (children.size() == 1) return children[0]->collider;  // a lone shape carries no child index
   return index >= 0 && static_cast<size_t>(index) < children.size() ? children[index]->collider : nullptr;
 }
 
@@ -209,35 +228,13 @@ void PhysicsWorld::Remove(Rigidbody& rb) {
   RemoveFromList(*b);
 }
 
-void PhysicsWorld::RemoveFromList(ColliderEntry& e) {
-  size_t slot = e.slot;
-  if (slot + 1 != colliders_.size()) {
-    std::swap(colliders_[slot], colliders_.back());
-    colliders_[slot]->slot = slot;
-  }
-  colliders_.pop_back();
-}
+void PhysicsWorld::RemoveFromList(ColliderEntry& e) { EraseEntry(colliders_, e); }
 
-void PhysicsWorld::RemoveFromList(BodyEntry& b) {
-  size_t slot = b.slot;
-  if (slot + 1 != bodies_.size()) {
-    std::swap(bodies_[slot], bodies_.back());
-    bodies_[slot]->slot = slot;
-  }
-  bodies_.pop_back();
-}
+void PhysicsWorld::RemoveFromList(BodyEntry& b) { EraseEntry(bodies_, b); }
 
-void PhysicsWorld::MarkPending(ColliderEntry& e) {
-  if (e.pending) return;
-  e.pending = true;
-  pendingColliders_.push_back(&e);
-}
+void PhysicsWorld::MarkPending(ColliderEntry& e) { Enqueue(pendingColliders_, e); }
 
-void PhysicsWorld::MarkPending(BodyEntry& b) {
-  if (b.pending) return;
-  b.pending = true;
-  pendingBodies_.push_back(&b);
-}
+void PhysicsWorld::MarkPending(BodyEntry& b) { Enqueue(pendingBodies_, b); }
 
 void PhysicsWorld::FlushPending() {
   while (!pendingColliders_.empty() || !pendingBodies_.empty()) {
@@ -262,9 +259,15 @@ void PhysicsWorld::Detach(ColliderEntry& e) {
     e.object.reset();
   }
   if (e.body) {
-    // Out of the compound at once, so Bullet never holds a shape that is gone; the
-    // body's child order is made whole again by its rebuild.
-    if (e.body->compound && e.shape) e.body->compound->removeChildShape(e.shape.get());
+    // Bullet must never hold a shape that is gone: out of the compound at once (the
+    // child order is made whole by the rebuild), or the body out of the world.
+    if (e.body->direct) {
+      RemoveFromBullet(*e.body);
+      e.body->body->setCollisionShape(e.body->compound.get());
+      e.body->direct = false;
+    } else if (e.body->compound && e.shape) {
+      e.body->compound->removeChildShape(e.shape.get());
+    }
     std::erase(e.body->children, &e);
     MarkPending(*e.body);
     e.body = nullptr;
@@ -342,13 +345,21 @@ void PhysicsWorld::RebuildBody(BodyEntry& b) {
     ce.rotation = rel.rotation;
     ce.childIndex = static_cast<int>(i);
     ce.empty = false;
-    compound->addChildShape(ToBt(rel.Apply(c.center), rel.rotation), ce.shape.get());
     b.layerBits |= ce.layerBits;
     b.collidesWith |= ce.collidesWith;
   }
   b.empty = b.children.empty();
+  b.direct = b.children.size() == 1 && b.children[0]->position.SqrLength() == 0 &&
+             b.children[0]->center.SqrLength() == 0 && b.children[0]->rotation == Quat::Identity();
+  if (!b.direct) {
+    for (ColliderEntry* ce : b.children) {
+      PhysicsPose rel{ce->position, ce->rotation, ce->scale};
+      compound->addChildShape(ToBt(rel.Apply(ce->center), ce->rotation), ce->shape.get());
+    }
+  }
+  btCollisionShape* shape = b.direct ? b.children[0]->shape.get() : compound.get();
   if (!b.body) {
-    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, compound.get());
+    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, shape);
     b.body = std::make_unique<btRigidBody>(info);
     b.body->setUserPointer(static_cast<PhysicsEntry*>(&b));
     b.position = rb.transform().position();
@@ -359,7 +370,7 @@ void PhysicsWorld::RebuildBody(BodyEntry& b) {
     b.body->setLinearVelocity(ToBt(rb.velocity_));
     b.body->setAngularVelocity(ToBt(rb.angularVelocity_));
   } else {
-    b.body->setCollisionShape(compound.get());
+    b.body->setCollisionShape(shape);
   }
   b.compound = std::move(compound);
   ApplySettings(b);
@@ -383,7 +394,7 @@ void PhysicsWorld::ApplySettings(BodyEntry& b) {
   } else {
     btScalar mass = std::max(rb.mass, 1e-6f);
     btVector3 inertia(0, 0, 0);
-    if (!b.empty) b.compound->calculateLocalInertia(mass, inertia);
+    if (!b.empty) body.getCollisionShape()->calculateLocalInertia(mass, inertia);
     body.setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
     body.setMassProps(mass, inertia);
   }
@@ -438,9 +449,10 @@ void PhysicsWorld::PollCollider(ColliderEntry& e) {
   }
   if (e.body) {
     PhysicsPose rel = PhysicsPose::Relative(c.transform(), e.body->rigidbody->transform());
-    if (c.shapeKey() != e.key || rel.scale != e.scale) {
+    bool moved = rel.position != e.position || rel.rotation != e.rotation || c.center != e.center;
+    if (c.shapeKey() != e.key || rel.scale != e.scale || (moved && e.body->direct)) {
       MarkPending(*e.body);
-    } else if (rel.position != e.position || rel.rotation != e.rotation || c.center != e.center) {
+    } else if (moved) {
       e.position = rel.position;
       e.rotation = rel.rotation;
       e.center = c.center;
