@@ -9,8 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "SimModules.h"
-#include "SimPaths.h"
+#include "app/common/GameStartup.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/scenario/ScenarioError.h"
 #include "platform/scenario/ScenarioRunner.h"
@@ -32,23 +31,15 @@ struct Options {
 };
 
 int Run(const Options& options, const char* argv0) {
-  fs::path content = SimPaths::ContentDir(options.contentDir, argv0);
-  fs::path data = SimPaths::DataDir(options.dataDir);
+  GameStartup startup = GameStartup::Prepare(options.contentDir, options.dataDir, argv0);
 
-  std::optional<fs::path> userSettings;
-  if (std::error_code ignored; fs::exists(data / "settings.toml", ignored)) userSettings = data / "settings.toml";
-  engine::Settings::SetContentDir(content);
-  engine::Settings::SetCurrent(
-      std::make_shared<const engine::Settings>(engine::Settings::Load(content / "settings.toml", userSettings)));
-
-  engine::JsonSceneLoader loader(content);
+  engine::JsonSceneLoader loader(startup.contentDir);
   engine::ScenarioSetup setup;
-  setup.dataDir = data;
+  setup.dataDir = startup.dataDir;
   setup.seed = options.seed;
-  setup.buildList = engine::JsonSceneLoader::ReadBuildList(content / "build.json");
+  setup.buildList = startup.buildList;
   setup.loader = &loader;
 
-  RegisterSimModules();
   engine::Application::SetHeadless(true);
 
   engine::ScenarioScript script = engine::ScenarioRunner::Load(options.script);

@@ -1,4 +1,4 @@
-#include "SimPaths.h"
+#include "app/common/GamePaths.h"
 
 #include <cstdlib>
 #include <vector>
@@ -26,13 +26,13 @@ fs::path ProgramDir(const char* argv0) {
 
 fs::path Checked(const fs::path& dir, const std::string& from) {
   if (!IsContent(dir))
-    throw SimPaths::Error(dir.string() + " (from " + from + ") is not the game's content folder: it has no settings.toml");
+    throw GamePaths::Error(dir.string() + " (from " + from + ") is not the game's content folder: it has no settings.toml");
   return dir;
 }
 
 }  // namespace
 
-fs::path SimPaths::ContentDir(const std::optional<std::string>& option, const char* argv0) {
+fs::path GamePaths::ContentDir(const std::optional<std::string>& option, const char* argv0) {
   if (option) return Checked(*option, "--content");
   if (const char* dir = Environment("COMMANDO_CONTENT_DIR")) return Checked(dir, "COMMANDO_CONTENT_DIR");
   fs::path program = ProgramDir(argv0);
@@ -45,7 +45,7 @@ fs::path SimPaths::ContentDir(const std::optional<std::string>& option, const ch
               "); pass --content DIR or set COMMANDO_CONTENT_DIR");
 }
 
-fs::path SimPaths::DataDir(const std::optional<std::string>& option) {
+fs::path GamePaths::DataDir(const std::optional<std::string>& option) {
   if (option) return *option;
   // Relative XDG paths are to be ignored, as the base-directory rules say.
   if (const char* xdg = Environment("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "commando";

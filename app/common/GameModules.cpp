@@ -1,17 +1,21 @@
-#include "SimModules.h"
+#include "app/common/GameModules.h"
 
 #include "game/core/GameCoreTypes.h"
+#include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/camerapath/CameraPathTypes.h"
 #include "platform/particles/ParticlesTypes.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/timeline/TimelineTypes.h"
 #include "platform/ui/UiTypes.h"
 
-void RegisterSimModules() {
+void RegisterGameModules() {
+  engine::RegisterAnimationTypes();
   engine::RegisterAudioTypes();
   engine::RegisterCameraPathTypes();
   engine::RegisterParticlesTypes();
+  engine::RegisterPhysicsTypes();
   engine::RegisterRenderTypes();
   engine::RegisterTimelineTypes();
   engine::RegisterUiTypes();

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-// Where the simulator finds the game's content and keeps the player's data.
-class SimPaths {
+// Where the game, windowed or headless, finds its content and keeps the player's data.
+class GamePaths {
  public:
   // A folder that cannot be used; the message says which and why.
   class Error : public std::runtime_error {

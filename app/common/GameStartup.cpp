@@ -1,0 +1,27 @@
+#include "app/common/GameStartup.h"
+
+#include <memory>
+
+#include "app/common/GameModules.h"
+#include "app/common/GamePaths.h"
+#include "platform/scenefile/JsonSceneLoader.h"
+#include "platform/settings/Settings.h"
+
+namespace fs = std::filesystem;
+
+GameStartup GameStartup::Prepare(const std::optional<std::string>& contentOption,
+                                 const std::optional<std::string>& dataOption, const char* argv0) {
+  GameStartup s;
+  s.contentDir = GamePaths::ContentDir(contentOption, argv0);
+  s.dataDir = GamePaths::DataDir(dataOption);
+
+  std::optional<fs::path> userSettings;
+  if (std::error_code ignored; fs::exists(s.dataDir / "settings.toml", ignored)) userSettings = s.dataDir / "settings.toml";
+  engine::Settings::SetContentDir(s.contentDir);
+  engine::Settings::SetCurrent(
+      std::make_shared<const engine::Settings>(engine::Settings::Load(s.contentDir / "settings.toml", userSettings)));
+
+  s.buildList = engine::JsonSceneLoader::ReadBuildList(s.contentDir / "build.json");
+  RegisterGameModules();
+  return s;
+}
