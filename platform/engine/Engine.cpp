@@ -26,15 +26,23 @@ Engine::Engine(EngineConfig config)
 }
 
 Engine::~Engine() {
+  DestroyAll();
+  g_current = previous_;
+}
+
+void Engine::DestroyAll() {
   // Objects go with their hooks, as on quitting a game; scenes last, so hooks still see them.
+  Engine* outer = g_current;
+  g_current = this;
   for (int i = 0; i < scenes_.sceneCount(); ++i) DestroyScene(scenes_.GetSceneAt(i));
   DestroyScene(scenes_.KeptScene());
   for (auto& o : objects_) {
     if (o) DestroyNow(*o, true);
   }
+  CompactLists();
   graveyard_.clear();
   retiredComponents_.clear();
-  g_current = previous_;
+  g_current = outer;
 }
 
 Engine& Engine::Current() {

@@ -71,6 +71,9 @@ class Engine {
   // Live objects in creation order, active or not.
   std::vector<SceneObject*> AllObjects() const;
 
+  // Tears down every scene and object with their hooks, as quitting does.
+  void DestroyAll();
+
   void AddSubsystem(EngineSubsystem* subsystem);
   void RemoveSubsystem(EngineSubsystem* subsystem);
 

@@ -28,14 +28,14 @@ ScenarioSession::~ScenarioSession() { Stop(); }
 void ScenarioSession::Start() {
   store_ = PreferenceStore::Open(setup_.dataDir);
   PlayerPrefs::Bind(store_.get());
-  engine_ = std::make_unique<Engine>(EngineConfig{setup_.seed});
-  engine_->scenes().SetLoader(setup_.loader);
-  engine_->scenes().SetBuildList(setup_.buildList);
+  runtime_ = std::make_unique<EngineRuntime>(EngineConfig{setup_.seed}, setup_.dataDir);
+  engine().scenes().SetLoader(setup_.loader);
+  engine().scenes().SetBuildList(setup_.buildList);
 }
 
 void ScenarioSession::Stop() {
   // The game's last hooks may still write preferences, so the store goes last.
-  engine_.reset();
+  runtime_.reset();
   if (PlayerPrefs::Bound() == store_.get()) PlayerPrefs::Bind(nullptr);
   store_.reset();
 }
@@ -48,7 +48,7 @@ void ScenarioSession::Restart() {
 }
 
 void ScenarioSession::RunFrames(int64_t count) {
-  for (int64_t i = 0; i < count; ++i) engine_->Step(frameSeconds_);
+  for (int64_t i = 0; i < count; ++i) engine().Step(frameSeconds_);
 }
 
 int64_t ScenarioSession::FramesFor(double seconds) const {

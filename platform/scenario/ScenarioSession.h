@@ -9,6 +9,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/runtime/EngineRuntime.h"
 #include "platform/scenario/ScenarioSetup.h"
 
 namespace engine {
@@ -27,7 +28,8 @@ class ScenarioSession {
   ScenarioSession(const ScenarioSession&) = delete;
   ScenarioSession& operator=(const ScenarioSession&) = delete;
 
-  Engine& engine() { return *engine_; }
+  Engine& engine() { return runtime_->engine(); }
+  EngineRuntime& runtime() { return *runtime_; }
   PreferenceStore& store() { return *store_; }
 
   double frameSeconds() const { return frameSeconds_; }
@@ -49,7 +51,7 @@ class ScenarioSession {
   double frameSeconds_ = kDefaultFrameSeconds;
   std::vector<std::pair<const FieldInfo*, nlohmann::json>> staticsAtStart_;
   std::unique_ptr<PreferenceStore> store_;
-  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<EngineRuntime> runtime_;
 };
 
 }  // namespace engine
