@@ -90,6 +90,13 @@ void BM_AllHitsRay_BulletRaw(benchmark::State& state) {
 }
 BENCHMARK(BM_AllHitsRay_BulletRaw)->Unit(benchmark::kMicrosecond);
 
+// What the scenery alone costs a step: every static collider's transform is read.
+void BM_PhysicsStep_2000StaticColliders(benchmark::State& state) {
+  RayScene& s = Rays();
+  for (auto _ : state) s.physics.PhysicsStep(0.02);
+}
+BENCHMARK(BM_PhysicsStep_2000StaticColliders)->Unit(benchmark::kMicrosecond);
+
 // Counts contact messages, so the step pays for their delivery too.
 class Listener : public engine::Behaviour {
   ENGINE_COMPONENT(Listener)

@@ -321,8 +321,9 @@ void PhysicsWorld::AttachStandalone(ColliderEntry& e) {
   object->setWorldTransform(ToBt(pose.Apply(c.center), pose.rotation));
   object->setUserPointer(static_cast<PhysicsEntry*>(&e));
   world_->addCollisionObject(object.get(), -1, -1);
-  // Asleep, Bullet leaves its bounds alone each step; PollStandalonePose moves them.
-  object->setActivationState(ISLAND_SLEEPING);
+  // Asleep, Bullet leaves scenery alone each step (PollStandalonePose moves its bounds);
+  // a trigger riding a body stays awake, or it would never meet sleeping scenery.
+  object->forceActivationState(e.rigidbody ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   e.object = std::move(object);
 }
 
@@ -471,7 +472,7 @@ void PhysicsWorld::PollCollider(ColliderEntry& e) {
 void PhysicsWorld::PollStandalonePose(ColliderEntry& e) {
   Collider& c = *e.collider;
   PhysicsPose pose = PhysicsPose::World(c.transform());
-  if (c.shapeKey() != e.key || pose.scale != e.scale) {
+  if (pose.scale != e.scale || c.shapeKey() != e.key) {
     MarkPending(e);
     return;
   }

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include <gmock/gmock.h>
 
@@ -9,6 +11,8 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/TriangleMeshCodec.h"
+#include "platform/engine/Log.h"
 
 namespace physicstest {
 namespace {
@@ -192,6 +196,127 @@ TEST_F(PhysicsTest, CloneCopiesCollidersAndBodyAndTheCopyTakesPart) {
   EXPECT_EQ(hit->collider.Get(), cBox);
   EXPECT_NEAR(hit->point.y, 1, 1e-3f);
   EXPECT_EQ(hit->rigidbody.Get(), cRb);
+}
+
+TEST_F(PhysicsTest, ChangesMadeAtRunTimeAreSeenAfterTheNextStep) {
+  auto& box = Box("Crate", {0, 0, 5});
+  auto down = [] { return Physics::Raycast({0, 0, 0}, {0, 0, 1}, 20, engine::LayerMask::Of({0}),
+                                           engine::QueryTriggerInteraction::Ignore); };
+  ASSERT_TRUE(down());
+  box.gameObject().layer = 9;
+  Frames(1);
+  EXPECT_FALSE(down());
+  box.gameObject().layer = 0;
+  box.isTrigger = true;
+  Frames(1);
+  EXPECT_FALSE(down());
+  box.isTrigger = false;
+  box.size = {1, 1, 3};
+  Frames(1);
+  EXPECT_NEAR(down()->distance, 3.5f, 1e-3f);
+  box.transform().SetLocalScale({1, 1, 2});
+  Frames(1);
+  EXPECT_NEAR(down()->distance, 2, 1e-3f);
+  box.SetEnabled(false);
+  EXPECT_FALSE(down());  // at once
+}
+
+TEST_F(PhysicsTest, CollidersAndBodiesComeAndGoInAnyOrder) {
+  // The same object tree taken apart and put together in every order, with steps and
+  // queries between; under the sanitizers this finds any stale Bullet pointer.
+  Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+  engine::SceneObject& root = Object("Root", {0, 3, 0});
+  engine::SceneObject& child = engine.CreateObject("Child", &root);
+  child.transform().SetLocalPosition({1, 0, 0});
+  auto* rb = root.AddComponent<engine::Rigidbody>();
+  auto* rootBox = root.AddComponent<engine::BoxCollider>();
+  auto* childSphere = child.AddComponent<engine::SphereCollider>();
+  auto* childRb = child.AddComponent<engine::Rigidbody>();
+  childRb->SetEnabled(false);
+  std::vector<std::function<void()>> moves = {
+      [&] { rootBox->SetEnabled(!rootBox->enabled()); },
+      [&] { childSphere->SetEnabled(!childSphere->enabled()); },
+      [&] { rb->SetEnabled(!rb->enabled()); },
+      [&] { childRb->SetEnabled(!childRb->enabled()); },
+      [&] { child.SetActive(!child.activeSelf()); },
+      [&] { rb->isKinematic = !rb->isKinematic; },
+      [&] { childSphere->isTrigger = !childSphere->isTrigger; },
+      [&] { rootBox->center = {0, rootBox->center.y + 0.25f, 0}; },
+      [&] { root.transform().SetPosition({0, 3, 0}); },
+  };
+  for (size_t round = 0; round < 60; ++round) {
+    moves[(round * 7) % moves.size()]();
+    if (round % 2) moves[(round * 5 + 3) % moves.size()]();
+    if (round % 3 == 0) Frames(1);
+    Physics::RaycastAll({1, 10, 0}, {0, -1, 0});
+    Physics::OverlapSphere({0, 1, 0}, 3);
+    rb->AddForce({0, 1, 0});
+  }
+  Frames(5);
+  engine.Destroy(child);
+  Frames(1);
+  rb->SetEnabled(true);
+  rootBox->SetEnabled(true);
+  rb->isKinematic = false;
+  Frames(150);
+  EXPECT_NEAR(root.transform().position().y, 0.5f - rootBox->center.y, 0.05f);
+}
+
+TEST_F(PhysicsTest, MeshGroundFromABuiltInMeshCarriesBodies) {
+  engine::SceneObject& ground = Object("Ground", {0, 0, 0});
+  auto* mesh = ground.AddComponent<engine::MeshCollider>();
+  mesh->SetMesh(engine::TriangleMesh::Primitive("Plane"));
+  auto* groundProbe = ground.AddComponent<ContactProbe>();
+  auto& ball = Sphere("Ball", {2, 3, 2});
+  ball.gameObject().AddComponent<engine::Rigidbody>();
+  Frames(100);
+  EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.03f);
+  EXPECT_THAT(groundProbe->events, testing::ElementsAre("collide Ball"));
+  auto hit = Physics::Raycast({4.9f, 5, -4.9f}, {0, -1, 0}, 10);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider.Get(), mesh);
+  EXPECT_NEAR(hit->normal.y, 1, 1e-4f);
+  EXPECT_FALSE(Physics::Raycast({5.1f, 5, 0}, {0, -1, 0}, 10));  // past the plane's edge
+
+  engine::LogCapture log;
+  auto broken = std::make_shared<engine::TriangleMesh>();
+  broken->vertices = {{0, 0, 0}, {1, 0, 0}};
+  broken->indices = {0, 1, 2};
+  mesh->SetMesh(broken);
+  EXPECT_FALSE(mesh->mesh());
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].text,
+            "MeshCollider on \"Ground\" refused its mesh: index 2 (2) names no vertex of the 2");
+  EXPECT_FALSE(Physics::Raycast({-3, 5, -3}, {0, -1, 0}, 10));  // no ground any more
+}
+
+TEST(MeshFieldTest, ReadsBuiltInNamesAndInlineMeshesAndNamesWhatIsWrong) {
+  using Codec = engine::FieldCodec<std::shared_ptr<const engine::TriangleMesh>>;
+  struct NoRefs : engine::ReferenceResolver {
+    engine::SceneObject* Resolve(std::string_view) override { return nullptr; }
+  } refs;
+  std::shared_ptr<const engine::TriangleMesh> mesh;
+  Codec::Read("Cube", mesh, refs);
+  ASSERT_TRUE(mesh);
+  EXPECT_EQ(mesh->triangleCount(), 12u);
+  EXPECT_EQ(Codec::Write(mesh), "Cube");
+  Codec::Read(nlohmann::json::parse(R"({"vertices": [[0,0,0],[1,0,0],[0,0,1]], "indices": [0,2,1]})"), mesh, refs);
+  EXPECT_EQ(mesh->triangleCount(), 1u);
+  EXPECT_EQ(Codec::Write(mesh)["indices"], nlohmann::json::parse("[0,2,1]"));
+  const std::pair<const char*, const char*> bad[] = {
+      {R"("Teapot")", "no built-in mesh is called \"Teapot\" (there are Cube, Plane)"},
+      {R"({"vertices": [[0,0,0]], "indices": [0,0]})", "the mesh has 2 indices, which is not a whole number of triangles"},
+      {R"({"vertices": [[0,0]], "indices": [0,0,0]})", "item 0: "},
+      {R"(7)", "expected a built-in mesh's name"},
+  };
+  for (const auto& [text, message] : bad) {
+    try {
+      Codec::Read(nlohmann::json::parse(text), mesh, refs);
+      ADD_FAILURE() << text;
+    } catch (const engine::FieldError& e) {
+      EXPECT_THAT(e.what(), testing::HasSubstr(message)) << text;
+    }
+  }
 }
 
 TEST(PhysicsTypesTest, FieldsGoByTheirPlainNames) {

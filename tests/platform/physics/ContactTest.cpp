@@ -94,6 +94,41 @@ TEST_F(TriggerTest, HandlersMaySwitchOffWhatTouchedThem) {
             0u);
 }
 
+TEST_F(PhysicsTest, TriggerRidingAKinematicBodyMeetsStaticColliders) {
+  // A homing shot: a trigger on a kinematic body, flown into a soldier with no body.
+  auto& soldier = Box("Soldier", {0, 0, 5}, {1, 2, 1}, 13);
+  auto* soldierProbe = soldier.gameObject().AddComponent<ContactProbe>();
+  auto& shot = Sphere("Shot", {0, 0, 0}, 0.1f);
+  shot.isTrigger = true;
+  auto* rb = shot.gameObject().AddComponent<engine::Rigidbody>();
+  rb->isKinematic = true;
+  auto* shotProbe = shot.gameObject().AddComponent<ContactProbe>();
+  for (int i = 1; i <= 20; ++i) {
+    rb->MovePosition({0, 0, 0.5f * i});
+    Frames(1);
+  }
+  EXPECT_THAT(shotProbe->events, ElementsAre("enter Soldier", "exit Soldier"));
+  EXPECT_THAT(soldierProbe->events, ElementsAre("enter Shot", "exit Shot"));
+}
+
+TEST_F(PhysicsTest, PartsOfABodyReportWhichPartTouched) {
+  auto& ground = Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+  auto* groundProbe = ground.gameObject().AddComponent<ContactProbe>();
+  engine::SceneObject& cart = Object("Cart", {0, 2, 0});
+  cart.AddComponent<engine::Rigidbody>()->freezeRotation = true;
+  auto* cartProbe = cart.AddComponent<ContactProbe>();
+  for (float x : {-1.0f, 1.0f}) {
+    engine::SceneObject& wheel = engine.CreateObject(x < 0 ? "WheelL" : "WheelR", &cart);
+    wheel.transform().SetLocalPosition({x, 0, 0});
+    wheel.AddComponent<engine::SphereCollider>()->radius = 0.5f;
+  }
+  Frames(100);
+  EXPECT_THAT(groundProbe->events, testing::UnorderedElementsAre("collide WheelL", "collide WheelR"));
+  // The body's own object hears of its parts' contacts.
+  EXPECT_THAT(cartProbe->events, ElementsAre("collide Ground", "collide Ground"));
+  EXPECT_NEAR(cart.transform().position().y, 0.5f, 0.03f);
+}
+
 TEST_F(PhysicsTest, FallingBodyCollidesWithTheGroundOnceAndSettles) {
   auto& ground = Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
   auto* groundProbe = ground.gameObject().AddComponent<ContactProbe>();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <stdexcept>
 
@@ -90,6 +91,56 @@ TEST_F(QueryTest, HitsReportWhereAndWhatWasHit) {
   auto sweep = Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1});
   ASSERT_TRUE(sweep);
   EXPECT_NEAR(sweep->distance, 4.0f, 0.02f);
+}
+
+TEST_F(PhysicsTest, ShapesFollowScaleCentreAndRotation) {
+  struct Case {
+    const char* what;
+    std::function<void(engine::SceneObject&)> make;
+    float distance;  // of a ray down from 10 m above the object's origin
+  } cases[] = {
+      {"scaled box", [](engine::SceneObject& o) {
+         o.transform().SetLocalScale({2, 3, 2});
+         o.AddComponent<engine::BoxCollider>();
+       }, 8.5f},
+      {"raised centre", [](engine::SceneObject& o) {
+         o.AddComponent<engine::BoxCollider>()->center = {0, 1, 0};
+       }, 8.5f},
+      {"sphere takes the largest scale", [](engine::SceneObject& o) {
+         o.transform().SetLocalScale({1, 1, 4});
+         o.AddComponent<engine::SphereCollider>();
+       }, 8},
+      {"capsule along Y counts its caps", [](engine::SceneObject& o) {
+         auto* c = o.AddComponent<engine::CapsuleCollider>();
+         c->height = 3;
+       }, 8.5f},
+      {"capsule along X lies flat", [](engine::SceneObject& o) {
+         auto* c = o.AddComponent<engine::CapsuleCollider>();
+         c->height = 3;
+         c->direction = 0;
+       }, 9.5f},
+      {"turned capsule stands up", [](engine::SceneObject& o) {
+         o.transform().SetRotation(engine::Quat::Euler({0, 0, 90}));
+         auto* c = o.AddComponent<engine::CapsuleCollider>();
+         c->height = 3;
+         c->direction = 0;
+       }, 8.5f},
+      {"child of a scaled parent", [](engine::SceneObject& o) {
+         o.transform().SetLocalScale({2, 2, 2});
+         engine::SceneObject& child = o.engine().CreateObject("Child", &o);
+         child.transform().SetLocalPosition({0, 1, 0});
+         child.AddComponent<engine::BoxCollider>();
+       }, 7},
+  };
+  float x = 0;
+  for (const Case& c : cases) {
+    engine::SceneObject& o = Object(c.what, {x, 0, 0});
+    c.make(o);
+    auto hit = engine::Physics::Raycast({x, 10, 0}, {0, -1, 0}, 20);
+    ASSERT_TRUE(hit) << c.what;
+    EXPECT_NEAR(hit->distance, c.distance, 2e-3f) << c.what;
+    x += 20;
+  }
 }
 
 TEST_F(QueryTest, LayerMatrixGovernsContactsNotQueries) {
