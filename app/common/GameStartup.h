@@ -9,7 +9,8 @@
 
 // What both programs do before the first frame: find the content and data folders,
 // load the settings (the shipped file with the data folder's settings.toml over it)
-// as the current settings, read the build list and register the game's modules.
+// as the current settings, read the build list, register the game's modules and its
+// sound clips (ClipCatalogue).
 // Throws GamePaths::Error, SettingsError or SceneLoadError with a message naming the
 // folder or file.
 struct GameStartup {

@@ -1,0 +1,135 @@
+// commando: the game in a window. Opens the window, starts at the first scene of the
+// build list (or the one asked for) and plays until the window is closed.
+
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <string>
+
+#include "app/common/GameStartup.h"
+#include "platform/backend/sdl/GameWindow.h"
+#include "platform/engine/SceneLoader.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/StoreError.h"
+#include "platform/runtime/EngineRuntime.h"
+#include "platform/scenefile/JsonSceneLoader.h"
+#include "platform/settings/Settings.h"
+
+namespace {
+
+constexpr int kUsageOrLoadError = 2;
+
+struct Options {
+  std::optional<std::string> dataDir;
+  std::optional<std::string> contentDir;
+  std::optional<std::string> windowed;
+  bool fullscreen = false;
+  uint64_t seed = 0;
+  std::string scene = "0";
+  std::optional<std::string> screenshot;
+  int frames = 1;
+};
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A build index ("3") or a scene name from the build list.
+int SceneIndex(const std::string& scene, const engine::SceneManager& scenes) {
+  int count = scenes.sceneCountInBuildSettings();
+  if (count == 0) throw UsageError("the build list (build.json) names no scene to start with");
+  if (!scene.empty() && scene.find_first_not_of("0123456789") == std::string::npos) {
+    int index = scene.size() > 6 ? count : std::stoi(scene);
+    if (index >= count) {
+      throw UsageError("--scene " + scene + ": the build list has scenes 0 to " + std::to_string(count - 1));
+    }
+    return index;
+  }
+  int index = scenes.BuildIndexOf(scene);
+  if (index < 0) throw UsageError("--scene " + scene + ": no scene of that name in the build list");
+  return index;
+}
+
+int Run(const Options& options, const char* argv0) {
+  GameStartup startup = GameStartup::Prepare(options.contentDir, options.dataDir, argv0);
+  engine::Input::Current().SetBindings(engine::InputBindings::FromSettings(*engine::Settings::Current()));
+
+  engine::GameWindowOptions window;
+  window.contentDir = startup.contentDir;
+  window.window.fullscreen = options.fullscreen;
+  if (options.windowed) {
+    std::smatch size;
+    if (!std::regex_match(*options.windowed, size, std::regex(R"((\d{2,5})x(\d{2,5}))"))) {
+      throw UsageError("--windowed " + *options.windowed + ": expected WIDTHxHEIGHT, e.g. 1280x720");
+    }
+    window.window.width = std::stoi(size[1]);
+    window.window.height = std::stoi(size[2]);
+  }
+  if (options.screenshot) {
+    window.screenshot = *options.screenshot;
+    window.frames = options.frames;
+  }
+
+  auto store = engine::PreferenceStore::Open(startup.dataDir);
+  engine::PlayerPrefs::Bind(store.get());
+  int exitCode = 0;
+  {
+    engine::EngineRuntime runtime(engine::EngineConfig{options.seed}, startup.dataDir);
+    engine::Engine& game = runtime.engine();
+    engine::JsonSceneLoader loader(startup.contentDir);
+    game.scenes().SetLoader(&loader);
+    game.scenes().SetBuildList(startup.buildList);
+    game.scenes().LoadSceneNow(SceneIndex(options.scene, game.scenes()));
+    exitCode = engine::GameWindow::Run(game, &runtime.audio(), window);
+  }
+  engine::PlayerPrefs::Bind(nullptr);
+  return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Commando: the game in a window.", "commando"};
+  Options options;
+  app.add_option("--data-dir", options.dataDir,
+                 "Folder of the saved game and of an optional settings.toml "
+                 "(default: $XDG_DATA_HOME/commando, else ~/.local/share/commando)");
+  app.add_option("--content", options.contentDir,
+                 "The game's content folder (default: $COMMANDO_CONTENT_DIR, else content/ beside the program)");
+  app.add_option("--windowed", options.windowed, "Window size in pixels, WIDTHxHEIGHT (default 1280x720)");
+  app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+  app.add_option("--seed", options.seed, "The engine's first random seed (default 0)");
+  app.add_option("--scene", options.scene, "Start at this build index or scene name (default 0)");
+  auto* shot = app.add_option("--screenshot", options.screenshot,
+                              "Render --frames frames at 1/60 s each, write the last to this PNG and exit");
+  app.add_option("--frames", options.frames, "Frames to render before the screenshot (default 1)")
+      ->check(CLI::PositiveNumber)
+      ->needs(shot);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e) == 0 ? 0 : kUsageOrLoadError;
+  }
+
+  try {
+    return Run(options, argv[0]);
+  } catch (const UsageError& e) {
+    std::cerr << "commando: " << e.what() << std::endl;
+  } catch (const engine::SettingsError& e) {
+    std::cerr << "commando: settings: " << e.what() << std::endl;
+  } catch (const engine::SceneLoadError& e) {
+    std::cerr << "commando: scene: " << e.what() << std::endl;
+  } catch (const engine::StoreError& e) {
+    std::cerr << "commando: saved game: " << e.what() << std::endl;
+  } catch (const std::exception& e) {
+    std::cerr << "commando: " << e.what() << std::endl;
+  }
+  return kUsageOrLoadError;
+}

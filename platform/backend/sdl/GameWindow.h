@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/backend/sdl/SdlWindow.h"
+
+namespace engine {
+
+class AudioSystem;
+class Engine;
+
+struct GameWindowOptions {
+  WindowOptions window;
+  std::filesystem::path contentDir = "content";
+  // Render `frames` frames at a fixed 1/60 s each, write the last to this PNG and stop.
+  std::optional<std::filesystem::path> screenshot;
+  int frames = 1;
+};
+
+// The game in a window: steps the engine once per displayed frame (the engine runs its
+// fixed physics steps inside), draws the 3D view and the widgets, feeds the game's
+// Input from the devices and plays the audio system's voices.
+class GameWindow {
+ public:
+  static constexpr int kNoDisplay = 3;
+
+  // The process's exit code: 0 when the player quits or the screenshot is written;
+  // kNoDisplay, after a message pointing to commando-sim, when no window can be opened.
+  static int Run(Engine& engine, AudioSystem* audio, const GameWindowOptions& options);
+};
+
+}  // namespace engine

@@ -1,0 +1,317 @@
+#include "platform/backend/sdl/SceneRenderer.h"
+
+#include <algorithm>
+
+#include "platform/backend/sdl/PrimitiveGeometry.h"
+#include "platform/backend/sdl/SceneShaders.h"
+#include "platform/backend/sdl/TextureCache.h"
+#include "platform/engine/Engine.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxLights = 4;
+
+void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
+
+void SetColor(float* out, Color c) {
+  out[0] = c.r;
+  out[1] = c.g;
+  out[2] = c.b;
+  out[3] = c.a;
+}
+
+Vec3 Rgb(Color c) { return {c.r, c.g, c.b}; }
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
+  meshProgram_ = std::make_unique<GlProgram>(shaders::kMeshVertex, shaders::kMeshFragment);
+  skyProgram_ = std::make_unique<GlProgram>(shaders::kSkyVertex, shaders::kSkyFragment);
+  billboardProgram_ = std::make_unique<GlProgram>(shaders::kBillboardVertex, shaders::kBillboardFragment);
+  flatProgram_ = std::make_unique<GlProgram>(shaders::kFlatVertex, shaders::kFlatFragment);
+
+  for (int m = 0; m < static_cast<int>(meshes_.size()); ++m) {
+    PrimitiveGeometry g = PrimitiveGeometry::Make(static_cast<PrimitiveMesh>(m));
+    MeshBuffers& b = meshes_[static_cast<size_t>(m)];
+    glGenVertexArrays(1, &b.vao);
+    glBindVertexArray(b.vao);
+    glGenBuffers(1, &b.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, b.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(MeshVertex)), g.vertices.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, u)));
+    glGenBuffers(1, &b.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * sizeof(uint32_t)),
+                 g.indices.data(), GL_STATIC_DRAW);
+    b.indexCount = static_cast<GLsizei>(g.indices.size());
+    glGenBuffers(1, &b.instances);
+    glBindBuffer(GL_ARRAY_BUFFER, b.instances);
+    for (GLuint i = 0; i < 4; ++i) {
+      glEnableVertexAttribArray(3 + i);
+      glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), Offset(sizeof(float) * 4 * i));
+      glVertexAttribDivisor(3 + i, 1);
+    }
+    glEnableVertexAttribArray(7);
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), Offset(offsetof(Instance, color)));
+    glVertexAttribDivisor(7, 1);
+  }
+
+  const float sky[] = {-1, -1, 3, -1, -1, 3};
+  glGenVertexArrays(1, &skyVao_);
+  glBindVertexArray(skyVao_);
+  glGenBuffers(1, &skyVbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof sky, sky, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+
+  const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
+  glGenVertexArrays(1, &billboardVao_);
+  glBindVertexArray(billboardVao_);
+  glGenBuffers(1, &billboardCorners_);
+  glBindBuffer(GL_ARRAY_BUFFER, billboardCorners_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glGenBuffers(1, &billboardInstances_);
+  glBindBuffer(GL_ARRAY_BUFFER, billboardInstances_);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Billboard), Offset(offsetof(Billboard, centerSize)));
+  glVertexAttribDivisor(1, 1);
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Billboard), Offset(offsetof(Billboard, color)));
+  glVertexAttribDivisor(2, 1);
+
+  glGenVertexArrays(1, &lineVao_);
+  glBindVertexArray(lineVao_);
+  glGenBuffers(1, &lineVbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex), Offset(offsetof(LineVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(LineVertex), Offset(offsetof(LineVertex, color)));
+  glBindVertexArray(0);
+}
+
+SceneRenderer::~SceneRenderer() {
+  for (MeshBuffers& b : meshes_) {
+    GLuint buffers[] = {b.vertices, b.indices, b.instances};
+    glDeleteBuffers(3, buffers);
+    glDeleteVertexArrays(1, &b.vao);
+  }
+  GLuint buffers[] = {skyVbo_, billboardCorners_, billboardInstances_, lineVbo_};
+  glDeleteBuffers(4, buffers);
+  GLuint arrays[] = {skyVao_, billboardVao_, lineVao_};
+  glDeleteVertexArrays(3, arrays);
+}
+
+void SceneRenderer::Collect(const Engine& engine) {
+  for (auto& [key, list] : batches_) list.clear();
+  for (MeshRenderer* r : engine.FindObjectsOfType<MeshRenderer>()) {
+    if (!r->enabled()) continue;
+    const Transform& t = r->transform();
+    Instance inst;
+    Mat4 model = Mat4::Pose(t.position(), t.rotation(), t.lossyScale());
+    std::copy(model.m.begin(), model.m.end(), inst.model);
+    Color c = r->drawColor();
+    SetColor(inst.color, c);
+    GLuint texture = textures_.Get(r->material ? r->material->mainTexture.get() : nullptr);
+    batches_[{static_cast<int>(r->mesh), texture, c.a < 1}].push_back(inst);
+    ++stats_.meshInstances;
+  }
+
+  lightCount_ = 0;
+  bool anyLight = false;
+  for (Light* l : engine.FindObjectsOfType<Light>()) {
+    anyLight = true;
+    if (!l->enabled() || l->type != LightType::Directional || lightCount_ == kMaxLights) continue;
+    Vec3 d = l->transform().forward();
+    Vec3 c = Rgb(l->color) * l->intensity;
+    size_t at = static_cast<size_t>(lightCount_) * 3;
+    lightDirections_[at] = d.x, lightDirections_[at + 1] = d.y, lightDirections_[at + 2] = d.z;
+    lightColors_[at] = c.x, lightColors_[at + 1] = c.y, lightColors_[at + 2] = c.z;
+    ++lightCount_;
+  }
+  if (!anyLight) {
+    // A scene with no light at all still shows its shapes.
+    Vec3 d = Quat::Euler({50, -30, 0}) * Vec3::Forward();
+    lightDirections_ = {d.x, d.y, d.z};
+    lightColors_ = {1, 0.96f, 0.9f};
+    lightCount_ = 1;
+  }
+}
+
+void SceneRenderer::Render(const Engine& engine, int width, int height) {
+  stats_ = {};
+  glViewport(0, 0, width, height);
+  std::vector<Camera*> cameras;
+  for (Camera* c : Camera::allCameras()) {
+    if (&c->gameObject().engine() == &engine && c->isActiveAndEnabled()) cameras.push_back(c);
+  }
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  if (cameras.empty()) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return;
+  }
+  Collect(engine);
+  for (size_t i = 0; i < cameras.size(); ++i) RenderCamera(engine, *cameras[i], i == 0, width, height);
+  stats_.cameras = static_cast<int>(cameras.size());
+  glBindVertexArray(0);
+}
+
+void SceneRenderer::RenderCamera(const Engine& engine, const Camera& camera, bool first, int width, int height) {
+  const Transform& t = camera.transform();
+  float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1;
+  if (camera.aspect() > 0) aspect = camera.aspect();
+  Mat4 viewProjection = Mat4::Perspective(camera.fieldOfView, aspect, camera.nearClipPlane, camera.farClipPlane) *
+                        Mat4::View(t.position(), t.rotation());
+  if (first) {
+    Color c = camera.clearColor;
+    glClearColor(c.r, c.g, c.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (RenderSettings::skybox) DrawSky(viewProjection, camera);
+  } else {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  // The view flips Z, so outward faces arrive clockwise.
+  glFrontFace(GL_CW);
+  DrawMeshes(viewProjection, camera, false);
+  glDisable(GL_CULL_FACE);
+  DrawLines(engine, viewProjection, camera);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  DrawMeshes(viewProjection, camera, true);
+  DrawParticles(engine, viewProjection, camera);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+}
+
+void SceneRenderer::DrawSky(const Mat4& viewProjection, const Camera& camera) {
+  Vec3 zenith = Rgb(RenderSettings::skybox->color);
+  Vec3 horizon = Vec3::Lerp(zenith, Vec3::One(), 0.45f);
+  Vec3 ground = zenith * 0.35f + Vec3(0.08f, 0.08f, 0.08f);
+  Vec3 eye = camera.transform().position();
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  skyProgram_->Use();
+  glUniformMatrix4fv(skyProgram_->Uniform("uInverseViewProjection"), 1, GL_FALSE, viewProjection.Inverse().data());
+  glUniform3f(skyProgram_->Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
+  glUniform3f(skyProgram_->Uniform("uZenith"), zenith.x, zenith.y, zenith.z);
+  glUniform3f(skyProgram_->Uniform("uHorizon"), horizon.x, horizon.y, horizon.z);
+  glUniform3f(skyProgram_->Uniform("uGround"), ground.x, ground.y, ground.z);
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats_.drawCalls;
+  glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::DrawMeshes(const Mat4& viewProjection, const Camera& camera, bool transparent) {
+  Vec3 eye = camera.transform().position();
+  Color ambient = RenderSettings::ambientLight;
+  meshProgram_->Use();
+  glUniformMatrix4fv(meshProgram_->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
+  glUniform3f(meshProgram_->Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
+  glUniform1i(meshProgram_->Uniform("uLightCount"), lightCount_);
+  glUniform3fv(meshProgram_->Uniform("uLightDirection"), kMaxLights, lightDirections_.data());
+  glUniform3fv(meshProgram_->Uniform("uLightColor"), kMaxLights, lightColors_.data());
+  glUniform3f(meshProgram_->Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
+  glUniform1f(meshProgram_->Uniform("uFogDensity"), RenderSettings::fog ? RenderSettings::fogDensity : 0.0f);
+  Color fog = RenderSettings::fogColor;
+  glUniform3f(meshProgram_->Uniform("uFogColor"), fog.r, fog.g, fog.b);
+  glUniform1i(meshProgram_->Uniform("uTexture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  for (const auto& [key, list] : batches_) {
+    if (list.empty() || std::get<2>(key) != transparent) continue;
+    const MeshBuffers& b = meshes_[static_cast<size_t>(std::get<0>(key))];
+    glBindTexture(GL_TEXTURE_2D, std::get<1>(key));
+    glBindVertexArray(b.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, b.instances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.size() * sizeof(Instance)), list.data(),
+                 GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(list.size()));
+    ++stats_.drawCalls;
+  }
+}
+
+void SceneRenderer::DrawLines(const Engine& engine, const Mat4& viewProjection, const Camera& camera) {
+  lineVertices_.clear();
+  Vec3 eye = camera.transform().position();
+  for (LineRenderer* line : engine.FindObjectsOfType<LineRenderer>()) {
+    if (!line->enabled()) continue;
+    LineVertex v{};
+    SetColor(v.color, line->color);
+    for (size_t i = 0; i + 1 < line->positionCount(); ++i) {
+      Vec3 a = line->WorldPosition(i), b = line->WorldPosition(i + 1);
+      Vec3 side = Vec3::Cross(b - a, eye - (a + b) * 0.5f).Normalized() * (line->width / 2);
+      for (Vec3 p : {a - side, a + side, b + side, a - side, b + side, b - side}) {
+        v.position[0] = p.x, v.position[1] = p.y, v.position[2] = p.z;
+        lineVertices_.push_back(v);
+      }
+      ++stats_.lineSegments;
+    }
+  }
+  if (lineVertices_.empty()) return;
+  flatProgram_->Use();
+  glUniformMatrix4fv(flatProgram_->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
+  glBindVertexArray(lineVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineVertices_.size() * sizeof(LineVertex)),
+               lineVertices_.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(lineVertices_.size()));
+  ++stats_.drawCalls;
+}
+
+void SceneRenderer::DrawParticles(const Engine& engine, const Mat4& viewProjection, const Camera& camera) {
+  billboards_.clear();
+  for (ParticleSystem* system : ParticleSystem::ActiveSystems()) {
+    if (&system->gameObject().engine() != &engine) continue;
+    bool local = system->simulationSpace == SimulationSpace::Local;
+    const Transform& t = system->transform();
+    for (const Particle& p : system->GetParticles()) {
+      Vec3 at = local ? t.TransformPoint(p.position) : p.position;
+      Billboard b{};
+      b.centerSize[0] = at.x, b.centerSize[1] = at.y, b.centerSize[2] = at.z, b.centerSize[3] = p.startSize;
+      Color c = p.startColor;
+      // Fades out over the last third of its life.
+      if (p.startLifetime > 0) c.a *= std::clamp(p.remainingLifetime / (p.startLifetime / 3), 0.0f, 1.0f);
+      SetColor(b.color, c);
+      billboards_.push_back(b);
+    }
+  }
+  stats_.particles += static_cast<int>(billboards_.size());
+  if (billboards_.empty()) return;
+  Vec3 right = camera.transform().right(), up = camera.transform().up();
+  billboardProgram_->Use();
+  glUniformMatrix4fv(billboardProgram_->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
+  glUniform3f(billboardProgram_->Uniform("uCameraRight"), right.x, right.y, right.z);
+  glUniform3f(billboardProgram_->Uniform("uCameraUp"), up.x, up.y, up.z);
+  glBindVertexArray(billboardVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, billboardInstances_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(billboards_.size() * sizeof(Billboard)), billboards_.data(),
+               GL_STREAM_DRAW);
+  glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(billboards_.size()));
+  ++stats_.drawCalls;
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "platform/backend/sdl/GlProgram.h"
+#include "platform/backend/sdl/Mat4.h"
+
+namespace engine {
+
+class Camera;
+class Engine;
+class TextureCache;
+
+struct RenderStats {
+  int cameras = 0;
+  int drawCalls = 0;
+  int meshInstances = 0;
+  int lineSegments = 0;
+  int particles = 0;
+};
+
+// The 3D pass: each enabled camera of an engine in rising depth order, with the sky
+// behind, primitive meshes instanced by mesh and texture, line renderers as ribbons
+// facing the camera, and particles as soft round billboards. Lit by the scene's
+// directional lights (a default sun when the scene has no light at all) and its
+// ambient light, fogged as RenderSettings says.
+class SceneRenderer {
+ public:
+  explicit SceneRenderer(TextureCache& textures);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Into the bound framebuffer of that size. With no camera the view is cleared black.
+  void Render(const Engine& engine, int width, int height);
+  const RenderStats& stats() const { return stats_; }
+
+ private:
+  struct Instance {
+    float model[16];
+    float color[4];
+  };
+  struct MeshBuffers {
+    GLuint vao = 0, vertices = 0, indices = 0, instances = 0;
+    GLsizei indexCount = 0;
+  };
+  struct LineVertex {
+    float position[3];
+    float color[4];
+  };
+  struct Billboard {
+    float centerSize[4];
+    float color[4];
+  };
+  // Mesh, texture, drawn with blending.
+  using BatchKey = std::tuple<int, GLuint, bool>;
+
+  void Collect(const Engine& engine);
+  void RenderCamera(const Engine& engine, const Camera& camera, bool first, int width, int height);
+  void DrawSky(const Mat4& viewProjection, const Camera& camera);
+  void DrawMeshes(const Mat4& viewProjection, const Camera& camera, bool transparent);
+  void DrawLines(const Engine& engine, const Mat4& viewProjection, const Camera& camera);
+  void DrawParticles(const Engine& engine, const Mat4& viewProjection, const Camera& camera);
+
+  TextureCache& textures_;
+  std::unique_ptr<GlProgram> meshProgram_, skyProgram_, billboardProgram_, flatProgram_;
+  std::array<MeshBuffers, 5> meshes_;
+  GLuint skyVao_ = 0, skyVbo_ = 0;
+  GLuint billboardVao_ = 0, billboardCorners_ = 0, billboardInstances_ = 0;
+  GLuint lineVao_ = 0, lineVbo_ = 0;
+  std::map<BatchKey, std::vector<Instance>> batches_;
+  std::vector<LineVertex> lineVertices_;
+  std::vector<Billboard> billboards_;
+  std::array<float, 12> lightDirections_{};
+  std::array<float, 12> lightColors_{};
+  int lightCount_ = 0;
+  RenderStats stats_;
+};
+
+}  // namespace engine
