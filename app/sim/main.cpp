@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "SimCommands.h"
 #include "app/common/GameStartup.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/scenario/ScenarioError.h"
@@ -41,6 +42,7 @@ int Run(const Options& options, const char* argv0) {
   setup.loader = &loader;
 
   engine::Application::SetHeadless(true);
+  RegisterSimCommands();
 
   engine::ScenarioScript script = engine::ScenarioRunner::Load(options.script);
   return engine::ScenarioRunner::Run(script, setup, std::cout, std::cerr).ExitCode();

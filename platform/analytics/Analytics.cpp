@@ -13,6 +13,7 @@ struct State {
   AnalyticsLogger* bound = nullptr;
   bool warnedUnbound = false;
   std::deque<AnalyticsEvent> recent;
+  uint64_t sent = 0;
 };
 
 State& S() {
@@ -41,6 +42,7 @@ void Analytics::LogEvent(std::string_view name, Parameters parameters) {
   State& s = S();
   AnalyticsEvent event{std::string(name), std::move(parameters)};
   s.recent.push_back(event);
+  ++s.sent;
   if (s.recent.size() > kRecentLimit) s.recent.pop_front();
   if (s.bound) {
     s.bound->LogEvent(event);
@@ -65,5 +67,7 @@ void Analytics::SpendVirtualCurrency(int64_t cash) {
 std::vector<AnalyticsEvent> Analytics::Recent() { return {S().recent.begin(), S().recent.end()}; }
 
 void Analytics::ClearRecent() { S().recent.clear(); }
+
+uint64_t Analytics::SentCount() { return S().sent; }
 
 }  // namespace engine

@@ -41,6 +41,8 @@ class Analytics {
 
   static std::vector<AnalyticsEvent> Recent();
   static void ClearRecent();
+  // Events sent since the process started; with Recent() it tells which ones are new.
+  static uint64_t SentCount();
 };
 
 }  // namespace engine

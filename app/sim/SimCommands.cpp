@@ -1,0 +1,5 @@
+#include "SimCommands.h"
+
+#include "platform/scenariocommands/PlatformCommands.h"
+
+void RegisterSimCommands() { engine::RegisterPlatformScenarioCommands(); }
