@@ -34,6 +34,15 @@ float DampingFor(float drag, double dt) {
 }
 
 // Entries sit in their world's list by slot; the last one fills a gap.
+template <class E, class Component>
+E& NewEntry(PhysicsWorld* world, std::vector<std::unique_ptr<E>>& list, Component& component) {
+  auto e = std::make_unique<E>(component);
+  e->world = world;
+  e->slot = list.size();
+  list.push_back(std::move(e));
+  return *list.back();
+}
+
 template <class E>
 void EraseEntry(std::vector<std::unique_ptr<E>>& list, E& e) {
   size_t slot = e.slot;
@@ -169,11 +178,7 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
 
 void PhysicsWorld::Add(Collider& c) {
   if (c.entry_) return;
-  auto e = std::make_unique<ColliderEntry>(c);
-  e->world = this;
-  e->slot = colliders_.size();
-  c.entry_ = e.get();
-  colliders_.push_back(std::move(e));
+  c.entry_ = &NewEntry(this, colliders_, c);
   MarkPending(*c.entry_);
 }
 
@@ -193,11 +198,7 @@ void PhysicsWorld::Refresh(Collider& c) {
 
 void PhysicsWorld::Add(Rigidbody& rb) {
   if (rb.entry_) return;
-  auto b = std::make_unique<BodyEntry>(rb);
-  b->world = this;
-  b->slot = bodies_.size();
-  rb.entry_ = b.get();
-  bodies_.push_back(std::move(b));
+  rb.entry_ = &NewEntry(this, bodies_, rb);
   MarkPending(*rb.entry_);
   // Colliders below it may have belonged to nothing, or to a body further up.
   for (Collider* c : rb.gameObject().GetComponentsInChildren<Collider>()) {
@@ -449,7 +450,12 @@ void PhysicsWorld::PollCollider(ColliderEntry& e) {
     return;
   }
   if (e.body) {
-    PhysicsPose rel = PhysicsPose::Relative(c.transform(), e.body->rigidbody->transform());
+    const Transform& bodyTransform = e.body->rigidbody->transform();
+    if (!c.transform().IsChildOf(bodyTransform)) {  // a parent further up moved it away
+      MarkPending(e);
+      return;
+    }
+    PhysicsPose rel = PhysicsPose::Relative(c.transform(), bodyTransform);
     bool moved = rel.position != e.position || rel.rotation != e.rotation || c.center != e.center;
     if (c.shapeKey() != e.key || rel.scale != e.scale || (moved && e.body->direct)) {
       MarkPending(*e.body);
