@@ -418,7 +418,7 @@ void Engine::RemoveSubsystem(EngineSubsystem* subsystem) {
 
 void Engine::OnSequenceOwnerGone(Behaviour& behaviour) { scheduler_.StopAll(&behaviour); }
 
-SceneObject& Engine::Clone(const SceneObject& original, SceneObject* parent) {
+SceneObject& Engine::CloneImpl(const SceneObject& original, SceneObject* parent, const std::optional<std::pair<Vec3, Quat>>& pose) {
   std::vector<SceneObject*> created;
   CloneMap map;
   std::vector<std::pair<const Component*, Component*>> pairs;
@@ -453,6 +453,11 @@ SceneObject& Engine::Clone(const SceneObject& original, SceneObject* parent) {
     root.transform_.localPosition_ = original.transform_.position();
     root.transform_.localRotation_ = original.transform_.rotation();
   }
+  // The pose is set before the copy's hooks run, so they see where it was placed.
+  if (pose) {
+    root.transform().SetPosition(pose->first);
+    root.transform().SetRotation(pose->second);
+  }
   for (auto& [from, to] : pairs) {
     for (auto& [owner, field] : from->GetType().AllFields()) {
       field->copy(owner->cast(const_cast<Component&>(*from)), owner->cast(*to), map);
@@ -464,12 +469,12 @@ SceneObject& Engine::Clone(const SceneObject& original, SceneObject* parent) {
   return root;
 }
 
+SceneObject& Engine::Clone(const SceneObject& original, SceneObject* parent) {
+  return CloneImpl(original, parent, std::nullopt);
+}
+
 SceneObject& Engine::Clone(const SceneObject& original, Vec3 position, Quat rotation, SceneObject* parent) {
-  SceneObject& copy = Clone(original, parent);
-  // Placed before its hooks see it would be nicer, but engines set the pose this way too.
-  copy.transform().SetPosition(position);
-  copy.transform().SetRotation(rotation);
-  return copy;
+  return CloneImpl(original, parent, std::make_pair(position, rotation));
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,6 +110,8 @@ class Engine {
   void RetireComponent(Component& c);
   void CompactLists();
   void ActivateNew(const std::vector<SceneObject*>& created);
+  SceneObject& CloneImpl(const SceneObject& original, SceneObject* parent,
+                         const std::optional<std::pair<Vec3, Quat>>& pose);
 
   EngineConfig config_;
   Engine* previous_;

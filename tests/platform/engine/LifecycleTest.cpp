@@ -122,4 +122,10 @@ TEST_F(Lifecycle, CloneCopiesFieldsAndRemapsInnerReferences) {
   EXPECT_THAT(J(), ElementsAre("child:Poke"));
 }
 
+TEST_F(Lifecycle, ClonePlacedAtAPoseIsThereBeforeItsHooksRun) {
+  Recorder& original = Make("t");
+  SceneObject& copy = engine.Clone(original.gameObject(), {5, 0, 2}, Quat::Identity());
+  EXPECT_EQ(copy.GetComponent<Recorder>()->createdAt, (Vec3{5, 0, 2}));
+}
+
 }  // namespace

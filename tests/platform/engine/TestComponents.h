@@ -22,11 +22,15 @@ class Recorder : public engine::Behaviour {
   std::vector<engine::Ref<engine::SceneObject>> targets;
   engine::SceneEvent onPoke;
   int lastArg = 0;
+  engine::Vec3 createdAt;
 
   void Poke() { Journal().push_back(label + ":Poke"); }
   void PokeWith(int value) { lastArg = value; }
 
-  void OnCreate() override { Note("Create"); }
+  void OnCreate() override {
+    createdAt = transform().position();
+    Note("Create");
+  }
   void OnEnable() override { Note("Enable"); }
   void OnStart() override { Note("Start"); }
   void OnUpdate() override { ++updates; Note("Update"); }
