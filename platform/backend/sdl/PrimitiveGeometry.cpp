@@ -8,7 +8,11 @@ namespace engine {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int kSegments = 24;
+struct Detail {
+  int segments;  // around
+  int rings;     // pole to pole
+};
+constexpr Detail kDetails[] = {{24, 16}, {10, 6}};
 
 void Quad(PrimitiveGeometry& g, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n) {
   auto base = static_cast<uint32_t>(g.vertices.size());
@@ -35,35 +39,37 @@ void Cube(PrimitiveGeometry& g) {
 
 // Rings of a sphere of radius 0.5, the upper half lifted and the lower half lowered by
 // `stretch` (a capsule's straight part).
-void RoundBody(PrimitiveGeometry& g, float stretch) {
-  const int rings = 16;
+void RoundBody(PrimitiveGeometry& g, float stretch, Detail d) {
+  const int rings = d.rings;
+  const int segments = d.segments;
   for (int r = 0; r <= rings + 1; ++r) {
     // Ring rings/2 appears twice when stretched, once for each half.
     int k = r <= rings / 2 ? r : r - 1;
     float lift = r <= rings / 2 ? stretch : -stretch;
     float phi = kPi * static_cast<float>(k) / rings;
-    for (int s = 0; s <= kSegments; ++s) {
-      float theta = 2 * kPi * static_cast<float>(s) / kSegments;
+    for (int s = 0; s <= segments; ++s) {
+      float theta = 2 * kPi * static_cast<float>(s) / segments;
       Vec3 n(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
-      g.vertices.push_back({n * 0.5f + Vec3(0, lift, 0), n, static_cast<float>(s) / kSegments,
+      g.vertices.push_back({n * 0.5f + Vec3(0, lift, 0), n, static_cast<float>(s) / segments,
                             1 - static_cast<float>(r) / (rings + 1)});
     }
   }
-  const uint32_t row = kSegments + 1;
-  for (uint32_t r = 0; r <= rings; ++r) {
-    for (uint32_t s = 0; s < kSegments; ++s) {
+  const auto row = static_cast<uint32_t>(segments + 1);
+  for (uint32_t r = 0; r <= static_cast<uint32_t>(rings); ++r) {
+    for (uint32_t s = 0; s + 1 < row; ++s) {
       uint32_t a = r * row + s, b = a + 1, c = a + row, d = c + 1;
       for (uint32_t i : {a, c, b, b, c, d}) g.indices.push_back(i);
     }
   }
 }
 
-void Cylinder(PrimitiveGeometry& g) {
-  for (int s = 0; s < kSegments; ++s) {
-    float t0 = 2 * kPi * static_cast<float>(s) / kSegments, t1 = 2 * kPi * static_cast<float>(s + 1) / kSegments;
+void Cylinder(PrimitiveGeometry& g, Detail d) {
+  const int segments = d.segments;
+  for (int s = 0; s < segments; ++s) {
+    float t0 = 2 * kPi * static_cast<float>(s) / segments, t1 = 2 * kPi * static_cast<float>(s + 1) / segments;
     Vec3 n0(std::cos(t0), 0, std::sin(t0)), n1(std::cos(t1), 0, std::sin(t1));
     auto base = static_cast<uint32_t>(g.vertices.size());
-    float u0 = static_cast<float>(s) / kSegments, u1 = static_cast<float>(s + 1) / kSegments;
+    float u0 = static_cast<float>(s) / segments, u1 = static_cast<float>(s + 1) / segments;
     g.vertices.push_back({n0 * 0.5f + Vec3(0, -1, 0), n0, u0, 0});
     g.vertices.push_back({n1 * 0.5f + Vec3(0, -1, 0), n1, u1, 0});
     g.vertices.push_back({n1 * 0.5f + Vec3(0, 1, 0), n1, u1, 1});
@@ -93,13 +99,14 @@ void Orient(PrimitiveGeometry& g) {
 
 }  // namespace
 
-PrimitiveGeometry PrimitiveGeometry::Make(PrimitiveMesh mesh) {
+PrimitiveGeometry PrimitiveGeometry::Make(PrimitiveMesh mesh, int detail) {
   PrimitiveGeometry g;
+  Detail d = kDetails[detail <= 0 ? 0 : 1];
   switch (mesh) {
     case PrimitiveMesh::Cube: Cube(g); break;
-    case PrimitiveMesh::Sphere: RoundBody(g, 0); break;
-    case PrimitiveMesh::Capsule: RoundBody(g, 0.5f); break;
-    case PrimitiveMesh::Cylinder: Cylinder(g); break;
+    case PrimitiveMesh::Sphere: RoundBody(g, 0, d); break;
+    case PrimitiveMesh::Capsule: RoundBody(g, 0.5f, d); break;
+    case PrimitiveMesh::Cylinder: Cylinder(g, d); break;
     case PrimitiveMesh::Plane:
       Quad(g, {-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}, {0, 1, 0});
       break;

@@ -15,12 +15,14 @@ struct MeshVertex {
 };
 
 // The triangles of a built-in mesh at the sizes MeshRenderer::MeshExtents gives, every
-// triangle wound the same way around its outward normal.
+// triangle wound the same way around its outward normal. Round meshes come in two
+// levels of detail: full, and coarse for far away, where the difference is a pixel.
 struct PrimitiveGeometry {
   std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;
 
-  static PrimitiveGeometry Make(PrimitiveMesh mesh);
+  static constexpr int kDetailLevels = 2;
+  static PrimitiveGeometry Make(PrimitiveMesh mesh, int detail = 0);
 };
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "platform/backend/sdl/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "platform/backend/sdl/PrimitiveGeometry.h"
 #include "platform/backend/sdl/SceneShaders.h"
 #include "platform/backend/sdl/TextureCache.h"
 #include "platform/engine/Engine.h"
@@ -17,6 +17,8 @@ namespace engine {
 namespace {
 
 constexpr int kMaxLights = 4;
+// Beyond this many times its size from the eye a round mesh is drawn coarse.
+constexpr float kCoarseDistance = 14;
 
 void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
 
@@ -38,7 +40,8 @@ SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
   flatProgram_ = std::make_unique<GlProgram>(shaders::kFlatVertex, shaders::kFlatFragment);
 
   for (int m = 0; m < static_cast<int>(meshes_.size()); ++m) {
-    PrimitiveGeometry g = PrimitiveGeometry::Make(static_cast<PrimitiveMesh>(m));
+    PrimitiveGeometry g = PrimitiveGeometry::Make(static_cast<PrimitiveMesh>(m / PrimitiveGeometry::kDetailLevels),
+                                                  m % PrimitiveGeometry::kDetailLevels);
     MeshBuffers& b = meshes_[static_cast<size_t>(m)];
     glGenVertexArrays(1, &b.vao);
     glBindVertexArray(b.vao);
@@ -118,18 +121,23 @@ SceneRenderer::~SceneRenderer() {
   glDeleteVertexArrays(3, arrays);
 }
 
-void SceneRenderer::Collect(const Engine& engine) {
+void SceneRenderer::Collect(const Engine& engine, Vec3 eye) {
   for (auto& [key, list] : batches_) list.clear();
   for (MeshRenderer* r : engine.FindObjectsOfType<MeshRenderer>()) {
     if (!r->enabled()) continue;
     const Transform& t = r->transform();
     Instance inst;
-    Mat4 model = Mat4::Pose(t.position(), t.rotation(), t.lossyScale());
+    Vec3 position = t.position(), scale = t.lossyScale();
+    Mat4 model = Mat4::Pose(position, t.rotation(), scale);
     std::copy(model.m.begin(), model.m.end(), inst.model);
     Color c = r->drawColor();
     SetColor(inst.color, c);
     GLuint texture = textures_.Get(r->material ? r->material->mainTexture.get() : nullptr);
-    batches_[{static_cast<int>(r->mesh), texture, c.a < 1}].push_back(inst);
+    float size = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    bool coarse = r->mesh != PrimitiveMesh::Cube && r->mesh != PrimitiveMesh::Plane &&
+                  Vec3::Distance(position, eye) > kCoarseDistance * size;
+    int buffers = static_cast<int>(r->mesh) * PrimitiveGeometry::kDetailLevels + (coarse ? 1 : 0);
+    batches_[{buffers, texture, c.a < 1}].push_back(inst);
     ++stats_.meshInstances;
   }
 
@@ -167,7 +175,7 @@ void SceneRenderer::Render(const Engine& engine, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return;
   }
-  Collect(engine);
+  Collect(engine, cameras.front()->transform().position());
   for (size_t i = 0; i < cameras.size(); ++i) RenderCamera(engine, *cameras[i], i == 0, width, height);
   stats_.cameras = static_cast<int>(cameras.size());
   glBindVertexArray(0);

@@ -10,6 +10,7 @@
 
 #include "platform/backend/sdl/GlProgram.h"
 #include "platform/backend/sdl/Mat4.h"
+#include "platform/backend/sdl/PrimitiveGeometry.h"
 
 namespace engine {
 
@@ -29,7 +30,8 @@ struct RenderStats {
 // behind, primitive meshes instanced by mesh and texture, line renderers as ribbons
 // facing the camera, and particles as soft round billboards. Lit by the scene's
 // directional lights (a default sun when the scene has no light at all) and its
-// ambient light, fogged as RenderSettings says.
+// ambient light, fogged as RenderSettings says. Round meshes far from the first camera
+// use their coarse level of detail.
 class SceneRenderer {
  public:
   explicit SceneRenderer(TextureCache& textures);
@@ -58,10 +60,10 @@ class SceneRenderer {
     float centerSize[4];
     float color[4];
   };
-  // Mesh, texture, drawn with blending.
+  // Mesh buffers, texture, drawn with blending.
   using BatchKey = std::tuple<int, GLuint, bool>;
 
-  void Collect(const Engine& engine);
+  void Collect(const Engine& engine, Vec3 eye);
   void RenderCamera(const Engine& engine, const Camera& camera, bool first, int width, int height);
   void DrawSky(const Mat4& viewProjection, const Camera& camera);
   void DrawMeshes(const Mat4& viewProjection, const Camera& camera, bool transparent);
@@ -70,7 +72,8 @@ class SceneRenderer {
 
   TextureCache& textures_;
   std::unique_ptr<GlProgram> meshProgram_, skyProgram_, billboardProgram_, flatProgram_;
-  std::array<MeshBuffers, 5> meshes_;
+  // By mesh, then level of detail.
+  std::array<MeshBuffers, 5 * PrimitiveGeometry::kDetailLevels> meshes_;
   GLuint skyVao_ = 0, skyVbo_ = 0;
   GLuint billboardVao_ = 0, billboardCorners_ = 0, billboardInstances_ = 0;
   GLuint lineVao_ = 0, lineVbo_ = 0;

@@ -9,10 +9,11 @@
 namespace engine {
 namespace {
 
-TEST(PrimitiveGeometry, EveryMeshFillsItsExtentsAndFacesOutward) {
+TEST(PrimitiveGeometry, EveryMeshAtEveryDetailFillsItsExtentsAndFacesOutward) {
+  for (int detail = 0; detail < PrimitiveGeometry::kDetailLevels; ++detail) {
   for (PrimitiveMesh mesh : {PrimitiveMesh::Cube, PrimitiveMesh::Sphere, PrimitiveMesh::Capsule,
                              PrimitiveMesh::Cylinder, PrimitiveMesh::Plane}) {
-    PrimitiveGeometry g = PrimitiveGeometry::Make(mesh);
+    PrimitiveGeometry g = PrimitiveGeometry::Make(mesh, detail);
     ASSERT_EQ(g.indices.size() % 3, 0u);
     Vec3 hi{-1e9f, -1e9f, -1e9f};
     for (const MeshVertex& v : g.vertices) hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y),
@@ -30,6 +31,7 @@ TEST(PrimitiveGeometry, EveryMeshFillsItsExtentsAndFacesOutward) {
         EXPECT_GT(Vec3::Dot(face, a.normal), 0) << static_cast<int>(mesh) << " at " << i;
       }
     }
+  }
   }
 }
 

@@ -1,0 +1,112 @@
+// Frame cost of the windowed game: the showcase scene with 2,000 extra primitives and
+// 200 extra widgets, stepped and drawn at 1280 by 720. Needs a display; on a machine
+// without one run it as
+//   xvfb-run -a -s '-screen 0 1920x1080x24' env LIBGL_ALWAYS_SOFTWARE=1 render_bench
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+
+#include "app/common/ClipCatalogue.h"
+#include "app/common/GameModules.h"
+#include "platform/backend/sdl/SceneRenderer.h"
+#include "platform/backend/sdl/SdlWindow.h"
+#include "platform/backend/sdl/TextureCache.h"
+#include "platform/backend/sdl/UiRenderer.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Screen.h"
+#include "platform/runtime/EngineRuntime.h"
+#include "platform/scenefile/JsonSceneLoader.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+void AddPrimitives(Engine& e, int count) {
+  SceneObject& root = e.CreateObject("Crowd");
+  const PrimitiveMesh meshes[] = {PrimitiveMesh::Cube, PrimitiveMesh::Sphere, PrimitiveMesh::Capsule,
+                                  PrimitiveMesh::Cylinder};
+  for (int i = 0; i < count; ++i) {
+    SceneObject& o = e.CreateObject("P" + std::to_string(i), &root);
+    // A field of 50 by 40 in front of the camera, out to 60 units.
+    o.transform().SetLocalPosition({static_cast<float>(i % 50 - 25) * 1.2f, 0.4f, 4 + static_cast<float>(i / 50) * 1.4f});
+    o.transform().SetLocalEulerAngles({0, static_cast<float>(i * 37 % 360), 0});
+    o.transform().SetLocalScale({0.6f, 0.6f, 0.6f});
+    auto* r = o.AddComponent<MeshRenderer>();
+    r->mesh = meshes[i % 4];
+    r->color = {0.3f + 0.7f * static_cast<float>(i % 7) / 7, 0.4f, 0.3f + 0.7f * static_cast<float>(i % 5) / 5, 1};
+  }
+}
+
+void AddWidgets(Engine& e, int count) {
+  SceneObject& canvas = e.CreateObject("BenchCanvas");
+  canvas.AddComponent<Canvas>()->referenceResolution = {kWidth, kHeight};
+  for (int i = 0; i < count; ++i) {
+    SceneObject& o = e.CreateObject("W" + std::to_string(i), &canvas);
+    auto* rect = o.AddComponent<UiRect>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
+    rect->sizeDelta = {56, 22};
+    rect->anchoredPosition = {200 + static_cast<float>(i % 20) * 60, 200 + static_cast<float>(i / 20) * 26};
+    if (i % 2 == 0) {
+      o.AddComponent<Image>()->color = {0.1f, 0.1f, 0.1f, 0.6f};
+    } else {
+      auto* t = o.AddComponent<Text>();
+      t->text = "Item " + std::to_string(i) + "’s";
+      t->fontSize = 14;
+    }
+  }
+}
+
+void BM_ShowcaseFrame(benchmark::State& state) {
+  std::string error;
+  WindowOptions options;
+  options.width = kWidth;
+  options.height = kHeight;
+  options.vsync = false;
+  auto window = SdlWindow::Open(options, error);
+  if (!window) {
+    state.SkipWithError(("no window: " + error + " (run under xvfb-run)").c_str());
+    return;
+  }
+  const std::string content = COMMANDO_SOURCE_DIR "/content";
+  RegisterGameModules();
+  ClipCatalogue::Load(content + "/clips.json");
+  EngineRuntime runtime;
+  Engine& e = runtime.engine();
+  JsonSceneLoader loader(content);
+  e.scenes().SetLoader(&loader);
+  e.scenes().LoadFileNow("scenes/showcase.json", "Showcase");
+  AddPrimitives(e, static_cast<int>(state.range(0)));
+  AddWidgets(e, static_cast<int>(state.range(1)));
+  Screen::SetSize(window->pixelWidth(), window->pixelHeight());
+
+  TextureCache textures(content);
+  SceneRenderer scene(textures);
+  UiRenderer ui(textures);
+  for (auto _ : state) {
+    e.Step(1.0 / 60);
+    scene.Render(e, window->pixelWidth(), window->pixelHeight());
+    ui.Render(e, window->pixelWidth(), window->pixelHeight(), false);
+    glFinish();
+    window->Swap();
+  }
+  state.counters["instances"] = scene.stats().meshInstances;
+  state.counters["drawCalls"] = scene.stats().drawCalls;
+  state.counters["widgets"] = ui.widgetsDrawn();
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.SetLabel(std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
+}
+BENCHMARK(BM_ShowcaseFrame)->Args({2000, 200})->Args({0, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
