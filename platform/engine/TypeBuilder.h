@@ -16,6 +16,18 @@ class TypeBuilder : public FieldListBuilder<T> {
  public:
   explicit TypeBuilder(TypeInfo& info) : FieldListBuilder<T>(info.fields), info_(info) {}
 
+  // As the record builder's, returning this builder so fields and operations chain.
+  template <class M, class C>
+  TypeBuilder& Field(std::string name, M C::*member) {
+    FieldListBuilder<T>::Field(std::move(name), member);
+    return *this;
+  }
+  template <class V>
+  TypeBuilder& Property(std::string name, std::function<V(const T&)> get, std::function<void(T&, V)> set) {
+    FieldListBuilder<T>::template Property<V>(std::move(name), std::move(get), std::move(set));
+    return *this;
+  }
+
   // A process-wide value shown as a field of the type (the run-state record).
   template <class M>
   TypeBuilder& Static(std::string name, M* variable) {

@@ -15,8 +15,9 @@ void Recorder::Reflect(engine::TypeBuilder<Recorder>& t) {
       .Field("other", &Recorder::other)
       .Field("peer", &Recorder::peer)
       .Field("targets", &Recorder::targets)
-      .Field("onPoke", &Recorder::onPoke);
-  t.Op("Poke", &Recorder::Poke).Op("PokeWith", &Recorder::PokeWith);
+      .Field("onPoke", &Recorder::onPoke)
+      .Op("Poke", &Recorder::Poke)
+      .Op("PokeWith", &Recorder::PokeWith);
 }
 
 void Quiet::Reflect(engine::TypeBuilder<Quiet>& t) { t.Field("value", &Quiet::value); }
