@@ -12,7 +12,8 @@ struct Detail {
   int segments;  // around
   int rings;     // pole to pole
 };
-constexpr Detail kDetails[] = {{24, 16}, {10, 6}};
+// Segments a multiple of four keep a vertex on each axis, so the extents hold.
+constexpr Detail kDetails[] = {{24, 16}, {12, 6}};
 
 void Quad(PrimitiveGeometry& g, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n) {
   auto base = static_cast<uint32_t>(g.vertices.size());
