@@ -20,7 +20,13 @@ constexpr int kMaxLights = 4;
 // Beyond this many times its size from the eye a round mesh is drawn coarse.
 constexpr float kCoarseDistance = 14;
 
-void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
+// A float attribute of the bound array buffer; a divisor of 1 steps it per instance.
+void Attribute(GLuint index, GLint floats, size_t stride, size_t offset, GLuint divisor = 0) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                        reinterpret_cast<void*>(offset));
+  if (divisor) glVertexAttribDivisor(index, divisor);
+}
 
 void SetColor(float* out, Color c) {
   out[0] = c.r;
@@ -49,12 +55,9 @@ SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
     glBindBuffer(GL_ARRAY_BUFFER, b.vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(MeshVertex)), g.vertices.data(),
                  GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, u)));
+    Attribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    Attribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    Attribute(2, 2, sizeof(MeshVertex), offsetof(MeshVertex, u));
     glGenBuffers(1, &b.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * sizeof(uint32_t)),
@@ -63,13 +66,9 @@ SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
     glGenBuffers(1, &b.instances);
     glBindBuffer(GL_ARRAY_BUFFER, b.instances);
     for (GLuint i = 0; i < 4; ++i) {
-      glEnableVertexAttribArray(3 + i);
-      glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), Offset(sizeof(float) * 4 * i));
-      glVertexAttribDivisor(3 + i, 1);
+      Attribute(3 + i, 4, sizeof(Instance), sizeof(float) * 4 * i, 1);
     }
-    glEnableVertexAttribArray(7);
-    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), Offset(offsetof(Instance, color)));
-    glVertexAttribDivisor(7, 1);
+    Attribute(7, 4, sizeof(Instance), offsetof(Instance, color), 1);
   }
 
   const float sky[] = {-1, -1, 3, -1, -1, 3};
@@ -78,8 +77,7 @@ SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
   glGenBuffers(1, &skyVbo_);
   glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
   glBufferData(GL_ARRAY_BUFFER, sizeof sky, sky, GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  Attribute(0, 2, 0, 0);
 
   const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
   glGenVertexArrays(1, &billboardVao_);
@@ -87,25 +85,18 @@ SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
   glGenBuffers(1, &billboardCorners_);
   glBindBuffer(GL_ARRAY_BUFFER, billboardCorners_);
   glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  Attribute(0, 2, 0, 0);
   glGenBuffers(1, &billboardInstances_);
   glBindBuffer(GL_ARRAY_BUFFER, billboardInstances_);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Billboard), Offset(offsetof(Billboard, centerSize)));
-  glVertexAttribDivisor(1, 1);
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Billboard), Offset(offsetof(Billboard, color)));
-  glVertexAttribDivisor(2, 1);
+  Attribute(1, 4, sizeof(Billboard), offsetof(Billboard, centerSize), 1);
+  Attribute(2, 4, sizeof(Billboard), offsetof(Billboard, color), 1);
 
   glGenVertexArrays(1, &lineVao_);
   glBindVertexArray(lineVao_);
   glGenBuffers(1, &lineVbo_);
   glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex), Offset(offsetof(LineVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(LineVertex), Offset(offsetof(LineVertex, color)));
+  Attribute(0, 3, sizeof(LineVertex), offsetof(LineVertex, position));
+  Attribute(1, 4, sizeof(LineVertex), offsetof(LineVertex, color));
   glBindVertexArray(0);
 }
 
