@@ -1,0 +1,120 @@
+#include "kit/player/PlayerController.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "kit/input/InputComponent.h"
+#include "kit/player/CameraController.h"
+#include "kit/player/PlayerBody.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Image.h"
+
+namespace kit {
+
+ENGINE_DEFINE_COMPONENT(PlayerController, engine::Behaviour)
+
+void PlayerController::Reflect(engine::TypeBuilder<PlayerController>& t) {
+  t.Field("maxHitPoints", &PlayerController::maxHitPoints)
+      .Field("hitPoints", &PlayerController::hitPoints)
+      .Field("paused", &PlayerController::paused)
+      .Field("dead", &PlayerController::dead)
+      .Field("input", &PlayerController::input)
+      .Field("cameraController", &PlayerController::cameraController)
+      .Field("weapons", &PlayerController::weapons)
+      .Field("body", &PlayerController::body)
+      .Field("hitMarker", &PlayerController::hitMarker)
+      .Field("hitMarkerTime", &PlayerController::hitMarkerTime)
+      .Field("fadeImage", &PlayerController::fadeImage)
+      .Field("fadeTime", &PlayerController::fadeTime)
+      .Field("onDeath", &PlayerController::onDeath)
+      .Field("lastAttacker", &PlayerController::lastAttacker)
+      .Field("lastHitMelee", &PlayerController::lastHitMelee);
+  t.Op("HitMarker", &PlayerController::HitMarker);
+}
+
+void PlayerController::OnStart() {
+  if (!input) input = GetComponent<InputComponent>();
+  if (!body) body = GetComponent<PlayerBody>();
+  if (!cameraController) cameraController = gameObject().GetComponentInChildren<CameraController>();
+  if (hitMarker) hitMarker->SetActive(false);
+}
+
+void PlayerController::TakeDamage(float amount, engine::Transform* attacker, bool isMeleeAttack) {
+  if (dead || !(amount > 0)) return;
+  lastAttacker = attacker ? &attacker->gameObject() : nullptr;
+  lastHitMelee = isMeleeAttack;
+  hitPoints = std::max(hitPoints - amount, 0.0f);
+  if (hitPoints <= 0) Die();
+}
+
+void PlayerController::HitMarker() {
+  hitMarkerUntil_ = engine::Time::unscaledTime() + hitMarkerTime;
+  if (hitMarker) hitMarker->SetActive(true);
+}
+
+bool PlayerController::hitMarkerShown() const { return engine::Time::unscaledTime() < hitMarkerUntil_; }
+
+void PlayerController::Die() {
+  dead = true;
+  StartSequence("death", DeathFade());
+}
+
+void PlayerController::SetFadeAlpha(float alpha) {
+  if (!fadeImage) return;
+  fadeImage->color.a = alpha;
+}
+
+engine::Sequence PlayerController::DeathFade() {
+  if (fadeImage) {
+    SetFadeAlpha(0);
+    fadeImage->gameObject().SetActive(true);
+  }
+  for (double t = 0; t < fadeTime;) {
+    co_await engine::NextFrame{};
+    t += engine::Time::deltaTime();
+    SetFadeAlpha(static_cast<float>(std::min(1.0, t / fadeTime)));
+  }
+  SetFadeAlpha(1);
+  onDeath.Invoke();
+  if (deathHook) deathHook();
+  // Real time: the game's hook may well stop the clock with its failed panel.
+  co_await engine::WaitForSecondsRealtime{1};
+  if (fadeImage) fadeImage->gameObject().SetActive(false);
+}
+
+void PlayerController::OnUpdate() {
+  if (hitMarker && hitMarker->activeSelf() && !hitMarkerShown()) hitMarker->SetActive(false);
+  if (dead && hitPoints > 0) {
+    // Hit points given back after death (a revive): the player plays on.
+    dead = false;
+    StopSequence("death");
+    if (fadeImage) fadeImage->gameObject().SetActive(false);
+  }
+  InputComponent* in = input.Get();
+  if (!in) return;
+  if (dead || paused) {
+    if (!clearedForPause_) in->Clear();
+    clearedForPause_ = true;
+  } else {
+    clearedForPause_ = false;
+    if (in->enabled()) in->Poll(engine::Input::Current());
+  }
+  PlayerBody* b = body.Get();
+  if (dead) {
+    if (b) b->SetMoveInput(0, 0, false);
+    return;
+  }
+  // A stopped clock turns nothing, whatever the mouse does behind a panel.
+  if (cameraController && engine::Time::timeScale() > 0) cameraController->Look(in->lookX, in->lookY);
+  if (!b) return;
+  b->SetMoveInput(in->moveX, in->moveY, in->runHold);
+  b->SetLeanInput((in->leanRightHold ? 1.0f : 0.0f) - (in->leanLeftHold ? 1.0f : 0.0f));
+  // Presses act once, whether a device or the mission wrote them.
+  if (std::exchange(in->jumpPress, false)) b->Jump();
+  if (std::exchange(in->crouchPress, false)) b->ToggleCrouch();
+  if (std::exchange(in->pronePress, false)) b->ToggleProne();
+}
+
+}  // namespace kit

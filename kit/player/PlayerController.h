@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneEvent.h"
+
+namespace engine {
+class Image;
+class Transform;
+}
+
+namespace kit {
+
+class CameraController;
+class InputComponent;
+class PlayerBody;
+
+// The player: hit points, the pause flag, the hit marker and death, and the hub that
+// hands each frame's controls to the view and the body. Its object is tagged "Player"
+// on layer 11; the weapon inventory reads the same input component by itself.
+class PlayerController : public engine::Behaviour {
+  ENGINE_COMPONENT(PlayerController)
+ public:
+  float maxHitPoints = 100;
+  float hitPoints = 100;
+  // Controls are not read from the devices while set (a panel is up, the level ended);
+  // what the mission writes into the input component still drives the player.
+  bool paused = false;
+  bool dead = false;
+
+  engine::Ref<InputComponent> input;
+  engine::Ref<CameraController> cameraController;
+  // The object that carries the weapon inventory (kit/weapons reaches it from here).
+  engine::Ref<engine::SceneObject> weapons;
+  engine::Ref<PlayerBody> body;
+
+  // Shown for hitMarkerTime real seconds after each hit the player lands.
+  engine::Ref<engine::SceneObject> hitMarker;
+  float hitMarkerTime = 0.25f;
+  // Darkens the screen on death over fadeTime seconds, then goes a second later.
+  engine::Ref<engine::Image> fadeImage;
+  float fadeTime = 1.5f;
+
+  // Run once when the fade-out after death is complete, the scene's calls first.
+  engine::SceneEvent onDeath;
+  std::function<void()> deathHook;
+
+  // Who hurt the player last, and whether it was in melee.
+  engine::Ref<engine::SceneObject> lastAttacker;
+  bool lastHitMelee = false;
+
+  void OnStart() override;
+  void OnUpdate() override;
+
+  // Loses `amount` hit points; at none left the player dies, once.
+  void TakeDamage(float amount, engine::Transform* attacker, bool isMeleeAttack);
+  // The hit-time update: the player's shot landed.
+  void HitMarker();
+  bool hitMarkerShown() const;
+
+ private:
+  void Die();
+  engine::Sequence DeathFade();
+  void SetFadeAlpha(float alpha);
+
+  double hitMarkerUntil_ = -1;
+  bool clearedForPause_ = false;
+};
+
+}  // namespace kit
