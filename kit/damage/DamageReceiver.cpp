@@ -1,0 +1,99 @@
+#include "kit/damage/DamageReceiver.h"
+
+#include "kit/damage/DamageInfo.h"
+#include "kit/damage/DamageListener.h"
+#include "kit/damage/NextStepPush.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace kit {
+
+ENGINE_DEFINE_COMPONENT(DamageReceiver, engine::Behaviour)
+
+void DamageReceiver::Reflect(engine::TypeBuilder<DamageReceiver>& t) {
+  t.Field("hitPoints", &DamageReceiver::hitPoints)
+      .Field("maxHitPoints", &DamageReceiver::maxHitPoints)
+      .Field("victom", &DamageReceiver::victom)
+      .Field("ragdollBodies", &DamageReceiver::ragdollBodies)
+      .Field("ragdollActive", &DamageReceiver::ragdollActive)
+      .Field("dead", &DamageReceiver::dead)
+      .Field("animator", &DamageReceiver::animator);
+  t.Op("TakeDamage", static_cast<void (DamageReceiver::*)(float)>(&DamageReceiver::TakeDamage))
+      .Op("RagdollDeath", &DamageReceiver::RagdollDeath);
+}
+
+void DamageReceiver::TakeDamage(float amount, engine::Vec3 attackDirection, engine::Vec3 attackerPosition,
+                                engine::Transform* attacker, bool isPlayerAttack, bool isExplosion,
+                                engine::Rigidbody* hitBody, float bodyForce) {
+  // A NaN would leave the character unkillable; nothing below zero heals here.
+  if (!(amount > 0)) return;
+  DamageInfo hit{amount, attackDirection, attackerPosition, attacker, isPlayerAttack, isExplosion, hitBody, bodyForce};
+  if (dead) {
+    // Shots still push a fallen body about.
+    if (ragdollActive) Push(hit);
+    return;
+  }
+  hitPoints -= amount;
+  EachListener([&](DamageListener& l) { l.OnDamaged(*this, hit); });
+  if (hitPoints <= 0) Die(hit);
+}
+
+void DamageReceiver::TakeDamage(float amount) { TakeDamage(amount, {}, transform().position(), nullptr, false, false); }
+
+void DamageReceiver::Die(const DamageInfo& hit) {
+  dead = true;
+  if (LiveRagdollBodies() > 1 && !ragdollActive) {
+    RagdollDeath();
+    Push(hit);
+    return;
+  }
+  AnnounceDeath();
+}
+
+void DamageReceiver::RagdollDeath() {
+  if (ragdollActive) return;
+  dead = true;
+  SwitchToRagdoll();
+  if (onCountedDeath) onCountedDeath(*this);
+  AnnounceDeath();
+}
+
+void DamageReceiver::SwitchToRagdoll() {
+  ragdollActive = true;
+  engine::Animator* a = animator ? animator.Get() : gameObject().GetComponentInChildren<engine::Animator>(true);
+  if (a) a->SetEnabled(false);
+  for (const auto& body : ragdollBodies) {
+    if (!body) continue;
+    body->isKinematic = false;
+    body->useGravity = true;
+    body->WakeUp();
+  }
+}
+
+void DamageReceiver::AnnounceDeath() {
+  if (deathAnnounced_) return;
+  deathAnnounced_ = true;
+  EachListener([&](DamageListener& l) { l.OnDeath(*this); });
+}
+
+void DamageReceiver::Push(const DamageInfo& hit) {
+  if (!hit.hitBody || hit.bodyForce == 0 || !isActiveAndEnabled()) return;
+  engine::Vec3 impulse = hit.attackDirection * hit.bodyForce;
+  StartSequence(NextStepPush::Run(hit.hitBody, [impulse](engine::Rigidbody& body) {
+    body.AddForce(impulse, engine::ForceMode::Impulse);
+  }));
+}
+
+size_t DamageReceiver::LiveRagdollBodies() const {
+  size_t n = 0;
+  for (const auto& body : ragdollBodies) n += body ? 1 : 0;
+  return n;
+}
+
+template <class Fn>
+void DamageReceiver::EachListener(Fn fn) {
+  for (DamageListener* l : gameObject().GetComponents<DamageListener>()) fn(*l);
+}
+
+}  // namespace kit

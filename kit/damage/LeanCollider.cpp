@@ -1,0 +1,20 @@
+#include "kit/damage/LeanCollider.h"
+
+#include "kit/player/PlayerController.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace kit {
+
+ENGINE_DEFINE_COMPONENT(LeanCollider, engine::Component)
+
+void LeanCollider::Reflect(engine::TypeBuilder<LeanCollider>& t) {
+  t.Field("player", &LeanCollider::player);
+  t.Op("TakeDamage", &LeanCollider::TakeDamage);
+}
+
+void LeanCollider::TakeDamage(float amount) {
+  if (!player) player = gameObject().GetComponentInParent<PlayerController>();
+  if (player) player->TakeDamage(amount, nullptr, false);
+}
+
+}  // namespace kit

@@ -1,0 +1,127 @@
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PlayerRig.h"
+#include "SoldierRig.h"
+#include "kit/damage/DamageInfo.h"
+#include "kit/damage/DamageListener.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace kittest {
+namespace {
+
+using engine::Vec3;
+
+// Writes what a character's listeners hear.
+class Witness : public engine::Component, public kit::DamageListener {
+  ENGINE_COMPONENT(Witness)
+ public:
+  std::vector<std::string> heard;
+  void OnDamaged(kit::DamageReceiver&, const kit::DamageInfo& hit) override {
+    heard.push_back(std::string("hit") + (hit.isPlayerAttack ? " by player" : "") + (hit.isExplosion ? " blast" : ""));
+  }
+  void OnDeath(kit::DamageReceiver&) override { heard.push_back("death"); }
+};
+
+ENGINE_DEFINE_COMPONENT(Witness, engine::Component)
+void Witness::Reflect(engine::TypeBuilder<Witness>&) {}
+
+class DamageReceiverTest : public ::testing::Test, public KitWorld {
+ protected:
+  void SetUp() override {
+    Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
+    kit::DamageReceiver::onCountedDeath = [this](kit::DamageReceiver& r) { counted.push_back(r.gameObject().name); };
+  }
+  void TearDown() override { kit::DamageReceiver::onCountedDeath = nullptr; }
+
+  std::vector<std::string> counted;
+};
+
+// The killing blow, in every way the game deals damage.
+struct Killer {
+  const char* name;
+  std::function<void(SoldierRig&, float)> hit;
+};
+
+const Killer kKillers[] = {
+    {"player head shot",
+     [](SoldierRig& s, float hp) { s.head().TakeDamage(hp, {0, 0, 1}, {0, 1.6f, -10}, nullptr, true, false); }},
+    {"blast", [](SoldierRig& s, float hp) { s.receiver->TakeDamage(hp, {0, 0, 1}, {0, 0, -3}, nullptr, true, true); }},
+    {"enemy rifle", [](SoldierRig& s, float hp) { s.receiver->TakeDamage(hp, {}, {5, 0, 0}, nullptr, false, false); }},
+    {"scene event", [](SoldierRig& s, float hp) { s.receiver->TakeDamage(hp); }},
+};
+
+struct RagdollCase {
+  int bodies;
+  bool ragdollAlreadyActive;
+  bool counted;
+};
+
+TEST_F(DamageReceiverTest, OnlyARagdollDeathOfManyBodiesIsCountedWhateverDamageKills) {
+  const RagdollCase cases[] = {{0, false, false}, {1, false, false}, {2, false, true},
+                               {6, false, true},  {6, true, false}};
+  int n = 0;
+  for (const RagdollCase& c : cases) {
+    for (const Killer& k : kKillers) {
+      // A head shot needs a head.
+      if (c.bodies == 0 && std::string(k.name) == "player head shot") continue;
+      std::string name = "S" + std::to_string(n++);
+      SCOPED_TRACE(name + ": " + std::to_string(c.bodies) + " bodies, " + k.name);
+      SoldierRig s = SoldierRig::Build(engine, name, {n * 3.0f, 0, 0}, c.bodies);
+      s.receiver->ragdollActive = c.ragdollAlreadyActive;
+      counted.clear();
+      // Enough to kill through a head (x2) or a limb, in two hits.
+      k.hit(s, 60);
+      k.hit(s, 60);
+      EXPECT_TRUE(s.receiver->dead);
+      EXPECT_EQ(counted, c.counted ? std::vector<std::string>{name} : std::vector<std::string>{});
+      if (c.counted) {
+        EXPECT_TRUE(s.receiver->ragdollActive);
+        for (auto* b : s.bodies) EXPECT_FALSE(b->isKinematic);
+        EXPECT_FALSE(s.root->GetComponent<engine::Animator>()->enabled());
+      }
+    }
+  }
+}
+
+TEST_F(DamageReceiverTest, ACharacterDiesOnceHoweverManyHitsFollow) {
+  SoldierRig s = SoldierRig::Build(engine, "Soldier", {});
+  auto* witness = s.root->AddComponent<Witness>();
+  s.receiver->TakeDamage(40, {}, {}, nullptr, true, false);
+  s.receiver->TakeDamage(70, {}, {}, nullptr, false, true);
+  float afterDeath = s.receiver->hitPoints;
+  for (int i = 0; i < 5; ++i) s.torso().TakeDamage(50, {0, 0, 1}, {}, nullptr, true, false);
+  s.receiver->RagdollDeath();
+  EXPECT_EQ(counted, std::vector<std::string>{"Soldier"});
+  EXPECT_EQ(witness->heard, (std::vector<std::string>{"hit by player", "hit blast", "death"}));
+  EXPECT_FLOAT_EQ(s.receiver->hitPoints, afterDeath);
+  // The AI beside it is stopped by the death.
+  EXPECT_FALSE(s.ai->enabled());
+}
+
+TEST_F(DamageReceiverTest, TheRagdollFallsUnderPhysicsAndTheKillingHitPushesIt) {
+  SoldierRig s = SoldierRig::Build(engine, "Soldier", {});
+  Frames(5);
+  float headY = s.head().transform().position().y;
+  s.torso().TakeDamage(200, {0, 0, 1}, {0, 1, -10}, nullptr, true, false);
+  Seconds(1.5);
+  EXPECT_LT(s.head().transform().position().y, headY - 1);
+  EXPECT_GT(s.torso().transform().position().z, 0.05f);
+}
+
+TEST_F(DamageReceiverTest, NoDamageFromNothingOrANumberThatIsNot) {
+  SoldierRig s = SoldierRig::Build(engine, "Soldier", {});
+  for (float bad : {0.0f, -20.0f, std::numeric_limits<float>::quiet_NaN()}) s.receiver->TakeDamage(bad);
+  EXPECT_FLOAT_EQ(s.receiver->hitPoints, 100);
+  s.receiver->TakeDamage(100);
+  EXPECT_TRUE(s.receiver->dead);
+}
+
+}  // namespace
+}  // namespace kittest
