@@ -1,0 +1,125 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "kit/damage/DamageListener.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/EnumNames.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneEvent.h"
+#include "platform/math/Vec3.h"
+#include "platform/physics/LayerMask.h"
+
+namespace kit {
+
+class PlayerBody;
+
+// An enemy soldier's mind. It stands or walks its patrol until it perceives the player:
+// by sight (within `sightRange` and the `fieldOfView`, with a clear line through the
+// `sightMask` from its eyes), by hearing (his footsteps within `listenRange`, or a loud
+// shot it is told of by HearShot), or because he attacked it. Then it turns to him,
+// closes in while he is beyond `shootRange` (inside `attackRange`), and while it has a
+// clear line opens bursts through the fire hook: the game's rifle, or until that plugs
+// in a stand-in. Given a target AI it fights that soldier instead.
+class EnemyAI : public engine::Behaviour, public DamageListener {
+  ENGINE_COMPONENT(EnemyAI)
+ public:
+  enum class Activity { Idle, Patrol, Alert, Attack, Hunt, Stopped };
+
+  // Idle and patrol.
+  std::vector<engine::Ref<engine::SceneObject>> patrolPoints;
+  float patrolWait = 2;  // seconds at each point
+  float walkSpeed = 1.5f;
+  float runSpeed = 3.5f;
+  float turnSpeed = 240;  // degrees a second
+  float waypointRadius = 0.4f;
+
+  // Perception.
+  float sightRange = 40;
+  float fieldOfView = 120;  // the whole cone, degrees
+  int sightMask = engine::LayerMask::Of({0, 11, 13, 20});
+  float eyeHeight = 1.6f;
+  float listenRange = 12;
+  // Seconds a noise keeps it looking that way.
+  float alertTime = 5;
+
+  // Engagement.
+  float attackRange = 35;
+  float shootRange = 30;
+  // Fires only once turned to within this angle of its target, degrees.
+  float aimAngle = 10;
+  float reactionTime = 0.4f;
+  float minBurstInterval = 1;
+  float maxBurstInterval = 2;
+  bool huntPlayer = false;
+  bool attackedByPlayer = false;
+  engine::Vec3 lastVisibleTargetPosition;
+  // Aim above the player's centre while he stands: a quarter of his height, from his
+  // body at start.
+  float targetEyeHeight = 0.5f;
+  engine::Ref<EnemyAI> targetAI;
+  engine::Ref<engine::SceneObject> target;
+  // The active object tagged "Player" when empty.
+  engine::Ref<engine::SceneObject> player;
+
+  // Opens a burst: the game's rifle sets fireHook; without one the stand-in fires.
+  std::function<void(EnemyAI&)> fireHook;
+  engine::SceneEvent onFire;
+  // The stand-in rifle's damage a shot and its aim error a side, in metres.
+  float standInDamage = 10;
+  float standInInaccuracy = 0.3f;
+
+  // State.
+  Activity activity = Activity::Idle;
+  bool canSeeTarget = false;
+  int burstsOpened = 0;
+
+  void OnStart() override;
+  void OnUpdate() override;
+
+  // A loud shot at `position`: heard within listenRange.
+  void HearShot(engine::Vec3 position);
+  // Stops at once and for good: no more turning, moving or firing (its behaviour is
+  // disabled). The death of its character stops it too.
+  void Stop();
+  // Within sight range and field of view, with a clear line from the eyes.
+  bool CanSee(engine::Vec3 point) const;
+  // A clear line from the eyes, at any range and in any direction.
+  bool HasLineTo(engine::Vec3 point) const;
+  engine::Vec3 eyePosition() const;
+  // Where the player's body is aimed at: the middle of his capsule.
+  engine::Vec3 PlayerCentre() const;
+
+  void OnDamaged(DamageReceiver& receiver, const DamageInfo& hit) override;
+  void OnDeath(DamageReceiver& receiver) override;
+
+ private:
+  bool FightTargetAI(float dt);
+  void FightPlayer(float dt);
+  void Patrol(float dt);
+  void Engage(engine::Vec3 aimPoint, bool clearLine, float distance, float dt);
+  void OpenBurst();
+  void TurnTowards(engine::Vec3 point, float dt);
+  void MoveTowards(engine::Vec3 point, float speed, float dt);
+  float AngleTo(engine::Vec3 point) const;
+  bool Looked(const engine::Transform& hit) const;
+  PlayerBody* Body() const;
+
+  size_t patrolIndex_ = 0;
+  double waitUntil_ = 0;
+  double nextBurstTime_ = 0;
+  bool engaged_ = false;
+  engine::Vec3 noisePosition_;
+  double noiseUntil_ = -1;
+};
+
+}  // namespace kit
+
+template <>
+struct engine::EnumNames<kit::EnemyAI::Activity> {
+  static std::span<const std::pair<std::string_view, int>> Get();
+};

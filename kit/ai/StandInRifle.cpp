@@ -1,0 +1,73 @@
+#include "kit/ai/StandInRifle.h"
+
+#include "kit/ai/EnemyAI.h"
+#include "kit/damage/DamageReceiver.h"
+#include "kit/damage/HitLocationReceiver.h"
+#include "kit/damage/LeanCollider.h"
+#include "kit/player/PlayerBody.h"
+#include "kit/player/PlayerController.h"
+#include "platform/engine/Random.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace kit {
+namespace {
+
+using engine::Vec3;
+
+constexpr int kPlayerLayer = 11;
+constexpr int kSecondPlayerLayer = 20;
+constexpr int kCharacterLayer = 13;
+// Closer than this the shot goes straight at the sighting.
+constexpr float kPointBlank = 2.5f;
+
+Vec3 AimPoint(const EnemyAI& ai) {
+  Vec3 sighting = ai.lastVisibleTargetPosition;
+  if (Vec3::Distance(ai.transform().position(), sighting) <= kPointBlank) return sighting;
+  float e = ai.standInInaccuracy;
+  Vec3 jitter{engine::Random::Range(-e, e), engine::Random::Range(-e, e), engine::Random::Range(-e, e)};
+  const PlayerBody* body = ai.player ? ai.player->GetComponent<PlayerBody>() : nullptr;
+  bool standingPlayer = !ai.targetAI && body && !body->crouched && !body->prone;
+  return sighting + jitter + (standingPlayer ? Vec3::Up() * ai.targetEyeHeight : Vec3{});
+}
+
+void Damage(EnemyAI& ai, engine::SceneObject& hit, float amount) {
+  engine::Transform* attacker = &ai.transform();
+  Vec3 from = attacker->position();
+  switch (hit.layer) {
+    case kPlayerLayer:
+    case kSecondPlayerLayer:
+      if (auto* player = hit.GetComponent<PlayerController>()) player->TakeDamage(amount, attacker, false);
+      if (auto* lean = hit.GetComponent<LeanCollider>()) lean->TakeDamage(amount);
+      break;
+    case kCharacterLayer:
+      if (auto* receiver = hit.GetComponent<DamageReceiver>()) receiver->TakeDamage(amount, {}, from, attacker, false, false);
+      if (auto* part = hit.GetComponent<HitLocationReceiver>()) part->TakeDamage(amount, {}, from, attacker, false, false);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void StandInRifle::Fire(EnemyAI& ai) {
+  if (!engine::PhysicsWorld::Of(ai.gameObject().engine())) return;
+  Vec3 origin = ai.eyePosition();
+  Vec3 to = AimPoint(ai) - origin;
+  float length = to.Length();
+  if (length < 1e-3f) return;
+  const engine::RaycastHit* nearest = nullptr;
+  // The ray stops at the aim point, so a wide shot may fall short of its target.
+  std::vector<engine::RaycastHit> hits = engine::Physics::RaycastAll(origin, to / length, length, ai.sightMask,
+                                                                     engine::QueryTriggerInteraction::Ignore);
+  for (const engine::RaycastHit& hit : hits) {
+    const engine::Collider* c = hit.collider.Get();
+    if (!c || c->transform().IsChildOf(ai.transform())) continue;
+    if (!nearest || hit.distance < nearest->distance) nearest = &hit;
+  }
+  if (nearest) Damage(ai, nearest->collider->gameObject(), ai.standInDamage);
+}
+
+}  // namespace kit
