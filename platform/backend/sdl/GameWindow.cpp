@@ -45,12 +45,15 @@ bool WantsCapturedMouse(const Engine& engine, const UiPointer& pointer) {
 int GameWindow::Run(Engine& engine, AudioSystem* audio, const GameWindowOptions& options) {
   WindowOptions windowOptions = options.window;
   bool capturing = options.screenshot.has_value();
-  if (capturing) windowOptions.vsync = false;
+  if (capturing) {
+    windowOptions.vsync = false;
+    windowOptions.allowOffscreen = true;
+  }
   std::string error;
   auto window = SdlWindow::Open(windowOptions, error);
   if (!window) {
     std::fprintf(stderr,
-                 "commando: cannot open a window (%s).\n"
+                 "commando: cannot open a window: %s.\n"
                  "Without a display, run the game headless with commando-sim, e.g.\n"
                  "  commando-sim --data-dir DIR run content/demo/privacy_tour.scn\n",
                  error.c_str());
@@ -70,7 +73,7 @@ int GameWindow::Run(Engine& engine, AudioSystem* audio, const GameWindowOptions&
     audio->SetOutput(sound.get());
   }
   Log::Info("Window open: " + std::to_string(window->pixelWidth()) + "x" + std::to_string(window->pixelHeight()) +
-            " at " + std::to_string(window->refreshRate()) + " Hz");
+            " at " + std::to_string(window->refreshRate()) + " Hz (" + SDL_GetCurrentVideoDriver() + ")");
 
   int exitCode = 0;
   bool running = true;

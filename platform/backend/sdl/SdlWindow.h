@@ -14,6 +14,9 @@ struct WindowOptions {
   bool fullscreen = false;
   // Swaps wait for the display's refresh.
   bool vsync = true;
+  // Accept SDL's offscreen driver when no display is found (rendering to a file);
+  // otherwise that counts as having no display, unless SDL_VIDEODRIVER asked for it.
+  bool allowOffscreen = false;
 };
 
 // A resizable window with an OpenGL 3.3 core context, current on this thread.

@@ -10,6 +10,9 @@
 #include <set>
 #include <string>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -161,6 +164,27 @@ TEST_F(Screenshot, TheFarPlaneCutsTheViewAndPlayShowsTheCrosshair) {
   Png whole = Shoot(content, "Far", 2);
   ASSERT_TRUE(whole.loaded());
   EXPECT_GT(whole.At(757, 360).g, 60) << "with a far plane of 100 the second cube shows";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NoDisplay, TheGameSaysSoAndPointsToTheSimulator) {
+  fs::path dir = fs::temp_directory_path() / ("commando-nodisplay-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  fs::path log = dir / "log.txt";
+  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " +
+                        Quoted(COMMANDO_EXE) + " --content " + Quoted(kContent) + " --data-dir " +
+                        Quoted(dir / "data") + " > " + Quoted(log) + " 2>&1";
+  int status = std::system(command.c_str());
+  std::ifstream in(log);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  fs::remove_all(dir);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 3) << text;
+  EXPECT_NE(text.find("cannot open a window"), std::string::npos) << text;
+  EXPECT_NE(text.find("commando-sim"), std::string::npos) << text;
 }
 
 }  // namespace
