@@ -1,21 +1,22 @@
-#include "kit/input/InputComponent.h"
 #include "kit/player/CameraController.h"
 #include "kit/player/PlayerBody.h"
 #include "kit/player/PlayerController.h"
 #include "kit/player/PlayerTypes.h"
+#include "kit/player/ScenarioPlayer.h"
 #include "platform/scenario/ScenarioArgs.h"
 #include "platform/scenario/ScenarioContext.h"
 #include "platform/scenario/ScenarioError.h"
 #include "platform/scenario/ScenarioRunner.h"
 
 namespace kit {
-namespace {
 
-PlayerController& ThePlayer(engine::ScenarioContext& ctx) {
+PlayerController& ScenarioPlayer(engine::ScenarioContext& ctx) {
   auto* player = ctx.engine().FindObjectOfType<PlayerController>();
   if (!player) throw engine::ScenarioError("no active PlayerController is loaded");
   return *player;
 }
+
+namespace {
 
 engine::Vec3 Point(const engine::ScenarioArgs& a) {
   return {static_cast<float>(a.Number(0)), static_cast<float>(a.Number(1)), static_cast<float>(a.Number(2))};
@@ -25,12 +26,12 @@ engine::Vec3 Point(const engine::ScenarioArgs& a) {
 
 void RegisterKitPlayerCommands() {
   engine::ScenarioRunner::AddCommand("player aim", "X Y Z", [](engine::ScenarioContext& ctx, const engine::ScenarioArgs& a) {
-    PlayerController& player = ThePlayer(ctx);
+    PlayerController& player = ScenarioPlayer(ctx);
     if (!player.cameraController) throw engine::ScenarioError("the player has no camera controller to aim with");
     player.cameraController->LookAt(Point(a));
   });
   engine::ScenarioRunner::AddCommand("player move", "X Y Z", [](engine::ScenarioContext& ctx, const engine::ScenarioArgs& a) {
-    PlayerController& player = ThePlayer(ctx);
+    PlayerController& player = ScenarioPlayer(ctx);
     if (player.body) {
       player.body->Teleport(Point(a));
     } else {
@@ -40,7 +41,7 @@ void RegisterKitPlayerCommands() {
   engine::ScenarioRunner::AddCommand("damage player", "AMOUNT", [](engine::ScenarioContext& ctx, const engine::ScenarioArgs& a) {
     double amount = a.Number(0);
     if (!(amount > 0)) a.Fail(0, "damage is more than 0");
-    ThePlayer(ctx).TakeDamage(static_cast<float>(amount), nullptr, false);
+    ScenarioPlayer(ctx).TakeDamage(static_cast<float>(amount), nullptr, false);
   });
 }
 

@@ -1,0 +1,33 @@
+#include "kit/weapons/FragGrenadeThrower.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/math/Quat.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace kit {
+
+ENGINE_DEFINE_COMPONENT(FragGrenadeThrower, engine::Component)
+
+void FragGrenadeThrower::Reflect(engine::TypeBuilder<FragGrenadeThrower>& t) {
+  t.Field("grenade", &FragGrenadeThrower::grenade)
+      .Field("throwSpeed", &FragGrenadeThrower::throwSpeed)
+      .Field("upwardSpeed", &FragGrenadeThrower::upwardSpeed)
+      .Field("spawnDistance", &FragGrenadeThrower::spawnDistance)
+      .Field("lastThrown", &FragGrenadeThrower::lastThrown);
+}
+
+engine::SceneObject* FragGrenadeThrower::Throw(engine::Vec3 origin, engine::Vec3 direction) {
+  if (!grenade) return nullptr;
+  engine::Vec3 dir = direction.Normalized();
+  engine::SceneObject& copy =
+      gameObject().engine().Clone(*grenade, origin + dir * spawnDistance, engine::Quat::LookRotation(dir));
+  copy.SetActive(true);
+  if (auto* body = copy.GetComponent<engine::Rigidbody>()) {
+    body->SetVelocity(dir * throwSpeed + engine::Vec3::Up() * upwardSpeed);
+  }
+  lastThrown = &copy;
+  return &copy;
+}
+
+}  // namespace kit

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/math/Vec3.h"
+
+namespace kit {
+
+// Beside a Weapon ("Frag Grenade"): each shot throws a copy of the grenade template
+// instead of casting a ray. The template carries its own fuse and explosive prop.
+class FragGrenadeThrower : public engine::Component {
+  ENGINE_COMPONENT(FragGrenadeThrower)
+ public:
+  engine::Ref<engine::SceneObject> grenade;
+  // Speed along the view, and upwards on top of it, metres per second.
+  float throwSpeed = 14;
+  float upwardSpeed = 2.5f;
+  // The copy appears this far along the view, clear of the player's own capsule.
+  float spawnDistance = 0.8f;
+  engine::Ref<engine::SceneObject> lastThrown;
+
+  // The thrown copy, or nullptr without a template.
+  engine::SceneObject* Throw(engine::Vec3 origin, engine::Vec3 direction);
+};
+
+}  // namespace kit

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+
+namespace kit {
+
+class PlayerController;
+class Weapon;
+
+// The player's weapons in order: position 1 is the knife, the guns follow from
+// position 2. One carried weapon is in hand at a time; changing it lowers the one in
+// hand and raises the next over switchTime.
+class WeaponInventory : public engine::Behaviour {
+  ENGINE_COMPONENT(WeaponInventory)
+ public:
+  // Entry 0 is position 1.
+  std::vector<engine::Ref<Weapon>> weapons;
+  engine::Ref<Weapon> currentWeapon;
+  // Position of the weapon in hand; 0 before one is.
+  int currentWeaponIndex = 0;
+  // The weapon taken out at start outside the mission.
+  int startPosition = 2;
+  // Seconds to lower one weapon and raise the next, half each.
+  float switchTime = 0.4f;
+  bool switching = false;
+  // Found on the parents when empty.
+  engine::Ref<PlayerController> player;
+
+  // The game's start rule: in the mission it returns the gun index chosen in the garage;
+  // every weapon is then carried and the gun at that index + 2 is taken out.
+  static inline std::function<std::optional<int>()> missionStartGun;
+
+  void OnStart() override;
+  void OnUpdate() override;
+
+  // The select-weapon sequence for a position; a weapon not carried, or the one in hand,
+  // is not selected.
+  void SelectWeapon(int position);
+  // In hand at once, without lowering and raising.
+  void SelectNow(int position);
+  Weapon* WeaponAt(int position) const;
+  bool IsSelectable(int position) const;
+
+  // The inventory of a player (on its weapons object).
+  static WeaponInventory* Of(const PlayerController& player);
+
+ private:
+  engine::Sequence Switch(int position);
+  int FirstCarried() const;
+  int NextCarried(int step) const;
+};
+
+}  // namespace kit

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace kit {
+
+// Registers the weapon inventory, weapons, the grenade thrower and the hit handler so
+// scene files and scripts can name them.
+void RegisterKitWeaponsTypes();
+
+// Adds the scenario commands "player fire" and "player weapon".
+void RegisterKitWeaponsCommands();
+
+}  // namespace kit
