@@ -42,7 +42,7 @@ bool WantsCapturedMouse(const Engine& engine, const UiPointer& pointer) {
 
 }  // namespace
 
-int GameWindow::Run(Engine& engine, AudioSystem* audio, const GameWindowOptions& options) {
+int GameWindow::Play(Engine& engine, AudioSystem* audio, const GameWindowOptions& options) {
   WindowOptions windowOptions = options.window;
   bool capturing = options.screenshot.has_value();
   if (capturing) {
@@ -117,6 +117,13 @@ int GameWindow::Run(Engine& engine, AudioSystem* audio, const GameWindowOptions&
     }
   }
   if (audio) audio->SetOutput(nullptr);
+  return exitCode;
+}
+
+int GameWindow::Run(Engine& engine, AudioSystem* audio, const GameWindowOptions& options) {
+  int exitCode = Play(engine, audio, options);
+  // Every subsystem is closed by now; this also ends SDL's session-bus connection.
+  SDL_Quit();
   return exitCode;
 }
 

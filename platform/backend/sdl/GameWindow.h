@@ -28,6 +28,9 @@ class GameWindow {
   // The process's exit code: 0 when the player quits or the screenshot is written;
   // kNoDisplay, after a message pointing to commando-sim, when no window can be opened.
   static int Run(Engine& engine, AudioSystem* audio, const GameWindowOptions& options);
+
+ private:
+  static int Play(Engine& engine, AudioSystem* audio, const GameWindowOptions& options);
 };
 
 }  // namespace engine

@@ -89,7 +89,10 @@ class Screenshot : public ::testing::Test {
 
   Png Shoot(const fs::path& content, const std::string& scene, int frames) {
     fs::path png = dir_ / "shot.png";
-    std::string command = display_ + "env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy " + Quoted(COMMANDO_EXE) +
+    // Under the sanitizers the child's leak check is off: the GL driver and the session
+    // bus library keep allocations past exit, in libraries unloaded by then.
+    std::string command = display_ + "env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+                          Quoted(COMMANDO_EXE) +
                           " --content " + Quoted(content) + " --data-dir " + Quoted(dir_ / "data") +
                           " --scene " + scene + " --windowed 1280x720 --screenshot " + Quoted(png) +
                           " --frames " + std::to_string(frames) + " > " + Quoted(dir_ / "log.txt") + " 2>&1";
@@ -174,7 +177,8 @@ TEST(NoDisplay, TheGameSaysSoAndPointsToTheSimulator) {
   fs::path dir = fs::temp_directory_path() / ("commando-nodisplay-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   fs::path log = dir / "log.txt";
-  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " +
+  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
+                        "ASAN_OPTIONS=detect_leaks=0 " +
                         Quoted(COMMANDO_EXE) + " --content " + Quoted(kContent) + " --data-dir " +
                         Quoted(dir / "data") + " > " + Quoted(log) + " 2>&1";
   int status = std::system(command.c_str());
