@@ -1,0 +1,70 @@
+#include "kit/world/Ladder.h"
+
+#include "kit/player/PlayerBody.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/physics/Collider.h"
+
+namespace kit {
+namespace {
+
+// Share of the walking direction that must point at the ladder to climb.
+constexpr float kTowardsLadder = 0.5f;
+constexpr float kMinWalkSpeed = 0.1f;
+
+}  // namespace
+
+ENGINE_DEFINE_COMPONENT(Ladder, engine::Behaviour)
+
+void Ladder::Reflect(engine::TypeBuilder<Ladder>& t) {
+  t.Field("climbSpeed", &Ladder::climbSpeed)
+      .Field("player", &Ladder::player)
+      .Field("playerOnLadder", &Ladder::playerOnLadder)
+      .Field("climbing", &Ladder::climbing);
+}
+
+void Ladder::OnStart() {
+  if (player) return;
+  std::vector<engine::SceneObject*> tagged = gameObject().engine().FindObjectsWithTag("Player");
+  if (!tagged.empty()) player = tagged.front();
+}
+
+bool Ladder::IsPlayer(const engine::Collider& other) const {
+  return player && other.transform().IsChildOf(player->transform());
+}
+
+void Ladder::OnTriggerEnter(engine::Collider& other) {
+  if (IsPlayer(other)) playerOnLadder = true;
+}
+
+void Ladder::OnTriggerExit(engine::Collider& other) {
+  if (IsPlayer(other)) LetGo();
+}
+
+void Ladder::OnDisable() { LetGo(); }
+
+void Ladder::LetGo() {
+  if (!playerOnLadder) return;
+  playerOnLadder = climbing = false;
+  // Gravity takes him again; the last of the climb carries him over the top.
+  if (PlayerBody* body = player ? player->GetComponent<PlayerBody>() : nullptr) body->grounded = false;
+}
+
+void Ladder::OnPhysicsStep() {
+  PlayerBody* body = player && playerOnLadder ? player->GetComponent<PlayerBody>() : nullptr;
+  if (!body || body->swimming) {
+    climbing = false;
+    return;
+  }
+  engine::Vec3 walk{body->velocity.x, 0, body->velocity.z};
+  engine::Vec3 into = -transform().forward();
+  into.y = 0;
+  float speed = walk.Length();
+  climbing = speed > kMinWalkSpeed && engine::Vec3::Dot(walk / speed, into.Normalized()) > kTowardsLadder;
+  // Held as if standing, so gravity does not pull him off; the body makes the climb
+  // itself, stopping at what is above.
+  body->grounded = true;
+  body->velocity.y = climbing ? climbSpeed : 0;
+}
+
+}  // namespace kit

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+
+namespace kit {
+
+class PlayerBody;
+
+// A body of water: a trigger volume whose top is the surface. While the player is in
+// it, his body knows it is in water and where the surface lies (and works out whether
+// it swims and is below the surface); the zone shows the underwater effects while his
+// eyes are below, times how long he has held his breath and, past `breathTime`, lets
+// him drown by `drownDamage` a second.
+//
+// Switched off (disabled), it lets go of the player at once.
+class WaterZone : public engine::Behaviour {
+  ENGINE_COMPONENT(WaterZone)
+ public:
+  // Seconds the player holds his breath before he starts to drown.
+  float breathTime = 15;
+  float drownDamage = 10;
+  // Shown while the player's eyes are below the surface.
+  std::vector<engine::Ref<engine::SceneObject>> underwaterEffects;
+  // The player's object; the active object tagged "Player" when empty.
+  engine::Ref<engine::SceneObject> player;
+
+  // State.
+  bool playerInside = false;
+  // Scaled seconds the current breath has been held; 0 when not holding it.
+  float breathHeld = 0;
+
+  // The game's condition for letting go of a player whose object is switched off (a
+  // cutscene hides him); checked each frame while he is hidden.
+  static inline std::function<bool()> releaseHiddenPlayer;
+
+  // Height of the surface: the top of the zone's box.
+  float surfaceHeight() const;
+  // Not in water, not swimming, not below water, not holding breath, able to jump out;
+  // the breath timer and the underwater effects are cleared.
+  void ResetPlayerWaterState();
+
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  PlayerBody* Body() const;
+  bool IsPlayer(const engine::Collider& other) const;
+  void ShowEffects(bool shown);
+
+  double holdingSince_ = -1;
+  double nextDrownTime_ = 0;
+};
+
+}  // namespace kit
