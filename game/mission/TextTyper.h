@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+// Writes a text into the label on its object one character at a time, with a typing
+// sound. The pauses are in scaled time, so typing holds while the game is paused.
+class TextTyper : public engine::Behaviour {
+  ENGINE_COMPONENT(TextTyper)
+ public:
+  float letterPause = 0.05f;
+  engine::Ref<engine::AudioSource> typeSound;  // the object's own source, made if missing
+  engine::AudioClipPtr typeClip;
+  std::string message;
+  engine::Ref<engine::Text> textComp;  // the object's own label
+
+  // Replaces whatever is being typed: the label empties and `txt` is typed from its start.
+  void SetTypeWriterText(std::string txt);
+  // Until the pause after the last character has passed.
+  bool IsTyping() const;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  engine::Sequence TypeText();
+};
+
+}  // namespace game
