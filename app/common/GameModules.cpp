@@ -1,6 +1,7 @@
 #include "app/common/GameModules.h"
 
 #include "game/core/GameCoreTypes.h"
+#include "game/mission/GameMissionTypes.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/camerapath/CameraPathTypes.h"
@@ -20,4 +21,5 @@ void RegisterGameModules() {
   engine::RegisterTimelineTypes();
   engine::RegisterUiTypes();
   game::RegisterGameCoreTypes();
+  game::RegisterGameMissionTypes();
 }

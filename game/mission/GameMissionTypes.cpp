@@ -1,0 +1,15 @@
+#include "game/mission/GameMissionTypes.h"
+
+#include "game/mission/TextTyper.h"
+#include "game/mission/TimelineController.h"
+#include "game/mission/TimelineManager.h"
+
+namespace game {
+
+void RegisterGameMissionTypes() {
+  TextTyper::StaticType();
+  TimelineManager::StaticType();
+  TimelineController::StaticType();
+}
+
+}  // namespace game
