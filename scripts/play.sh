@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine, builds the game and plays the shipped demo headless.
+# Sets up a fresh Debian machine, builds the game and plays it in a window. Without a
+# display it plays the shipped demo headless instead, so there is always something to see.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset default
-cmake --build --preset default -j "$(nproc)" --target commando-sim
-data_dir="${COMMANDO_DEMO_DATA:-$(mktemp -d)}"
-./build/default/app/sim/commando-sim --data-dir "$data_dir" run content/demo/privacy_tour.scn
+cmake --build --preset default -j "$(nproc)" --target commando commando-sim
+data_dir="${COMMANDO_DATA_DIR:-}"
+data_args=()
+[ -n "$data_dir" ] && data_args=(--data-dir "$data_dir")
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec ./build/default/app/game/commando "${data_args[@]}" --scene "${COMMANDO_SCENE:-Showcase}" "$@"
+fi
+echo "No display here: playing the headless demo instead (commando-sim)."
+demo_dir="${data_dir:-$(mktemp -d)}"
+exec ./build/default/app/sim/commando-sim --data-dir "$demo_dir" run content/demo/privacy_tour.scn

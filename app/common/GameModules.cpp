@@ -1,6 +1,11 @@
 #include "app/common/GameModules.h"
 
 #include "game/core/GameCoreTypes.h"
+#include "kit/ai/KitAiTypes.h"
+#include "kit/damage/KitDamageTypes.h"
+#include "kit/effects/KitEffectsTypes.h"
+#include "kit/props/KitPropsTypes.h"
+#include "kit/world/KitWorldTypes.h"
 #include "game/mission/GameMissionTypes.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
@@ -20,6 +25,11 @@ void RegisterGameModules() {
   engine::RegisterRenderTypes();
   engine::RegisterTimelineTypes();
   engine::RegisterUiTypes();
+  kit::RegisterKitAiTypes();
+  kit::RegisterKitDamageTypes();
+  kit::RegisterKitEffectsTypes();
+  kit::RegisterKitPropsTypes();
+  kit::RegisterKitWorldTypes();
   game::RegisterGameCoreTypes();
   game::RegisterGameMissionTypes();
 }
