@@ -1,12 +1,12 @@
 #include "app/common/GameModules.h"
 
 #include "game/core/GameCoreTypes.h"
+#include "game/mission/GameMissionTypes.h"
 #include "kit/ai/KitAiTypes.h"
 #include "kit/damage/KitDamageTypes.h"
 #include "kit/effects/KitEffectsTypes.h"
 #include "kit/props/KitPropsTypes.h"
 #include "kit/world/KitWorldTypes.h"
-#include "game/mission/GameMissionTypes.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/camerapath/CameraPathTypes.h"
