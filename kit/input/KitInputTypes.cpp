@@ -1,4 +1,4 @@
-#include "kit/input/InputTypes.h"
+#include "kit/input/KitInputTypes.h"
 
 #include "kit/input/InputComponent.h"
 

@@ -1,6 +1,6 @@
-#include "kit/player/PlayerTypes.h"
+#include "kit/player/KitPlayerTypes.h"
 
-#include "kit/input/InputTypes.h"
+#include "kit/input/KitInputTypes.h"
 #include "kit/player/CameraController.h"
 #include "kit/player/PlayerBody.h"
 #include "kit/player/PlayerController.h"

@@ -1,7 +1,7 @@
 #include "kit/player/CameraController.h"
 #include "kit/player/PlayerBody.h"
 #include "kit/player/PlayerController.h"
-#include "kit/player/PlayerTypes.h"
+#include "kit/player/KitPlayerTypes.h"
 #include "kit/player/ScenarioPlayer.h"
 #include "platform/scenario/ScenarioArgs.h"
 #include "platform/scenario/ScenarioContext.h"

@@ -1,6 +1,6 @@
-#include "kit/weapons/WeaponsTypes.h"
+#include "kit/weapons/KitWeaponsTypes.h"
 
-#include "kit/player/PlayerTypes.h"
+#include "kit/player/KitPlayerTypes.h"
 #include "kit/weapons/FragGrenadeThrower.h"
 #include "kit/weapons/PlayerWeaponHitHandler.h"
 #include "kit/weapons/Weapon.h"

@@ -4,7 +4,7 @@
 #include "kit/player/ScenarioPlayer.h"
 #include "kit/weapons/Weapon.h"
 #include "kit/weapons/WeaponInventory.h"
-#include "kit/weapons/WeaponsTypes.h"
+#include "kit/weapons/KitWeaponsTypes.h"
 #include "platform/scenario/ScenarioArgs.h"
 #include "platform/scenario/ScenarioContext.h"
 #include "platform/scenario/ScenarioError.h"

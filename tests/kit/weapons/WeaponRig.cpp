@@ -1,6 +1,6 @@
 #include "WeaponRig.h"
 
-#include "kit/weapons/WeaponsTypes.h"
+#include "kit/weapons/KitWeaponsTypes.h"
 
 namespace kittest {
 
