@@ -6,6 +6,7 @@
 #include "kit/damage/KitDamageTypes.h"
 #include "kit/effects/KitEffectsTypes.h"
 #include "kit/props/KitPropsTypes.h"
+#include "kit/weapons/KitWeaponsTypes.h"
 #include "kit/world/KitWorldTypes.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
@@ -29,6 +30,7 @@ void RegisterGameModules() {
   kit::RegisterKitDamageTypes();
   kit::RegisterKitEffectsTypes();
   kit::RegisterKitPropsTypes();
+  kit::RegisterKitWeaponsTypes();
   kit::RegisterKitWorldTypes();
   game::RegisterGameCoreTypes();
   game::RegisterGameMissionTypes();

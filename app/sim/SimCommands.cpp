@@ -1,9 +1,13 @@
 #include "SimCommands.h"
 
 #include "kit/damage/KitDamageTypes.h"
+#include "kit/player/KitPlayerTypes.h"
+#include "kit/weapons/KitWeaponsTypes.h"
 #include "platform/scenariocommands/PlatformCommands.h"
 
 void RegisterSimCommands() {
   engine::RegisterPlatformScenarioCommands();
   kit::RegisterKitDamageCommands();
+  kit::RegisterKitPlayerCommands();
+  kit::RegisterKitWeaponsCommands();
 }
