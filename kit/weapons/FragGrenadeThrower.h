@@ -7,7 +7,9 @@
 namespace kit {
 
 // Beside a Weapon ("Frag Grenade"): each shot throws a copy of the grenade template
-// instead of casting a ray. The template carries its own fuse and explosive prop.
+// (an explosive prop on a body) instead of casting a ray. With a fuse time the thrower
+// lights it: the copy detonates that many seconds after the throw. A template with a
+// fuse of its own (the game's) leaves it at 0.
 class FragGrenadeThrower : public engine::Component {
   ENGINE_COMPONENT(FragGrenadeThrower)
  public:
@@ -17,6 +19,7 @@ class FragGrenadeThrower : public engine::Component {
   float upwardSpeed = 2.5f;
   // The copy appears this far along the view, clear of the player's own capsule.
   float spawnDistance = 0.8f;
+  float fuseTime = 0;
   engine::Ref<engine::SceneObject> lastThrown;
 
   // The thrown copy, or nullptr without a template.

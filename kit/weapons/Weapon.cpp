@@ -112,6 +112,11 @@ void Weapon::FindParts() {
   if (!hitHandler) hitHandler = gameObject().GetComponentInParent<PlayerWeaponHitHandler>();
 }
 
+void Weapon::PlayOneShot(const engine::AudioClipPtr& clip) {
+  engine::AudioSource* source = audioSource ? audioSource.Get() : GetComponent<engine::AudioSource>();
+  if (source && clip) source->PlayOneShot(clip);
+}
+
 WeaponInventory* Weapon::inventory() const { return gameObject().GetComponentInParent<WeaponInventory>(); }
 
 engine::Sequence Weapon::UpgradeLater() {
@@ -169,8 +174,7 @@ bool Weapon::Fire() {
   nextFireTime_ = engine::Time::time() + fireRate;
   ++shotsFired;
   if (!melee) --roundsLeft;
-  engine::AudioSource* source = audioSource ? audioSource.Get() : GetComponent<engine::AudioSource>();
-  if (source && fireSound) source->PlayOneShot(fireSound);
+  PlayOneShot(fireSound);
   Vec3 origin = cameraController ? cameraController->viewPosition() : transform().position();
   Vec3 direction = cameraController ? cameraController->viewDirection() : transform().forward();
   if (auto* thrower = GetComponent<FragGrenadeThrower>()) {
@@ -224,8 +228,7 @@ void Weapon::Reload() {
   reloading = true;
   zoomToggled_ = false;
   if (zoomed) ShowZoom(false);
-  engine::AudioSource* source = audioSource ? audioSource.Get() : GetComponent<engine::AudioSource>();
-  if (source && reloadSound) source->PlayOneShot(reloadSound);
+  PlayOneShot(reloadSound);
   StartSequence("reload", ReloadSequence());
 }
 

@@ -140,6 +140,7 @@ class Weapon : public engine::Behaviour {
   void CastProjectile(engine::Vec3 origin, engine::Vec3 direction);
   engine::Vec3 Stray(engine::Vec3 direction) const;
   void ShowZoom(bool zoom);
+  void PlayOneShot(const engine::AudioClipPtr& clip);
   engine::Sequence ReloadSequence();
   engine::Sequence UpgradeLater();
 
