@@ -38,20 +38,28 @@ JsonFile::Position JsonFile::PositionOf(std::string_view text, size_t byte) {
   return p;
 }
 
-nlohmann::json JsonFile::Read(const std::filesystem::path& file, const std::string& shown) {
+std::string JsonFile::ReadText(const std::filesystem::path& file, const std::string& shown) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) throw SceneLoadError(shown + ": no such file");
   std::ifstream in(file, std::ios::binary);
   std::ostringstream buffer;
   buffer << in.rdbuf();
   if (!in.good() && !in.eof()) throw SceneLoadError(shown + ": cannot be read");
-  const std::string text = buffer.str();
+  return std::move(buffer).str();
+}
+
+nlohmann::json JsonFile::Parse(std::string_view text, const std::string& shown,
+                               const nlohmann::json::parser_callback_t& callback) {
   try {
-    return nlohmann::json::parse(text);
+    return nlohmann::json::parse(text, callback);
   } catch (const nlohmann::json::parse_error& e) {
     Position p = PositionOf(text, e.byte);
     throw SceneLoadError(shown + ":" + std::to_string(p.line) + ":" + std::to_string(p.column) + ": " + ProblemOf(e));
   }
+}
+
+nlohmann::json JsonFile::Read(const std::filesystem::path& file, const std::string& shown) {
+  return Parse(ReadText(file, shown), shown);
 }
 
 }  // namespace engine

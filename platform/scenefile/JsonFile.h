@@ -14,6 +14,10 @@ namespace engine {
 class JsonFile {
  public:
   static nlohmann::json Read(const std::filesystem::path& file, const std::string& shown);
+  // The two halves of Read, for readers that parse the text their own way.
+  static std::string ReadText(const std::filesystem::path& file, const std::string& shown);
+  static nlohmann::json Parse(std::string_view text, const std::string& shown,
+                              const nlohmann::json::parser_callback_t& callback = nullptr);
 
   struct Position {
     size_t line;

@@ -1,33 +1,74 @@
 #include "platform/scenefile/SceneBuilder.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FieldCodec.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/scenefile/JsonFile.h"
 #include "platform/scenefile/SceneFileError.h"
 
 namespace engine {
 namespace {
 
+using Element = simdjson::dom::element;
+using Type = simdjson::dom::element_type;
+
 // Deeper than any real hierarchy; stops a runaway file before the stack does.
 constexpr int kMaxDepth = 256;
 
-std::string Join(const std::string& parent, const std::string& name) {
-  return parent.empty() ? name : parent + "/" + name;
+std::optional<Element> Member(Element node, std::string_view key) { return JsonDocument::Member(node, key); }
+std::string Describe(Element value) { return JsonDocument::Describe(value); }
+std::string_view Text(Element value) { return value.get_string().value_unsafe(); }
+bool IsText(Element value) { return value.type() == Type::STRING; }
+
+std::string Join(const std::string& parent, std::string_view name) {
+  return parent.empty() ? std::string(name) : parent + "/" + std::string(name);
 }
 
-const std::string* NameIn(const nlohmann::json& node) {
-  auto name = node.is_object() ? node.find("name") : node.end();
-  return node.is_object() && name != node.end() && name->is_string() ? &name->get_ref<const std::string&>() : nullptr;
+std::optional<std::string_view> NameIn(Element node) {
+  auto name = Member(node, "name");
+  if (name && IsText(*name)) return Text(*name);
+  return std::nullopt;
 }
 
-std::string NameProblem(const nlohmann::json& name) {
-  if (!name.is_string()) return "name: expected a text, found " + DescribeJson(name);
-  const std::string& text = name.get_ref<const std::string&>();
+std::string NameProblem(Element name) {
+  if (!IsText(name)) return "name: expected a text, found " + Describe(name);
+  std::string_view text = Text(name);
   if (text.empty()) return "name: must not be empty";
-  if (text.find('/') != std::string::npos) return "name: must not contain \"/\" (paths use it)";
+  if (text.find('/') != std::string_view::npos) return "name: must not contain \"/\" (paths use it)";
   return {};
+}
+
+// Names the first unknown key in sorted order, as JsonFile readers do, whatever order the file has.
+void CheckKeys(Element node, std::initializer_list<std::string_view> allowed, std::string_view file,
+               std::string_view where) {
+  std::optional<std::string_view> first;
+  for (auto field : JsonDocument::Fields(node)) {
+    if (std::find(allowed.begin(), allowed.end(), field.key) == allowed.end() && (!first || field.key < *first))
+      first = field.key;
+  }
+  if (first) throw UnknownKeyError(file, where, *first, allowed);
+}
+
+// The transform's three numbers without building a document for them; false for
+// anything else, which ReadVec3 then explains.
+bool ReadVec3Quickly(Element value, Vec3& out) {
+  simdjson::dom::array items;
+  if (value.get_array().get(items) || items.size() != 3) return false;
+  float v[3];
+  size_t i = 0;
+  for (Element item : items) {
+    switch (item.type()) {
+      case Type::INT64: v[i++] = static_cast<float>(item.get_int64().value_unsafe()); break;
+      case Type::UINT64: v[i++] = static_cast<float>(item.get_uint64().value_unsafe()); break;
+      case Type::DOUBLE: v[i++] = static_cast<float>(item.get_double().value_unsafe()); break;
+      default: return false;
+    }
+  }
+  out = {v[0], v[1], v[2]};
+  return true;
 }
 
 std::string TemplateKey(std::string_view path) {
@@ -37,10 +78,10 @@ std::string TemplateKey(std::string_view path) {
 }  // namespace
 
 std::string SceneBuilder::Spot::Shown() const {
-  const std::string* name = NameIn(node);
-  if (list.empty()) return name ? *name : "object";
+  const std::optional<std::string_view> name = NameIn(node);
+  if (list.empty()) return name ? std::string(*name) : "object";
   const std::string parentShown = parent ? scope.Shown(*parent) : "";
-  return Join(parentShown, name ? *name : std::string(list) + "[" + std::to_string(index) + "]");
+  return Join(parentShown, name ? std::string(*name) : std::string(list) + "[" + std::to_string(index) + "]");
 }
 
 SceneBuilder::SceneBuilder(std::filesystem::path contentRoot, Scene& scene, Engine& engine)
@@ -53,73 +94,74 @@ FileScope& SceneBuilder::NewScope(std::string file, bool isTemplate, std::string
 }
 
 void SceneBuilder::Build(const std::string& path) {
-  sceneDoc_ = JsonFile::Read(root_ / path, path);
-  if (!sceneDoc_.is_object() || !sceneDoc_.contains("objects") || !sceneDoc_["objects"].is_array())
-    throw SceneFileError(path, "", "expected {\"objects\": [...]}");
-  CheckKeys(sceneDoc_, {"objects"}, path, "");
+  sceneDoc_ = std::make_unique<JsonDocument>(root_ / path, path);
+  const Element doc = sceneDoc_->root();
+  const std::optional<Element> objects = Member(doc, "objects");
+  if (!objects || !objects->is_array()) throw SceneFileError(path, "", "expected {\"objects\": [...]}");
+  CheckKeys(doc, {"objects"}, path, "");
   FileScope& scope = NewScope(path, false, "");
   open_ = {&scope};
-  BuildChildren(sceneDoc_, "objects", nullptr, "", scope);
+  BuildChildren(doc, "objects", nullptr, "", scope);
   open_.clear();
   SetFields();
 }
 
-void SceneBuilder::BuildChildren(const nlohmann::json& node, std::string_view key, SceneObject* parent,
+void SceneBuilder::BuildChildren(Element node, std::string_view key, SceneObject* parent,
                                  const std::string& parentPath, FileScope& scope) {
-  auto list = node.find(key);
-  if (list == node.end()) return;
+  const std::optional<Element> list = Member(node, key);
+  if (!list) return;
   if (!list->is_array())
     throw SceneFileError(scope.file(), parent ? scope.Shown(*parent) : "",
-                         std::string(key) + ": expected a list, found " + DescribeJson(*list));
-  for (size_t i = 0; i < list->size(); ++i) BuildNode(Spot{scope, parent, parentPath, (*list)[i], key, i}, nullptr);
+                         std::string(key) + ": expected a list, found " + Describe(*list));
+  size_t i = 0;
+  for (Element item : JsonDocument::Items(*list)) BuildNode(Spot{scope, parent, parentPath, item, key, i++}, {});
 }
 
-SceneObject& SceneBuilder::BuildNode(const Spot& spot, const std::string* rename) {
+SceneObject& SceneBuilder::BuildNode(const Spot& spot, Rename rename) {
   if (!spot.node.is_object())
-    throw SceneFileError(spot.scope.file(), spot.Shown(), "expected an object, found " + DescribeJson(spot.node));
+    throw SceneFileError(spot.scope.file(), spot.Shown(), "expected an object, found " + Describe(spot.node));
   if (depth_ >= kMaxDepth)
     throw SceneFileError(spot.scope.file(), spot.Shown(),
                          "objects are nested more than " + std::to_string(kMaxDepth) + " deep");
   ++depth_;
-  SceneObject& made = spot.node.contains("template") ? BuildInstance(spot, rename) : BuildObject(spot, rename);
+  SceneObject& made = Member(spot.node, "template") ? BuildInstance(spot, rename) : BuildObject(spot, rename);
   --depth_;
   return made;
 }
 
-SceneObject& SceneBuilder::BuildObject(const Spot& spot, const std::string* rename) {
-  const nlohmann::json& node = spot.node;
+SceneObject& SceneBuilder::BuildObject(const Spot& spot, Rename rename) {
+  const Element node = spot.node;
   const std::string& file = spot.scope.file();
   CheckKeys(node, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"}, file,
             spot.Shown());
-  auto name = node.find("name");
-  if (name == node.end()) throw SceneFileError(file, spot.Shown(), "missing \"name\"");
+  const std::optional<Element> name = Member(node, "name");
+  if (!name) throw SceneFileError(file, spot.Shown(), "missing \"name\"");
   if (std::string problem = NameProblem(*name); !problem.empty()) throw SceneFileError(file, spot.Shown(), problem);
-  const std::string& actual = rename ? *rename : name->get_ref<const std::string&>();
+  const std::string_view actual = rename ? *rename : Text(*name);
 
-  SceneObject& object = engine_.CreateObjectIn(scene_, actual, spot.parent);
+  SceneObject& object = engine_.CreateObjectIn(scene_, std::string(actual), spot.parent);
   const std::string path = Join(spot.parentPath, actual);
   for (FileScope* scope : open_) scope->Add(object, path);
 
   ApplyObjectValues(node, object, spot.scope);
-  if (auto list = node.find("components"); list != node.end()) AddComponents(*list, object, spot.scope);
+  if (const std::optional<Element> list = Member(node, "components")) AddComponents(*list, object, spot.scope);
   BuildChildren(node, "children", &object, path, spot.scope);
   return object;
 }
 
-SceneObject& SceneBuilder::BuildInstance(const Spot& spot, const std::string* rename) {
-  const nlohmann::json& node = spot.node;
+SceneObject& SceneBuilder::BuildInstance(const Spot& spot, Rename rename) {
+  const Element node = spot.node;
   const std::string& file = spot.scope.file();
   CheckKeys(node, {"template", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides"}, file,
             spot.Shown());
-  const nlohmann::json& templ = node["template"];
-  if (!templ.is_string() || templ.get_ref<const std::string&>().empty())
-    throw SceneFileError(file, spot.Shown(), "template: expected a template file path, found " + DescribeJson(templ));
-  auto name = node.find("name");
-  if (name != node.end()) {
+  const Element templ = *Member(node, "template");
+  if (!IsText(templ) || Text(templ).empty())
+    throw SceneFileError(file, spot.Shown(), "template: expected a template file path, found " + Describe(templ));
+  if (const std::optional<Element> name = Member(node, "name")) {
     if (std::string problem = NameProblem(*name); !problem.empty()) throw SceneFileError(file, spot.Shown(), problem);
-    if (!rename) rename = &name->get_ref<const std::string&>();
+    if (!rename) rename = Text(*name);
   }
-  const std::string key = TemplateKey(templ.get_ref<const std::string&>());
+  const std::string key = TemplateKey(Text(templ));
   for (const std::string& open : instancing_) {
     if (open != key) continue;
     std::string chain;
@@ -136,15 +178,16 @@ SceneObject& SceneBuilder::BuildInstance(const Spot& spot, const std::string* re
     throw SceneFileError(file, spot.Shown(), e.what());
   }
   ApplyObjectValues(node, *root, spot.scope);
-  if (auto list = node.find("overrides"); list != node.end()) ApplyOverrides(*list, *root, spot.scope, *inner, key);
+  if (const std::optional<Element> list = Member(node, "overrides"))
+    ApplyOverrides(*list, *root, spot.scope, *inner, key);
   return *root;
 }
 
 SceneBuilder::Instance SceneBuilder::BuildTemplate(const std::string& key, SceneObject* parent,
-                                                   const std::string& parentPath, const std::string* rename) {
-  const nlohmann::json& object = TemplateObject(key);
-  const std::string* name = NameIn(object);
-  FileScope& inner = NewScope(key, true, name ? *name : "object");
+                                                   const std::string& parentPath, Rename rename) {
+  const Element object = TemplateObject(key);
+  const std::optional<std::string_view> name = NameIn(object);
+  FileScope& inner = NewScope(key, true, name ? std::string(*name) : "object");
   open_.push_back(&inner);
   instancing_.push_back(key);
   SceneObject& root = BuildNode(Spot{inner, parent, parentPath, object, "", 0}, rename);
@@ -153,40 +196,42 @@ SceneBuilder::Instance SceneBuilder::BuildTemplate(const std::string& key, Scene
   return {root, inner};
 }
 
-const nlohmann::json& SceneBuilder::TemplateObject(const std::string& key) {
+SceneBuilder::Element SceneBuilder::TemplateObject(const std::string& key) {
   auto cached = templates_.find(key);
-  if (cached != templates_.end()) return cached->second["object"];
+  if (cached != templates_.end()) return *Member(cached->second->root(), "object");
   std::error_code ec;
   if (!std::filesystem::is_regular_file(root_ / key, ec)) throw FieldError("template \"" + key + "\" not found");
-  nlohmann::json doc = JsonFile::Read(root_ / key, key);
-  if (!doc.is_object() || !doc.contains("object") || !doc["object"].is_object())
-    throw SceneFileError(key, "", "expected {\"object\": {...}}");
-  CheckKeys(doc, {"object"}, key, "");
-  return templates_.emplace(key, std::move(doc)).first->second["object"];
+  auto doc = std::make_unique<JsonDocument>(root_ / key, key);
+  const std::optional<Element> object = Member(doc->root(), "object");
+  if (!object || !object->is_object()) throw SceneFileError(key, "", "expected {\"object\": {...}}");
+  CheckKeys(doc->root(), {"object"}, key, "");
+  templates_.emplace(key, std::move(doc));
+  return *object;
 }
 
-void SceneBuilder::ApplyObjectValues(const nlohmann::json& node, SceneObject& object, FileScope& scope) {
+void SceneBuilder::ApplyObjectValues(Element node, SceneObject& object, FileScope& scope) {
   auto fail = [&](const std::string& problem) { return SceneFileError(scope.file(), scope.Shown(object), problem); };
-  if (auto tag = node.find("tag"); tag != node.end()) {
-    if (!tag->is_string()) throw fail("tag: expected a text, found " + DescribeJson(*tag));
-    object.tag = tag->get<std::string>();
+  if (const std::optional<Element> tag = Member(node, "tag")) {
+    if (!IsText(*tag)) throw fail("tag: expected a text, found " + Describe(*tag));
+    object.tag = std::string(Text(*tag));
   }
-  if (auto layer = node.find("layer"); layer != node.end()) {
-    if (!layer->is_number_integer() || layer->get<long long>() < 0 || layer->get<long long>() > 31)
-      throw fail("layer: expected an integer from 0 to 31, found " + DescribeJson(*layer));
-    object.layer = layer->get<int>();
+  if (const std::optional<Element> layer = Member(node, "layer")) {
+    int64_t value = 0;
+    if (layer->type() != Type::INT64 || (value = layer->get_int64().value_unsafe()) < 0 || value > 31)
+      throw fail("layer: expected an integer from 0 to 31, found " + Describe(*layer));
+    object.layer = static_cast<int>(value);
   }
-  if (auto active = node.find("active"); active != node.end()) {
-    if (!active->is_boolean()) throw fail("active: expected true or false, found " + DescribeJson(*active));
-    object.SetActive(active->get<bool>());
+  if (const std::optional<Element> active = Member(node, "active")) {
+    if (!active->is_bool()) throw fail("active: expected true or false, found " + Describe(*active));
+    object.SetActive(active->get_bool().value_unsafe());
   }
   Transform& t = object.transform();
   for (const char* key : {"position", "rotation", "scale"}) {
-    auto value = node.find(key);
-    if (value == node.end()) continue;
+    const std::optional<Element> value = Member(node, key);
+    if (!value) continue;
     Vec3 v;
     try {
-      ReadVec3(*value, v);
+      if (!ReadVec3Quickly(*value, v)) ReadVec3(JsonDocument::ToJson(*value), v);
     } catch (const FieldError& e) {
       throw fail(std::string(key) + ": " + e.what());
     }
@@ -196,62 +241,74 @@ void SceneBuilder::ApplyObjectValues(const nlohmann::json& node, SceneObject& ob
   }
 }
 
-void SceneBuilder::AddComponents(const nlohmann::json& list, SceneObject& object, FileScope& scope) {
+void SceneBuilder::AddComponents(Element list, SceneObject& object, FileScope& scope) {
   auto fail = [&](const std::string& problem) { return SceneFileError(scope.file(), scope.Shown(object), problem); };
-  if (!list.is_array()) throw fail("components: expected a list, found " + DescribeJson(list));
-  for (size_t i = 0; i < list.size(); ++i) {
-    const nlohmann::json& item = list[i];
+  if (!list.is_array()) throw fail("components: expected a list, found " + Describe(list));
+  size_t i = 0;
+  for (Element item : JsonDocument::Items(list)) {
     auto where = [i] { return "components[" + std::to_string(i) + "]"; };
-    if (!item.is_object()) throw fail(where() + ": expected an object, found " + DescribeJson(item));
-    auto typeName = item.find("type");
-    if (typeName == item.end() || !typeName->is_string())
-      throw fail(where() + ": missing \"type\" (the component type's name)");
-    const std::string& name = typeName->get_ref<const std::string&>();
+    ++i;
+    if (!item.is_object()) throw fail(where() + ": expected an object, found " + Describe(item));
+    const std::optional<Element> typeName = Member(item, "type");
+    if (!typeName || !IsText(*typeName)) throw fail(where() + ": missing \"type\" (the component type's name)");
+    const std::string_view name = Text(*typeName);
     const TypeInfo* type = TypeRegistry::Instance().Find(name);
-    if (!type) throw fail("unknown component type \"" + name + "\"");
-    if (!type->create) throw fail("component type \"" + name + "\" cannot be created (abstract)");
+    if (!type) throw fail("unknown component type \"" + std::string(name) + "\"");
+    if (!type->create) throw fail("component type \"" + std::string(name) + "\" cannot be created (abstract)");
     Component* component = object.AddComponent(*type);
     QueueFields(item, *component, *type, object, scope, true);
   }
 }
 
-void SceneBuilder::QueueFields(const nlohmann::json& values, Component& component, const TypeInfo& type,
+void SceneBuilder::QueueFields(Element values, Component& component, const TypeInfo& type,
                                const SceneObject& object, FileScope& scope, bool skipType) {
-  for (auto it = values.begin(); it != values.end(); ++it) {
-    if (skipType && it.key() == "type") continue;
+  // Fields are set in key order and the last of a repeated key counts, as in JsonFile's
+  // documents: a file reads the same whichever order its editor wrote the keys in.
+  std::vector<KeyedValue>& fields = fieldOrder_;
+  fields.clear();
+  for (auto field : JsonDocument::Fields(values)) {
+    if (!skipType || field.key != "type") fields.push_back({field.key, fields.size(), field.value});
+  }
+  std::sort(fields.begin(), fields.end(), [](const KeyedValue& a, const KeyedValue& b) {
+    return std::tie(a.key, a.order) < std::tie(b.key, b.order);
+  });
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const std::string_view key = fields[i].key;
+    if (i + 1 < fields.size() && fields[i + 1].key == key) continue;
     const TypeInfo* owner = nullptr;
-    const FieldInfo* field = component.GetType().FindField(it.key(), &owner);
+    const FieldInfo* field = component.GetType().FindField(key, &owner);
     if (!field) {
-      const char* problem = component.GetType().FindStatic(it.key()) ? ": a static field, which scene files do not set"
-                                                                      : ": unknown field";
-      throw SceneFileError(scope.file(), scope.Shown(object), type.name + "." + it.key() + problem);
+      const char* problem = component.GetType().FindStatic(key) ? ": a static field, which scene files do not set"
+                                                                : ": unknown field";
+      throw SceneFileError(scope.file(), scope.Shown(object), type.name + "." + std::string(key) + problem);
     }
-    pending_.push_back({field, owner->cast(component), &it.value(), &scope, &object, &type.name});
+    pending_.push_back({field, owner->cast(component), fields[i].value, &scope, &object, &type.name});
   }
 }
 
-void SceneBuilder::ApplyOverrides(const nlohmann::json& list, SceneObject& root, FileScope& outer, FileScope& inner,
+void SceneBuilder::ApplyOverrides(Element list, SceneObject& root, FileScope& outer, FileScope& inner,
                                   const std::string& templateKey) {
   const std::string& file = outer.file();
-  if (!list.is_array()) throw SceneFileError(file, outer.Shown(root), "overrides: expected a list, found " + DescribeJson(list));
-  for (size_t i = 0; i < list.size(); ++i) {
-    const nlohmann::json& item = list[i];
-    auto where = [&] { return outer.Shown(root) + ": overrides[" + std::to_string(i) + "]"; };
-    if (!item.is_object()) throw SceneFileError(file, where(), "expected an object, found " + DescribeJson(item));
+  if (!list.is_array()) throw SceneFileError(file, outer.Shown(root), "overrides: expected a list, found " + Describe(list));
+  size_t i = 0;
+  for (Element item : JsonDocument::Items(list)) {
+    auto where = [&, i] { return outer.Shown(root) + ": overrides[" + std::to_string(i) + "]"; };
+    ++i;
+    if (!item.is_object()) throw SceneFileError(file, where(), "expected an object, found " + Describe(item));
     CheckKeys(item, {"path", "type", "fields"}, file, where());
-    auto path = item.find("path");
-    auto typeName = item.find("type");
-    auto fields = item.find("fields");
-    if (path != item.end() && !path->is_string())
-      throw SceneFileError(file, where(), "path: expected an object path in the template, found " + DescribeJson(*path));
-    if (typeName == item.end() || !typeName->is_string())
+    const std::optional<Element> path = Member(item, "path");
+    const std::optional<Element> typeName = Member(item, "type");
+    const std::optional<Element> fields = Member(item, "fields");
+    if (path && !IsText(*path))
+      throw SceneFileError(file, where(), "path: expected an object path in the template, found " + Describe(*path));
+    if (!typeName || !IsText(*typeName))
       throw SceneFileError(file, where(), "missing \"type\" (the component type's name)");
-    if (fields == item.end() || !fields->is_object())
+    if (!fields || !fields->is_object())
       throw SceneFileError(file, where(), "fields: expected {\"field\": value, ...}");
-    const std::string relative = path == item.end() ? "" : path->get<std::string>();
+    const std::string relative(path ? Text(*path) : "");
     SceneObject* target = inner.Find(relative);
     if (!target) throw SceneFileError(file, where(), "no object \"" + relative + "\" in template \"" + templateKey + "\"");
-    const std::string& name = typeName->get_ref<const std::string&>();
+    const std::string name(Text(*typeName));
     const TypeInfo* type = TypeRegistry::Instance().Find(name);
     if (!type) throw SceneFileError(file, where(), "unknown component type \"" + name + "\"");
     Component* component = nullptr;
@@ -279,7 +336,7 @@ SceneObject* SceneBuilder::Asset(std::string_view path) {
   open_.clear();
   instancing_.clear();
   static const std::string holderPath = kAssetHolderName;
-  SceneObject& root = BuildTemplate(key, assetHolder_, holderPath, nullptr).root;
+  SceneObject& root = BuildTemplate(key, assetHolder_, holderPath, {}).root;
   open_ = std::move(open);
   instancing_ = std::move(instancing);
   assets_.emplace(key, &root);
@@ -291,7 +348,7 @@ void SceneBuilder::SetFields() {
   for (size_t i = 0; i < pending_.size(); ++i) {
     const PendingField p = pending_[i];
     try {
-      p.field->read(p.self, *p.value, *p.scope);
+      p.field->read(p.self, JsonDocument::ToJson(p.value), *p.scope);
     } catch (const SceneLoadError&) {
       throw;
     } catch (const std::exception& e) {

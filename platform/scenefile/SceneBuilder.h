@@ -2,14 +2,16 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "platform/scenefile/FileScope.h"
+#include "platform/scenefile/JsonDocument.h"
 
 namespace engine {
 
@@ -36,11 +38,13 @@ class SceneBuilder {
   static constexpr const char* kAssetHolderName = "__assets";
 
  private:
+  using Element = simdjson::dom::element;
+  using Rename = std::optional<std::string_view>;
   // A value to set once every object exists; `scope` is the file it is written in.
   struct PendingField {
     const FieldInfo* field;
     void* self;
-    const nlohmann::json* value;
+    Element value;
     FileScope* scope;
     const SceneObject* object;
     const std::string* typeName;
@@ -51,49 +55,55 @@ class SceneBuilder {
     FileScope& scope;
     SceneObject* parent;
     const std::string& parentPath;
-    const nlohmann::json& node;
+    Element node;
     std::string_view list;
     size_t index;
     // How messages name the node until it exists.
     std::string Shown() const;
   };
 
-  SceneObject& BuildNode(const Spot& spot, const std::string* rename);
-  SceneObject& BuildObject(const Spot& spot, const std::string* rename);
-  SceneObject& BuildInstance(const Spot& spot, const std::string* rename);
+  SceneObject& BuildNode(const Spot& spot, Rename rename);
+  SceneObject& BuildObject(const Spot& spot, Rename rename);
+  SceneObject& BuildInstance(const Spot& spot, Rename rename);
   struct Instance {
     SceneObject& root;
     FileScope& scope;  // the template's own paths
   };
   Instance BuildTemplate(const std::string& key, SceneObject* parent, const std::string& parentPath,
-                         const std::string* rename);
-  void BuildChildren(const nlohmann::json& node, std::string_view key, SceneObject* parent,
+                         Rename rename);
+  void BuildChildren(Element node, std::string_view key, SceneObject* parent,
                      const std::string& parentPath, FileScope& scope);
-  void ApplyObjectValues(const nlohmann::json& node, SceneObject& object, FileScope& scope);
-  void AddComponents(const nlohmann::json& list, SceneObject& object, FileScope& scope);
-  void ApplyOverrides(const nlohmann::json& list, SceneObject& root, FileScope& outer, FileScope& inner,
+  void ApplyObjectValues(Element node, SceneObject& object, FileScope& scope);
+  void AddComponents(Element list, SceneObject& object, FileScope& scope);
+  void ApplyOverrides(Element list, SceneObject& root, FileScope& outer, FileScope& inner,
                       const std::string& templateKey);
-  void QueueFields(const nlohmann::json& values, Component& component, const TypeInfo& type, const SceneObject& object,
+  void QueueFields(Element values, Component& component, const TypeInfo& type, const SceneObject& object,
                    FileScope& scope, bool skipType);
   void SetFields();
 
   // The "object" of a template file, read once per load. Throws FieldError when the
   // file is missing, SceneLoadError when it is broken.
-  const nlohmann::json& TemplateObject(const std::string& key);
+  Element TemplateObject(const std::string& key);
   SceneObject* Asset(std::string_view path);
   FileScope& NewScope(std::string file, bool isTemplate, std::string rootName);
 
   std::filesystem::path root_;
   Scene& scene_;
   Engine& engine_;
-  nlohmann::json sceneDoc_;
-  std::unordered_map<std::string, nlohmann::json> templates_;
+  std::unique_ptr<JsonDocument> sceneDoc_;
+  std::unordered_map<std::string, std::unique_ptr<JsonDocument>> templates_;
   std::unordered_map<std::string, SceneObject*> assets_;
   SceneObject* assetHolder_ = nullptr;
   std::vector<std::unique_ptr<FileScope>> scopes_;
   std::vector<FileScope*> open_;          // the files whose content is being made now
   std::vector<std::string> instancing_;   // the chain of templates being made, for cycles
   std::vector<PendingField> pending_;
+  struct KeyedValue {
+    std::string_view key;
+    size_t order;  // place in the file
+    Element value;
+  };
+  std::vector<KeyedValue> fieldOrder_;  // QueueFields' list, kept to spare allocations
   int depth_ = 0;
 };
 

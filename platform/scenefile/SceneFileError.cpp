@@ -11,13 +11,18 @@ SceneLoadError SceneFileError(std::string_view file, std::string_view where, std
   return SceneLoadError(text);
 }
 
+SceneLoadError UnknownKeyError(std::string_view file, std::string_view where, std::string_view key,
+                               std::initializer_list<std::string_view> allowed) {
+  std::string list;
+  for (std::string_view name : allowed) list.append(list.empty() ? "" : ", ").append(name);
+  return SceneFileError(file, where, "unknown key \"" + std::string(key) + "\" (expected " + list + ")");
+}
+
 void CheckKeys(const nlohmann::json& node, std::initializer_list<std::string_view> allowed, std::string_view file,
                std::string_view where) {
   for (auto it = node.begin(); it != node.end(); ++it) {
-    if (std::find(allowed.begin(), allowed.end(), it.key()) != allowed.end()) continue;
-    std::string list;
-    for (std::string_view key : allowed) list.append(list.empty() ? "" : ", ").append(key);
-    throw SceneFileError(file, where, "unknown key \"" + it.key() + "\" (expected " + list + ")");
+    if (std::find(allowed.begin(), allowed.end(), it.key()) == allowed.end())
+      throw UnknownKeyError(file, where, it.key(), allowed);
   }
 }
 

@@ -14,7 +14,11 @@ namespace engine {
 // (or an entry of a list); an empty `where` is left out.
 SceneLoadError SceneFileError(std::string_view file, std::string_view where, std::string_view problem);
 
-// Throws SceneFileError for the first key of `node` that is not in `allowed`.
+// The error for a key of an object that is not in `allowed`.
+SceneLoadError UnknownKeyError(std::string_view file, std::string_view where, std::string_view key,
+                               std::initializer_list<std::string_view> allowed);
+
+// Throws UnknownKeyError for the first key of `node` that is not in `allowed`.
 void CheckKeys(const nlohmann::json& node, std::initializer_list<std::string_view> allowed, std::string_view file,
                std::string_view where);
 

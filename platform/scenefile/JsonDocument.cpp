@@ -1,0 +1,72 @@
+#include "platform/scenefile/JsonDocument.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/engine/FieldCodec.h"
+#include "platform/engine/SceneLoader.h"
+#include "platform/scenefile/JsonFile.h"
+
+namespace engine {
+
+JsonDocument::JsonDocument(const std::filesystem::path& file, const std::string& shown) {
+  const std::string text = JsonFile::ReadText(file, shown);
+  simdjson::dom::parser parser;
+  if (!parser.parse_into_document(document_, text).get(root_)) return;
+  // The fast parser gives no position and declines some of what nlohmann takes: let
+  // nlohmann report the problem, or write the document out plainly for a second try.
+  int depth = 0;
+  const nlohmann::json doc = JsonFile::Parse(text, shown, [&depth](int at, auto, auto&) {
+    depth = std::max(depth, at);
+    return true;
+  });
+  if (depth >= kMaxDepth)
+    throw SceneLoadError(shown + ": nested more than " + std::to_string(kMaxDepth) + " levels deep");
+  if (auto error = parser.parse_into_document(document_, doc.dump()).get(root_); error)
+    throw SceneLoadError(shown + ": " + simdjson::error_message(error));
+}
+
+std::optional<simdjson::dom::element> JsonDocument::Member(simdjson::dom::element object, std::string_view key) {
+  std::optional<simdjson::dom::element> found;
+  simdjson::dom::object fields;
+  if (object.get_object().get(fields)) return found;
+  for (auto field : fields) {
+    if (field.key == key) found = field.value;
+  }
+  return found;
+}
+
+nlohmann::json JsonDocument::ToJson(simdjson::dom::element value) {
+  using Type = simdjson::dom::element_type;
+  switch (value.type()) {
+    case Type::ARRAY: {
+      nlohmann::json list = nlohmann::json::array();
+      for (simdjson::dom::element item : Items(value)) list.push_back(ToJson(item));
+      return list;
+    }
+    case Type::OBJECT: {
+      nlohmann::json object = nlohmann::json::object();
+      for (auto field : Fields(value)) object[std::string(field.key)] = ToJson(field.value);
+      return object;
+    }
+    case Type::INT64: {
+      // nlohmann keeps every integer without a sign as unsigned.
+      const int64_t v = value.get_int64().value_unsafe();
+      return v >= 0 ? nlohmann::json(static_cast<uint64_t>(v)) : nlohmann::json(v);
+    }
+    case Type::UINT64: return value.get_uint64().value_unsafe();
+    case Type::DOUBLE: return value.get_double().value_unsafe();
+    case Type::STRING: return std::string(value.get_string().value_unsafe());
+    case Type::BOOL: return value.get_bool().value_unsafe();
+    case Type::NULL_VALUE: return nullptr;
+  }
+  return nullptr;
+}
+
+std::string JsonDocument::Describe(simdjson::dom::element value) {
+  if (value.is_array()) return "a list";
+  if (value.is_object()) return "an object";
+  return DescribeJson(ToJson(value));
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+#include <simdjson.h>
+
+namespace engine {
+
+// A content file parsed by the fast parser, for files too large to build a full
+// nlohmann document of. Takes what JsonFile takes (a byte order mark, integers beyond
+// 64 bits) and fails with the same messages; a file nested more than kMaxDepth levels
+// deep is refused.
+class JsonDocument {
+ public:
+  static constexpr int kMaxDepth = 1024;
+
+  JsonDocument(const std::filesystem::path& file, const std::string& shown);
+  JsonDocument(const JsonDocument&) = delete;
+  JsonDocument& operator=(const JsonDocument&) = delete;
+
+  simdjson::dom::element root() const { return root_; }
+
+  // `key` of an object, or nothing; of repeated keys the last counts, as in JsonFile.
+  static std::optional<simdjson::dom::element> Member(simdjson::dom::element object, std::string_view key);
+  // The items of an array and the fields of an object, which the caller has checked it is.
+  static simdjson::dom::array Items(simdjson::dom::element array) { return array.get_array().value_unsafe(); }
+  static simdjson::dom::object Fields(simdjson::dom::element object) { return object.get_object().value_unsafe(); }
+  static nlohmann::json ToJson(simdjson::dom::element value);
+  // As DescribeJson: "the integer 3", "a list", ...
+  static std::string Describe(simdjson::dom::element value);
+
+ private:
+  simdjson::dom::document document_;
+  simdjson::dom::element root_;
+};
+
+}  // namespace engine

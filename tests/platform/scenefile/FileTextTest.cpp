@@ -1,0 +1,78 @@
+// How the loader reads a file's text: repeated keys, the order fields are set in, byte
+// order marks, integers beyond 64 bits and nesting beyond what the parser takes.
+#include <gtest/gtest.h>
+
+#include "SceneFileTest.h"
+#include "platform/engine/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+TEST_F(SceneFileTest, TheLastOfRepeatedKeysCounts) {
+  Load("scenes/repeat.json", R"({ "objects": [
+    { "name": "Old", "name": "Box", "layer": 1, "layer": 4,
+      "components": [ { "type": "Recorder", "type": "FieldSample", "count": 1, "co\u0075nt": 2, "title": "a" } ] } ] })");
+  SceneObject& box = Find("Box");
+  EXPECT_EQ(box.layer, 4);
+  EXPECT_EQ(Sample("Box").count, 2);
+  EXPECT_EQ(Sample("Box").title, "a");
+  EXPECT_EQ(box.components().size(), 1u);
+}
+
+TEST_F(SceneFileTest, ByteOrderMarkAndIntegersBeyondSixtyFourBitsAreRead) {
+  Load("scenes/wide.json", "\xEF\xBB\xBF" R"({ "objects": [
+    { "name": "Box", "components": [ { "type": "FieldSample", "precise": 100000000000000000000, "count": -7 } ] } ] })");
+  EXPECT_DOUBLE_EQ(Sample("Box").precise, 1e20);
+  EXPECT_EQ(Sample("Box").count, -7);
+}
+
+struct TextCase {
+  std::string name;
+  std::string scene;
+  std::string message;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
+class SceneFileText : public SceneFileTest, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(SceneFileText, FailsWithTheMessageOfTheFirstProblemInKeyOrder) {
+  content.Write("templates/broken.json", "{ \"object\": {\n  \"name\": \"T\" ]\n}");
+  content.Write("scenes/case.json", GetParam().scene);
+  try {
+    engine.scenes().LoadFileNow("scenes/case.json", "Case");
+    FAIL() << "loaded";
+  } catch (const SceneLoadError& e) {
+    EXPECT_EQ(e.what(), GetParam().message);
+  }
+}
+
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+const TextCase kTextCases[] = {
+    {"UnknownKeysInKeyOrder", R"({ "objects": [ { "name": "A", "zoom": 1, "color": 2 } ] })",
+     "scenes/case.json: A: unknown key \"color\" (expected name, tag, layer, active, position, rotation, scale, "
+     "components, children)"},
+    {"UnknownFieldsInKeyOrder", R"({ "objects": [ { "name": "A", "components": [
+       { "type": "FieldSample", "zeal": 1, "ardour": 2 } ] } ] })",
+     "scenes/case.json: A: FieldSample.ardour: unknown field"},
+    {"WrongFieldsInKeyOrder", R"({ "objects": [ { "name": "A", "components": [
+       { "type": "FieldSample", "title": 5, "count": "x" } ] } ] })",
+     "scenes/case.json: A: FieldSample.count: expected an integer, found the text \"x\""},
+    {"IntegerBeyondSixtyFourBits", R"({ "objects": [ { "name": "A", "components": [
+       { "type": "FieldSample", "count": 100000000000000000000 } ] } ] })",
+     "scenes/case.json: A: FieldSample.count: expected an integer, found the number 1e+20"},
+    {"SyntaxErrorInTemplate", R"({ "objects": [ { "template": "templates/broken.json", "name": "B" } ] })",
+     "templates/broken.json:2:15: syntax error while parsing object - unexpected ']'; expected '}'"},
+    {"EmptyFile", "", "scenes/case.json:1:1: syntax error while parsing value - unexpected end of input; expected "
+                      "'[', '{', or a literal"},
+    {"NestedBeyondTheParser", R"({ "objects": [ { "name": "A", "components": [ { "type": "FieldSample", "numbers": )" +
+                                  Nested(1100) + " } ] } ] }",
+     "scenes/case.json: nested more than 1024 levels deep"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SceneFileText, ::testing::ValuesIn(kTextCases),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
