@@ -1,11 +1,13 @@
 #include "kit/world/KitWorldTypes.h"
 
 #include "kit/world/Ladder.h"
+#include "kit/world/PlayerVolume.h"
 #include "kit/world/WaterZone.h"
 
 namespace kit {
 
 void RegisterKitWorldTypes() {
+  PlayerVolume::StaticType();
   WaterZone::StaticType();
   Ladder::StaticType();
 }

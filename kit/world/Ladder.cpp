@@ -1,9 +1,7 @@
 #include "kit/world/Ladder.h"
 
 #include "kit/player/PlayerBody.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/physics/Collider.h"
 
 namespace kit {
 namespace {
@@ -14,44 +12,20 @@ constexpr float kMinWalkSpeed = 0.1f;
 
 }  // namespace
 
-ENGINE_DEFINE_COMPONENT(Ladder, engine::Behaviour)
+ENGINE_DEFINE_COMPONENT(Ladder, PlayerVolume)
 
 void Ladder::Reflect(engine::TypeBuilder<Ladder>& t) {
-  t.Field("climbSpeed", &Ladder::climbSpeed)
-      .Field("player", &Ladder::player)
-      .Field("playerOnLadder", &Ladder::playerOnLadder)
-      .Field("climbing", &Ladder::climbing);
+  t.Field("climbSpeed", &Ladder::climbSpeed).Field("climbing", &Ladder::climbing);
 }
 
-void Ladder::OnStart() {
-  if (player) return;
-  std::vector<engine::SceneObject*> tagged = gameObject().engine().FindObjectsWithTag("Player");
-  if (!tagged.empty()) player = tagged.front();
-}
-
-bool Ladder::IsPlayer(const engine::Collider& other) const {
-  return player && other.transform().IsChildOf(player->transform());
-}
-
-void Ladder::OnTriggerEnter(engine::Collider& other) {
-  if (IsPlayer(other)) playerOnLadder = true;
-}
-
-void Ladder::OnTriggerExit(engine::Collider& other) {
-  if (IsPlayer(other)) LetGo();
-}
-
-void Ladder::OnDisable() { LetGo(); }
-
-void Ladder::LetGo() {
-  if (!playerOnLadder) return;
-  playerOnLadder = climbing = false;
+void Ladder::PlayerLeft() {
+  climbing = false;
   // Gravity takes him again; the last of the climb carries him over the top.
-  if (PlayerBody* body = player ? player->GetComponent<PlayerBody>() : nullptr) body->grounded = false;
+  if (PlayerBody* body = Body()) body->grounded = false;
 }
 
 void Ladder::OnPhysicsStep() {
-  PlayerBody* body = player && playerOnLadder ? player->GetComponent<PlayerBody>() : nullptr;
+  PlayerBody* body = playerInside ? Body() : nullptr;
   if (!body || body->swimming) {
     climbing = false;
     return;

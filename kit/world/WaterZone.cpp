@@ -9,22 +9,14 @@
 
 namespace kit {
 
-ENGINE_DEFINE_COMPONENT(WaterZone, engine::Behaviour)
+ENGINE_DEFINE_COMPONENT(WaterZone, PlayerVolume)
 
 void WaterZone::Reflect(engine::TypeBuilder<WaterZone>& t) {
   t.Field("breathTime", &WaterZone::breathTime)
       .Field("drownDamage", &WaterZone::drownDamage)
       .Field("underwaterEffects", &WaterZone::underwaterEffects)
-      .Field("player", &WaterZone::player)
-      .Field("playerInside", &WaterZone::playerInside)
       .Field("breathHeld", &WaterZone::breathHeld);
   t.Op("ResetPlayerWaterState", &WaterZone::ResetPlayerWaterState);
-}
-
-void WaterZone::OnStart() {
-  if (player) return;
-  std::vector<engine::SceneObject*> tagged = gameObject().engine().FindObjectsWithTag("Player");
-  if (!tagged.empty()) player = tagged.front();
 }
 
 float WaterZone::surfaceHeight() const {
@@ -34,27 +26,11 @@ float WaterZone::surfaceHeight() const {
   return transform().TransformPoint(top).y;
 }
 
-PlayerBody* WaterZone::Body() const { return player ? player->GetComponent<PlayerBody>() : nullptr; }
-
-bool WaterZone::IsPlayer(const engine::Collider& other) const {
-  return player && other.transform().IsChildOf(player->transform());
-}
-
-void WaterZone::OnTriggerEnter(engine::Collider& other) {
-  if (!IsPlayer(other)) return;
-  playerInside = true;
+void WaterZone::PlayerEntered() {
   if (PlayerBody* body = Body()) {
     body->inWater = true;
     body->waterLevel = surfaceHeight();
   }
-}
-
-void WaterZone::OnTriggerExit(engine::Collider& other) {
-  if (IsPlayer(other) && playerInside) ResetPlayerWaterState();
-}
-
-void WaterZone::OnDisable() {
-  if (playerInside) ResetPlayerWaterState();
 }
 
 void WaterZone::OnUpdate() {

@@ -3,12 +3,10 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
+#include "kit/world/PlayerVolume.h"
 #include "platform/engine/Ref.h"
 
 namespace kit {
-
-class PlayerBody;
 
 // A body of water: a trigger volume whose top is the surface. While the player is in
 // it, his body knows it is in water and where the surface lies (and works out whether
@@ -17,7 +15,7 @@ class PlayerBody;
 // him drown by `drownDamage` a second.
 //
 // Switched off (disabled), it lets go of the player at once.
-class WaterZone : public engine::Behaviour {
+class WaterZone : public PlayerVolume {
   ENGINE_COMPONENT(WaterZone)
  public:
   // Seconds the player holds his breath before he starts to drown.
@@ -25,11 +23,6 @@ class WaterZone : public engine::Behaviour {
   float drownDamage = 10;
   // Shown while the player's eyes are below the surface.
   std::vector<engine::Ref<engine::SceneObject>> underwaterEffects;
-  // The player's object; the active object tagged "Player" when empty.
-  engine::Ref<engine::SceneObject> player;
-
-  // State.
-  bool playerInside = false;
   // Scaled seconds the current breath has been held; 0 when not holding it.
   float breathHeld = 0;
 
@@ -43,17 +36,13 @@ class WaterZone : public engine::Behaviour {
   // the breath timer and the underwater effects are cleared.
   void ResetPlayerWaterState();
 
-  void OnStart() override;
   void OnUpdate() override;
-  void OnTriggerEnter(engine::Collider& other) override;
-  void OnTriggerExit(engine::Collider& other) override;
 
  protected:
-  void OnDisable() override;
+  void PlayerEntered() override;
+  void PlayerLeft() override { ResetPlayerWaterState(); }
 
  private:
-  PlayerBody* Body() const;
-  bool IsPlayer(const engine::Collider& other) const;
   void ShowEffects(bool shown);
 
   double holdingSince_ = -1;

@@ -35,7 +35,7 @@ class LadderTest : public ::testing::Test, public KitWorld {
 TEST_F(LadderTest, WalkingIntoTheLadderClimbsItAndStandingStillHolds) {
   rig.input->moveY = 1;
   Seconds(1.5);
-  EXPECT_TRUE(ladder->playerOnLadder);
+  EXPECT_TRUE(ladder->playerInside);
   EXPECT_TRUE(ladder->climbing);
   float climbed = Height();
   EXPECT_GT(climbed, 1.5f);
@@ -46,7 +46,7 @@ TEST_F(LadderTest, WalkingIntoTheLadderClimbsItAndStandingStillHolds) {
   // Over the top he is on the ledge.
   rig.input->moveY = 1;
   Seconds(4);
-  EXPECT_FALSE(ladder->playerOnLadder);
+  EXPECT_FALSE(ladder->playerInside);
   EXPECT_NEAR(Height(), 6, 0.1f);
   EXPECT_GT(rig.root->transform().position().z, 5);
 }
@@ -57,7 +57,7 @@ TEST_F(LadderTest, SwitchedOffTheLadderLetsHimFall) {
   ladder->SetEnabled(false);
   rig.input->moveY = 0;
   Seconds(2);
-  EXPECT_FALSE(ladder->playerOnLadder);
+  EXPECT_FALSE(ladder->playerInside);
   EXPECT_NEAR(Height(), 0, 0.05f);
   // Walking into a ladder that is off climbs nothing.
   rig.input->moveY = 1;
