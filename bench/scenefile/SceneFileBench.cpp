@@ -1,5 +1,6 @@
 // Loading a 10,000-object scene file through the scene manager, against parsing the
-// same text into a document and freeing it (the floor no loader over that parser goes below).
+// same text into a document and freeing it (the floor no loader over that parser goes
+// below), and against parsing it into a full nlohmann document, as the loader once did.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
@@ -148,12 +150,21 @@ Content& Files() {
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// The loader's parse: a fresh parser and document for the file's text, then freed.
+void ParseDocument(const std::string& text) {
+  simdjson::dom::parser parser;
+  simdjson::dom::document document;
+  simdjson::dom::element root;
+  if (parser.parse_into_document(document, text).get(root)) std::abort();
+  benchmark::DoNotOptimize(root);
+}
+
 // Parsing the text into a document and freeing it again, best of three.
 double ParseSeconds(const std::string& text) {
   double best = 1e9;
   for (int i = 0; i < 3; ++i) {
     auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(nlohmann::json::parse(text));
+    ParseDocument(text);
     best = std::min(best, Seconds(std::chrono::steady_clock::now() - start));
   }
   return best;
@@ -190,6 +201,12 @@ void BM_LoadSceneNow_Templated(benchmark::State& state) { LoadSceneNow(state, "s
 
 void BM_ParseOnly_Plain(benchmark::State& state) {
   const std::string& text = Files().plain();
+  for (auto _ : state) ParseDocument(text);
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+
+void BM_ParseOnly_Plain_Nlohmann(benchmark::State& state) {
+  const std::string& text = Files().plain();
   for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
   state.counters["bytes"] = static_cast<double>(text.size());
 }
@@ -199,5 +216,6 @@ void BM_ParseOnly_Plain(benchmark::State& state) {
 BENCHMARK(BM_LoadSceneNow_Plain)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSceneNow_Templated)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseOnly_Plain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseOnly_Plain_Nlohmann)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
