@@ -3,6 +3,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/ReferenceResolver.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace engine {
@@ -48,7 +49,11 @@ void ScenarioSession::Restart() {
 }
 
 void ScenarioSession::RunFrames(int64_t count) {
-  for (int64_t i = 0; i < count; ++i) engine().Step(frameSeconds_);
+  // As the window does: each frame's input edges last exactly that frame.
+  for (int64_t i = 0; i < count; ++i) {
+    Input::Current().BeginFrame(frameSeconds_);
+    engine().Step(frameSeconds_);
+  }
 }
 
 int64_t ScenarioSession::FramesFor(double seconds) const {
