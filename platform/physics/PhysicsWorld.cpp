@@ -237,6 +237,10 @@ void PhysicsWorld::MarkPending(ColliderEntry& e) { Enqueue(pendingColliders_, e)
 
 void PhysicsWorld::MarkPending(BodyEntry& b) { Enqueue(pendingBodies_, b); }
 
+void PhysicsWorld::Refresh(Rigidbody& rb) {
+  if (rb.entry_) MarkPending(*rb.entry_);
+}
+
 void PhysicsWorld::FlushPending() {
   while (!pendingColliders_.empty() || !pendingBodies_.empty()) {
     std::vector<ColliderEntry*> colliders = std::exchange(pendingColliders_, {});

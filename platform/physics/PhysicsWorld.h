@@ -106,6 +106,8 @@ class PhysicsWorld final : public EngineSubsystem {
   void Refresh(Collider& collider);
   void Add(Rigidbody& body);
   void Remove(Rigidbody& body);
+  // Rebuilds the body's Bullet state before the next step or query (kinematic switched).
+  void Refresh(Rigidbody& body);
   // Builds what was enabled or changed since the last look; cheap when nothing was.
   void Flush() {
     if (!pendingColliders_.empty() || !pendingBodies_.empty()) FlushPending();

@@ -41,6 +41,9 @@ void Rigidbody::OnDisable() {
 
 BodyEntry* Rigidbody::Entry() const {
   if (!entry_) return nullptr;
+  // A body just switched between kinematic and simulated takes a push in the same frame
+  // (the killing hit on a ragdoll), so the switch is applied now rather than at the step.
+  if (entry_->body && isKinematic != entry_->kinematic) entry_->world->Refresh(const_cast<Rigidbody&>(*this));
   entry_->world->Flush();
   return entry_ && entry_->body ? entry_ : nullptr;
 }

@@ -149,6 +149,19 @@ TEST_F(PhysicsTest, KinematicBodyPushesDynamicOnes) {
   EXPECT_GT(crate.transform().position().x, 1.2f);
 }
 
+TEST_F(PhysicsTest, ABodyLetGoOfTakesAPushInTheSameFrame) {
+  physics.SetGravity({0, 0, 0});
+  auto& limb = Box("Limb", {0, 0, 0});
+  auto* rb = limb.gameObject().AddComponent<engine::Rigidbody>();
+  rb->isKinematic = true;
+  Frames(2);
+  // The ragdoll switch: simulated at once, and the killing hit pushes it.
+  rb->isKinematic = false;
+  rb->AddForce({0, 0, 3}, ForceMode::VelocityChange);
+  Frames(1);
+  EXPECT_NEAR(rb->velocity().z, 3, 0.01f);
+}
+
 TEST_F(PhysicsTest, CloneCopiesCollidersAndBodyAndTheCopyTakesPart) {
   engine::RegisterPhysicsTypes();
   engine::SceneObject& original = Object("Barrel", {0, 0, 0}, 13);
