@@ -269,8 +269,10 @@ void Weapon::ReadControls() {
   thirdPersonView = cameraController && cameraController->thirdPerson;
   if (std::exchange(in.reloadPress, false)) Reload();
   if (std::exchange(in.zoomPress, false)) zoomToggled_ = !zoomToggled_;
+  // Nobody looks through a scope from behind the player.
+  if (thirdPersonView) zoomToggled_ = false;
   WeaponInventory* inv = inventory();
-  bool wantZoom = (zoomToggled_ || in.zoomHold) && !reloading && !(inv && inv->switching);
+  bool wantZoom = (zoomToggled_ || in.zoomHold) && !thirdPersonView && !reloading && !(inv && inv->switching);
   if (wantZoom != zoomed) {
     SetZoom(wantZoom);
   } else if (zoomed && sniper) {

@@ -178,6 +178,18 @@ TEST_F(WeaponStartTest, ASniperZoomsToTheSliderAndShowsTheChosenScopePicture) {
   EXPECT_FALSE(sniper.zoomed);
   EXPECT_FALSE(overlay->gameObject().activeSelf());
   EXPECT_FLOAT_EQ(rig.camera->GetComponent<engine::Camera>()->fieldOfView, rig.view->normalFieldOfView);
+
+  // The level's end turns the view to third person, which takes the scope off for good.
+  rig.input->zoomPress = true;
+  Frames(1);
+  ASSERT_TRUE(sniper.zoomed);
+  rig.view->thirdPerson = true;
+  Frames(1);
+  EXPECT_FALSE(sniper.zoomed);
+  EXPECT_FALSE(overlay->gameObject().activeSelf());
+  rig.view->thirdPerson = false;
+  Frames(1);
+  EXPECT_FALSE(sniper.zoomed);
 }
 
 }  // namespace
