@@ -98,12 +98,52 @@ void SceneBuilder::Build(const std::string& path) {
   const Element doc = sceneDoc_->root();
   const std::optional<Element> objects = Member(doc, "objects");
   if (!objects || !objects->is_array()) throw SceneFileError(path, "", "expected {\"objects\": [...]}");
-  CheckKeys(doc, {"objects"}, path, "");
+  CheckKeys(doc, {"objects", "statics"}, path, "");
   FileScope& scope = NewScope(path, false, "");
   open_ = {&scope};
   BuildChildren(doc, "objects", nullptr, "", scope);
   open_.clear();
   SetFields();
+  ApplyStatics(doc, path, scope);
+}
+
+void SceneBuilder::ApplyStatics(Element doc, const std::string& path, FileScope& scope) {
+  // Process-wide values a scene brings with it (its ambient light, its sky), set once the
+  // scene has built without error; a bad value puts back what was set before it.
+  const std::optional<Element> statics = Member(doc, "statics");
+  if (!statics) return;
+  if (!statics->is_object()) throw SceneFileError(path, "statics", "expected {\"Type\": {\"field\": value}}");
+  std::vector<std::pair<const FieldInfo*, nlohmann::json>> before;
+  auto restore = [&] {
+    for (auto it = before.rbegin(); it != before.rend(); ++it) it->first->read(nullptr, it->second, scope);
+  };
+  for (auto entry : JsonDocument::Fields(*statics)) {
+    const std::string typeName(entry.key);
+    const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+    if (!type) {
+      restore();
+      throw SceneFileError(path, "statics", "unknown type \"" + typeName + "\"");
+    }
+    if (!entry.value.is_object()) {
+      restore();
+      throw SceneFileError(path, "statics", typeName + ": expected {\"field\": value}, found " + Describe(entry.value));
+    }
+    for (auto value : JsonDocument::Fields(entry.value)) {
+      const std::string key(value.key);
+      const FieldInfo* field = type->FindStatic(key);
+      if (!field) {
+        restore();
+        throw SceneFileError(path, "statics", typeName + "." + key + ": not a static field");
+      }
+      before.emplace_back(field, field->write(nullptr));
+      try {
+        field->read(nullptr, JsonDocument::ToJson(value.value), scope);
+      } catch (const std::exception& e) {
+        restore();
+        throw SceneFileError(path, "statics", typeName + "." + key + ": " + e.what());
+      }
+    }
+  }
 }
 
 void SceneBuilder::BuildChildren(Element node, std::string_view key, SceneObject* parent,
@@ -257,6 +297,11 @@ void SceneBuilder::AddComponents(Element list, SceneObject& object, FileScope& s
     if (!type->create) throw fail("component type \"" + std::string(name) + "\" cannot be created (abstract)");
     Component* component = object.AddComponent(*type);
     QueueFields(item, *component, *type, object, scope, true);
+    // Fields whose names the entry's own keys take ("type") go in a nested object.
+    if (const std::optional<Element> nested = Member(item, "fields")) {
+      if (!nested->is_object()) throw fail(where() + ": fields: expected an object, found " + Describe(*nested));
+      QueueFields(*nested, *component, *type, object, scope, false);
+    }
   }
 }
 
@@ -267,7 +312,7 @@ void SceneBuilder::QueueFields(Element values, Component& component, const TypeI
   std::vector<KeyedValue>& fields = fieldOrder_;
   fields.clear();
   for (auto field : JsonDocument::Fields(values)) {
-    if (!skipType || field.key != "type") fields.push_back({field.key, fields.size(), field.value});
+    if (!skipType || (field.key != "type" && field.key != "fields")) fields.push_back({field.key, fields.size(), field.value});
   }
   std::sort(fields.begin(), fields.end(), [](const KeyedValue& a, const KeyedValue& b) {
     return std::tie(a.key, a.order) < std::tie(b.key, b.order);

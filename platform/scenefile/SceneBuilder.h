@@ -80,6 +80,7 @@ class SceneBuilder {
   void QueueFields(Element values, Component& component, const TypeInfo& type, const SceneObject& object,
                    FileScope& scope, bool skipType);
   void SetFields();
+  void ApplyStatics(Element doc, const std::string& path, FileScope& scope);
 
   // The "object" of a template file, read once per load. Throws FieldError when the
   // file is missing, SceneLoadError when it is broken.

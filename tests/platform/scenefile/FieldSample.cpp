@@ -8,6 +8,8 @@ ENGINE_DEFINE_COMPONENT(FieldSample, engine::Behaviour)
 ENGINE_DEFINE_COMPONENT(FieldSampleVariant, FieldSample)
 
 void FieldSample::Reflect(engine::TypeBuilder<FieldSample>& t) {
+  t.Static("sharedLevel", &FieldSample::sharedLevel).Static("sharedSky", &FieldSample::sharedSky);
+  t.Field("type", &FieldSample::type);
   t.Field("flag", &FieldSample::flag)
       .Field("count", &FieldSample::count)
       .Field("small", &FieldSample::small)

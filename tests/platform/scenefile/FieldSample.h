@@ -48,6 +48,10 @@ class FieldSample : public engine::Behaviour {
   Reward reward;
   std::vector<Reward> rewards;
   int limited() const { return limited_; }
+  Mode type = Mode::Calm;  // named like the entry's own "type" key
+  // Process-wide values a scene may set.
+  static inline int sharedLevel = 0;
+  static inline engine::Color sharedSky;
 
   int fired = 0;
   std::string said;

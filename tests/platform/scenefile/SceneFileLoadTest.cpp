@@ -75,6 +75,31 @@ TEST_F(SceneFileTest, FieldsOfEveryKindAreSet) {
   EXPECT_EQ(s->extra, 7);
 }
 
+TEST_F(SceneFileTest, FieldsNamedLikeEntryKeysGoInANestedObject) {
+  Load("scenes/nested.json", R"({ "objects": [
+    { "name": "Box", "components": [ { "type": "FieldSample", "count": 1, "fields": { "type": "Alert", "count": 2 } } ] } ] })");
+  EXPECT_EQ(Sample("Box").type, Mode::Alert);
+  EXPECT_EQ(Sample("Box").count, 2);  // the nested object is read last
+}
+
+TEST_F(SceneFileTest, StaticsAreSetOnceTheSceneBuildsAndPutBackOnABadValue) {
+  FieldSample::sharedLevel = 0;
+  Load("scenes/lit.json", R"({ "statics": { "FieldSample": { "sharedLevel": 4, "sharedSky": "#336699" } },
+                              "objects": [ { "name": "Ground" } ] })");
+  EXPECT_EQ(FieldSample::sharedLevel, 4);
+  EXPECT_NEAR(FieldSample::sharedSky.b, 0x99 / 255.0f, 1e-6);
+  content.Write("scenes/bad.json", R"({ "statics": { "FieldSample": { "sharedLevel": 9, "sharedSky": "blue" } },
+                                        "objects": [] })");
+  try {
+    engine.scenes().LoadFileNow("scenes/bad.json", "bad");
+    FAIL() << "loaded";
+  } catch (const SceneLoadError& e) {
+    EXPECT_THAT(e.what(), ::testing::StartsWith("scenes/bad.json: statics: FieldSample.sharedSky: expected a colour"));
+  }
+  EXPECT_EQ(FieldSample::sharedLevel, 4);
+  EXPECT_NE(engine.FindObject("Ground"), nullptr);
+}
+
 TEST_F(SceneFileTest, ReferencesMayPointForwardAndNameComponents) {
   Load("scenes/refs.json", R"({ "objects": [
     { "name": "Early", "components": [ { "type": "FieldSample", "target": "Late/Child", "peer": "Late/Child",
