@@ -1,5 +1,7 @@
 #include "game/mission/GameMissionTypes.h"
 
+#include "game/mission/GamePlay.h"
+#include "game/mission/ReviveAnimationCalling.h"
 #include "game/mission/TextTyper.h"
 #include "game/mission/TimelineController.h"
 #include "game/mission/TimelineManager.h"
@@ -10,6 +12,8 @@ void RegisterGameMissionTypes() {
   TextTyper::StaticType();
   TimelineManager::StaticType();
   TimelineController::StaticType();
+  GamePlay::StaticType();
+  ReviveAnimationCalling::StaticType();
 }
 
 }  // namespace game

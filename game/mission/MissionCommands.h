@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Adds the mission's scenario test levers: "kill helicopters" and "mission time".
+void RegisterGameMissionCommands();
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "game/core/GameConstantsLocal.h"
+
+namespace missiontest {
+
+// What the level being played holds; every other level object is empty.
+struct MissionLayout {
+  int soldiers = 3;
+  int victims = 0;
+  // Airstrike: gunships under child 1 of the level object, released late.
+  int lateHelicopters = 0;
+  // Metres from the spawn point: beyond a soldier's sight they never fire.
+  float enemyDistance = 120;
+};
+
+// The mission scene as a scene file: the player template, one level object and spawn
+// point per level in every mode's container, the panels, labels, sounds and cutscene
+// objects of the controller, and the controller itself, last.
+nlohmann::json MissionSceneFile(const MissionLayout& layout, game::GameConstantsLocal::Mode mode, int levelNo);
+
+}  // namespace missiontest
