@@ -10,6 +10,7 @@
 #include <regex>
 #include <string>
 
+#include "app/common/CommonOptions.h"
 #include "app/common/GameStartup.h"
 #include "platform/backend/sdl/GameWindow.h"
 #include "platform/engine/SceneLoader.h"
@@ -25,12 +26,9 @@ namespace {
 
 constexpr int kUsageOrLoadError = 2;
 
-struct Options {
-  std::optional<std::string> dataDir;
-  std::optional<std::string> contentDir;
+struct Options : CommonOptions {
   std::optional<std::string> windowed;
   bool fullscreen = false;
-  uint64_t seed = 0;
   std::string scene = "0";
   std::optional<std::string> screenshot;
   int frames = 1;
@@ -98,14 +96,9 @@ int Run(const Options& options, const char* argv0) {
 int main(int argc, char** argv) {
   CLI::App app{"Commando: the game in a window.", "commando"};
   Options options;
-  app.add_option("--data-dir", options.dataDir,
-                 "Folder of the saved game and of an optional settings.toml "
-                 "(default: $XDG_DATA_HOME/commando, else ~/.local/share/commando)");
-  app.add_option("--content", options.contentDir,
-                 "The game's content folder (default: $COMMANDO_CONTENT_DIR, else content/ beside the program)");
+  options.AddTo(app);
   app.add_option("--windowed", options.windowed, "Window size in pixels, WIDTHxHEIGHT (default 1280x720)");
   app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-  app.add_option("--seed", options.seed, "The engine's first random seed (default 0)");
   app.add_option("--scene", options.scene, "Start at this build index or scene name (default 0)");
   auto* shot = app.add_option("--screenshot", options.screenshot,
                               "Render --frames frames at 1/60 s each, write the last to this PNG and exit");

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "SimCommands.h"
+#include "app/common/CommonOptions.h"
 #include "app/common/GameStartup.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/scenario/ScenarioError.h"
@@ -24,10 +25,7 @@ namespace {
 
 constexpr int kUsageOrLoadError = 2;
 
-struct Options {
-  std::optional<std::string> dataDir;
-  std::optional<std::string> contentDir;
-  uint64_t seed = 0;
+struct Options : CommonOptions {
   std::string script;
 };
 
@@ -53,12 +51,7 @@ int Run(const Options& options, const char* argv0) {
 int main(int argc, char** argv) {
   CLI::App app{"Plays a scenario script against the game, without a window.", "commando-sim"};
   Options options;
-  app.add_option("--data-dir", options.dataDir,
-                 "Folder of the preference store and of an optional settings.toml "
-                 "(default: $XDG_DATA_HOME/commando, else ~/.local/share/commando)");
-  app.add_option("--seed", options.seed, "The engine's first random seed (default 0)");
-  app.add_option("--content", options.contentDir,
-                 "The game's content folder (default: $COMMANDO_CONTENT_DIR, else content/ beside the program)");
+  options.AddTo(app);
   CLI::App* run = app.add_subcommand("run", "Play FILE; exit 0 when every expectation held, 1 when one failed, "
                                             "2 on a script or load error");
   run->add_option("FILE", options.script, "The scenario script (.scn)")->required();
