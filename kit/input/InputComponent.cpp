@@ -53,6 +53,7 @@ void InputComponent::Poll(const engine::Input& input) {
   zoomHold = input.GetButton(InputAction::Zoom);
   reloadPress = Pressed(input, InputAction::Reload);
   jumpPress = Pressed(input, InputAction::Jump);
+  runHold = input.GetButton(InputAction::Run);
   crouchPress = Pressed(input, InputAction::Crouch);
   pronePress = Pressed(input, InputAction::Prone);
   leanLeftHold = input.GetButton(InputAction::LeanLeft);

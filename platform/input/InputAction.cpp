@@ -6,7 +6,7 @@ namespace {
 constexpr std::array<std::string_view, kInputActionCount> kActionNames{
     "move_forward", "move_back", "move_left", "move_right",
     "look_left", "look_right", "look_up", "look_down",
-    "fire", "zoom", "reload", "jump", "crouch", "prone", "lean_left", "lean_right", "use",
+    "fire", "zoom", "reload", "jump", "run", "crouch", "prone", "lean_left", "lean_right", "use",
     "next_weapon", "previous_weapon", "weapon_1", "weapon_2", "weapon_3", "weapon_4",
     "pause",
 };

@@ -11,7 +11,7 @@ namespace engine {
 enum class InputAction {
   MoveForward, MoveBack, MoveLeft, MoveRight,
   LookLeft, LookRight, LookUp, LookDown,
-  Fire, Zoom, Reload, Jump, Crouch, Prone, LeanLeft, LeanRight, Use,
+  Fire, Zoom, Reload, Jump, Run, Crouch, Prone, LeanLeft, LeanRight, Use,
   NextWeapon, PreviousWeapon, Weapon1, Weapon2, Weapon3, Weapon4,
   Pause,
 };

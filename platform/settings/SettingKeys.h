@@ -73,6 +73,7 @@ inline constexpr std::array kAll = {
     SettingKeyInfo{"input.bindings.zoom", SettingKind::TextList},
     SettingKeyInfo{"input.bindings.reload", SettingKind::TextList},
     SettingKeyInfo{"input.bindings.jump", SettingKind::TextList},
+    SettingKeyInfo{"input.bindings.run", SettingKind::TextList},
     SettingKeyInfo{"input.bindings.crouch", SettingKind::TextList},
     SettingKeyInfo{"input.bindings.prone", SettingKind::TextList},
     SettingKeyInfo{"input.bindings.lean_left", SettingKind::TextList},
