@@ -1,5 +1,6 @@
 #include "SimCommands.h"
 
+#include "game/mission/MissionCommands.h"
 #include "kit/damage/KitDamageTypes.h"
 #include "kit/player/KitPlayerTypes.h"
 #include "kit/weapons/KitWeaponsTypes.h"
@@ -10,4 +11,5 @@ void RegisterSimCommands() {
   kit::RegisterKitDamageCommands();
   kit::RegisterKitPlayerCommands();
   kit::RegisterKitWeaponsCommands();
+  game::RegisterGameMissionCommands();
 }

@@ -1,5 +1,6 @@
 #include "MissionScene.h"
 
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -227,6 +228,20 @@ json MissionSceneFile(const MissionLayout& layout, Mode mode, int levelNo) {
   }
   objects.push_back(Object("GamePlay", {wiring}));
   return {{"objects", objects}};
+}
+
+std::vector<engine::BuildEntry> WriteMissionBuild(const std::filesystem::path& dir, const MissionLayout& layout,
+                                                  Mode mode, int levelNo) {
+  std::vector<engine::BuildEntry> build;
+  for (int i = 0; i < kMissionScene; ++i) {
+    std::filesystem::path screen = dir / ("screen" + std::to_string(i) + ".json");
+    std::ofstream(screen) << R"({ "objects": [ { "name": "Screen" } ] })";
+    build.push_back({"Screen" + std::to_string(i), screen.string()});
+  }
+  std::filesystem::path mission = dir / "mission.json";
+  std::ofstream(mission) << MissionSceneFile(layout, mode, levelNo).dump(1);
+  build.push_back({"Mission", mission.string()});
+  return build;
 }
 
 }  // namespace missiontest

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <filesystem>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "game/core/GameConstantsLocal.h"
+#include "platform/engine/SceneManager.h"
 
 namespace missiontest {
 
@@ -20,5 +24,11 @@ struct MissionLayout {
 // point per level in every mode's container, the panels, labels, sounds and cutscene
 // objects of the controller, and the controller itself, last.
 nlohmann::json MissionSceneFile(const MissionLayout& layout, game::GameConstantsLocal::Mode mode, int levelNo);
+
+inline constexpr int kMissionScene = 5;
+// Writes the mission scene into `dir` with empty scenes for the other screens and
+// returns the build list, the mission at index 5.
+std::vector<engine::BuildEntry> WriteMissionBuild(const std::filesystem::path& dir, const MissionLayout& layout,
+                                                  game::GameConstantsLocal::Mode mode, int levelNo);
 
 }  // namespace missiontest

@@ -1,7 +1,5 @@
 #include "MissionWorld.h"
 
-#include <fstream>
-
 #include "ArenaWorld.h"
 #include "game/core/GameConstantsLocal.h"
 #include "game/mission/GamePlay.h"
@@ -31,15 +29,7 @@ MissionWorld::MissionWorld(MissionLayout layout) : layout_(layout), loader_(Cont
   engine::Analytics::ClearRecent();
   engine::Application::ClearOpenedUrls();
 
-  std::vector<engine::BuildEntry> build;
-  for (int i = 0; i < kMissionScene; ++i) {
-    std::filesystem::path screen = folder_.Path() / ("screen" + std::to_string(i) + ".json");
-    std::ofstream(screen) << R"({ "objects": [ { "name": "Screen" } ] })";
-    build.push_back({"Screen" + std::to_string(i), screen.string()});
-  }
-  build.push_back({"Mission", (folder_.Path() / "mission.json").string()});
   engine().scenes().SetLoader(&loader_);
-  engine().scenes().SetBuildList(std::move(build));
 }
 
 MissionWorld::~MissionWorld() {
@@ -50,8 +40,8 @@ MissionWorld::~MissionWorld() {
 }
 
 void MissionWorld::Load() {
-  std::ofstream(folder_.Path() / "mission.json")
-      << MissionSceneFile(layout_, GameConstantsLocal::SelectedMode, GameConstantsLocal::LevelNo).dump(1);
+  engine().scenes().SetBuildList(
+      WriteMissionBuild(folder_.Path(), layout_, GameConstantsLocal::SelectedMode, GameConstantsLocal::LevelNo));
   engine().scenes().LoadSceneNow(kMissionScene);
 }
 

@@ -29,7 +29,6 @@ namespace missiontest {
 class MissionWorld {
  public:
   static constexpr double kFrame = 0.02;
-  static constexpr int kMissionScene = 5;
 
   explicit MissionWorld(MissionLayout layout = {});
   ~MissionWorld();
