@@ -1,0 +1,548 @@
+#!/usr/bin/env python3
+"""Writes the mission scene (content/scenes/mission.json) and its cutscene timelines
+(content/timelines/*.json) from the level lists in levels.py.
+
+    python3 tools/mission_scene/make_mission_scene.py
+
+Run it again after changing this folder; the output is committed beside it.
+"""
+
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import levels  # noqa: E402
+from scene_json import call, comp, instance, obj, write  # noqa: E402
+from timelines import CUTSCENES, timeline_files  # noqa: E402
+
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+
+GM = "GameManager"
+SOLDIER = "templates/soldier.json"
+VICTIM = "templates/victim.json"
+HELICOPTER = "templates/helicopter.json"
+GUNS = ["Pistol", "Rifle", "Shotgun", "Sniper"]
+
+
+# --- interface pieces -------------------------------------------------------------
+
+def rect(amin, amax, size=(0, 0), pos=(0, 0), pivot=None):
+    r = comp("UiRect", anchorMin=list(amin), anchorMax=list(amax), sizeDelta=list(size),
+             anchoredPosition=list(pos))
+    if pivot is not None:
+        r["pivot"] = list(pivot)
+    return r
+
+
+FULL = ((0, 0), (1, 1))
+CENTRE = ((0.5, 0.5), (0.5, 0.5))
+
+
+def label(name, text, amin=(0, 0), amax=(1, 1), size=(0, 0), pos=(0, 0), font=22, align="MiddleCenter",
+          active=True, extra=()):
+    return obj(name, [rect(amin, amax, size, pos), comp("Text", text=text, fontSize=font, alignment=align,
+                                                         color=[1, 1, 1, 1])] + list(extra), active=active)
+
+
+def image(name, color, amin=(0, 0), amax=(1, 1), size=(0, 0), pos=(0, 0), sprite=None, active=True,
+          children=(), extra=(), raycast=True):
+    img = comp("Image", color=color)
+    if sprite:
+        img["sprite"] = sprite
+    if not raycast:
+        img["raycastTarget"] = False
+    return obj(name, [rect(amin, amax, size, pos), img] + list(extra), children=children, active=active)
+
+
+def button(name, caption, calls, amin=CENTRE[0], amax=CENTRE[1], size=(220, 60), pos=(0, 0), active=True,
+           color=(0.9, 0.55, 0.12, 1), sprite=None, children=()):
+    img = comp("Image", color=list(color))
+    if sprite:
+        img["sprite"] = sprite
+    kids = [label("Label", caption, font=24)] if caption is not None else []
+    return obj(name, [rect(amin, amax, size, pos), img, comp("Button", onClick=list(calls))],
+               children=kids + list(children), active=active)
+
+
+def gm(operation, argument=None):
+    return call(GM, "GamePlay." + operation, argument)
+
+
+def panel(name, children, active=False, color=(0, 0, 0, 0.75), extra=()):
+    return image(name, list(color), *FULL, active=active, children=children, extra=extra)
+
+
+# --- the world --------------------------------------------------------------------
+
+def box(name, position, scale, color, tag="Stone", layer=None):
+    return obj(name, [comp("BoxCollider"), comp("MeshRenderer", mesh="Cube", color=color)],
+               position=position, scale=scale, tag=tag, layer=layer)
+
+
+def tree(name, x, z):
+    return obj(name, [comp("CapsuleCollider", radius=0.5, height=2),
+                      comp("MeshRenderer", mesh="Capsule", color=[0.18, 0.38, 0.16, 1])],
+               position=[x, 3, z], scale=[1.6, 3, 1.6], tag="Wood")
+
+
+def figure(name, x, z, color):
+    """A character that only acts in a cutscene: no damage receiver, so nothing counts it."""
+    return obj(name, [comp("MeshRenderer", mesh="Capsule", color=color)], position=[x, 1, z])
+
+
+def world():
+    ground = box("Ground", [0, -0.5, 0], [240, 1, 240], [0.38, 0.44, 0.27, 1], tag="Dirt")
+    forest = obj("Forest", children=[tree("Tree%d" % (i + 1), x, z) for i, (x, z) in enumerate(
+        [(-40, 20), (-46, 32), (-34, 44), (38, 42), (46, 28), (52, 50), (-58, 0), (60, -12)])])
+    base = obj("Base", children=[
+        box("WallNorth", [0, 2, 62], [60, 4, 1], [0.6, 0.58, 0.54, 1]),
+        box("WallWest", [-30, 2, 47], [1, 4, 30], [0.6, 0.58, 0.54, 1]),
+        box("WallEast", [30, 2, 47], [1, 4, 30], [0.6, 0.58, 0.54, 1]),
+        box("Tower", [24, 4, 58], [4, 8, 4], [0.5, 0.48, 0.44, 1])])
+    village = obj("Village", children=[
+        box("House%d" % (i + 1), [x, 2, z], [6, 4, 6], [0.7, 0.62, 0.5, 1]) for i, (x, z) in
+        enumerate([(-20, 75), (-8, 80), (8, 78), (20, 74)])])
+    lake = obj("Lake", [comp("BoxCollider", isTrigger=True, size=[16, 2, 16]),
+                        comp("WaterZone", breathTime=15, drownDamage=10)],
+               children=[obj("Surface", [comp("MeshRenderer", mesh="Plane", color=[0.2, 0.4, 0.7, 0.6])],
+                             position=[0, 1, 0], scale=[1.6, 1, 1.6])],
+               position=[-60, 0.5, -50], tag="Water")
+    river = obj("River", [comp("BoxCollider", isTrigger=True, size=[8, 2, 80]),
+                          comp("WaterZone", breathTime=15, drownDamage=10)],
+                children=[obj("Surface", [comp("MeshRenderer", mesh="Plane", color=[0.2, 0.4, 0.7, 0.6])],
+                              position=[0, 1, 0], scale=[0.8, 1, 8])],
+                position=[80, 0.5, 0], tag="Water")
+    ladder = obj("Ladder", [comp("BoxCollider", isTrigger=True, size=[1.2, 8, 1]),
+                            comp("Ladder", climbSpeed=2.5)],
+                 children=[obj("Rails", [comp("MeshRenderer", mesh="Cube", color=[0.45, 0.3, 0.15, 1])],
+                               position=[0, 0, 0.4], scale=[0.8, 8, 0.1])],
+                 position=[24, 4, 55.5])
+    rain = obj("Rain", [comp("ParticleSystem", looping=True, playOnAwake=True, startLifetime=1.5, startSpeed=12,
+                             startSize=0.05, startColor=[0.7, 0.75, 0.85, 0.6], gravityModifier=1,
+                             emissionRate=400, shape="Sphere", shapeRadius=30, simulationSpace="World",
+                             maxParticles=2000, randomSeed=5)],
+               position=[0, 25, 0], rotation=[90, 0, 0], active=False)
+    effects = obj("Effects", [
+        comp("EffectsPool", registry=[{"prefab": "@templates/bullet_mark.json", "poolSize": 24}]),
+        comp("PositionalSoundPlayer", voices=8)])
+    helper = obj("IndicatorHelperRoot", children=[obj("Helper")])
+    rig = obj("RigCamera", [comp("Camera", fieldOfView=55, farClipPlane=800)], position=[0, 12, -50],
+              rotation=[15, 0, 0])
+    return [obj("Sun", [comp("Light", color=[1, 0.96, 0.88], intensity=1)], rotation=[50, -30, 0]),
+            ground, obj("Environment", children=[forest, base, village]), lake, river, ladder, rain, effects,
+            helper, rig]
+
+
+def sounds():
+    def source(name, clip, loop=False):
+        fields = {"clip": clip, "playOnAwake": False}
+        if loop:
+            fields["loop"] = True
+        return obj(name, [comp("AudioSource", **fields)])
+    return obj("Sounds", children=[
+        source("ButtonClick", "uiClick"),
+        source("NewStoryVoice", "storyVoice11"),
+        source("NewStoryVoice16to20", "storyVoice16"),
+        source("NewStoryVoiceEnd", "storyVoiceEnd15"),
+        source("NewStoryVoiceEnd16to20", "storyVoiceEnd20"),
+        source("Objective", "objectiveBriefing"),
+        source("TrainHorn", "trainHorn"),
+        source("Forest", "forestDay", loop=True),
+        source("BaseUnderAttack", "baseUnderAttack"),
+        source("MissionComplete", "missionComplete"),
+        source("MissionFailed", "missionFailed")])
+
+
+# --- levels -----------------------------------------------------------------------
+
+SPAWN = [0, 0.05, -30]
+
+
+def arc(count, radius, spread=100.0, centre_z=SPAWN[2]):
+    """Positions on an arc in front of the spawn point, each facing it."""
+    out = []
+    for i in range(count):
+        a = 0.0 if count == 1 else -spread / 2 + spread * i / (count - 1)
+        r = radius + (i % 3) * 3
+        x = round(r * math.sin(math.radians(a)), 2)
+        z = round(centre_z + r * math.cos(math.radians(a)), 2)
+        out.append(([x, 0, z], [0, round(180 + a, 1), 0]))
+    return out
+
+
+# Beyond the soldiers' sight of the spawn point: the player opens the fight from cover.
+ENEMY_RADIUS = 45
+VICTIM_RADIUS = 58
+
+
+def soldiers(enemies, victims):
+    kids = [instance(SOLDIER, "Enemy%d" % (i + 1), p, r) for i, (p, r) in enumerate(arc(enemies, ENEMY_RADIUS))]
+    kids += [instance(VICTIM, "Target%d" % (i + 1), p, r)
+             for i, (p, r) in enumerate(arc(victims, VICTIM_RADIUS, 20))]
+    return kids
+
+
+def spawns(count):
+    return [obj("Spawn%d" % n, position=list(SPAWN)) for n in range(1, count + 1)]
+
+
+def level_object(n, enemies, victims, extra=()):
+    return obj("Level%d" % n, children=[obj("Ground", children=soldiers(enemies, victims))] + list(extra),
+               active=False)
+
+
+def security_zone():
+    """Where a security-breach level is held. The zone's bar is on the HUD."""
+    return obj("SecurityBreachZone", [comp("BoxCollider", isTrigger=True, size=[8, 3, 8])],
+               children=[obj("Marker", [comp("MeshRenderer", mesh="Plane", color=[0.9, 0.2, 0.2, 0.5])],
+                             position=[0, -1.4, 0], scale=[0.8, 1, 0.8])],
+               position=[0, 1.5, 10])
+
+
+def mode_levels(mode, rows):
+    out = []
+    for n, (enemies, victims, _note) in enumerate(rows, start=1):
+        extra = [security_zone()] if (mode, n) in levels.SECURITY_BREACH else []
+        out.append(level_object(n, enemies, victims, extra))
+    return out
+
+
+def airstrike_levels():
+    out = []
+    for n, (enemies, helis) in enumerate(levels.AIRSTRIKE, start=1):
+        late = [instance(HELICOPTER, "Helicopter%d" % (i + 1), [-16 + 16 * i, 18, 5 + 4 * (i % 2)], [0, 90, 0])
+                for i in range(helis)]
+        out.append(obj("Level%d" % n, children=[obj("Ground", children=soldiers(enemies, 0)),
+                                                obj("Helicopters", children=late, active=False)], active=False))
+    return out
+
+
+def story_levels():
+    out = []
+    for n, (enemies, ending, _note) in enumerate(levels.STORY, start=1):
+        # Where the level ends: a departure trigger here plays the ending cutscene, or
+        # (levels without one) calls GamePlay.LevelCmplete through its own scene event.
+        components = [comp("BoxCollider", isTrigger=True, size=[4, 3, 4])]
+        if ending:
+            components.append(comp("TimelineController", Cutscene=ending,
+                                   SkipButton="UiCanvas/CutscenePanel/SkipButton"))
+        departure = obj("Departure", components, position=[0, 1.5, 20])
+        out.append(level_object(n, enemies, 0, [departure]))
+    return out
+
+
+def level_switches():
+    """The level-specific objects the level table and the mission loop switch."""
+    gate = obj("DisableObjectLevel12", children=[box("Gate", [0, 2, 4], [14, 4, 0.6], [0.35, 0.3, 0.25, 1],
+                                                     tag="Metal")])
+    target19 = obj("EnableObjectLevel19", children=[instance(VICTIM, "MainTarget", [0, 0, 28], [0, 180, 0])],
+                   active=False)
+    site20 = obj("EnableObjectLevel20", children=[
+        box("NuclearSite", [0, 1, 30], [6, 2, 6], [0.3, 0.5, 0.3, 1], tag="Metal"),
+        instance(SOLDIER, "SiteGuard1", [-5, 0, 26], [0, 180, 0]),
+        instance(SOLDIER, "SiteGuard2", [5, 0, 26], [0, 180, 0])], active=False)
+    return obj("LevelObjects", children=[gate, target19, site20])
+
+
+def containers():
+    return [
+        obj("LevelManager", children=mode_levels("Day", levels.DAY)),
+        obj("PositionManager", children=spawns(len(levels.DAY))),
+        obj("LevelManagerNightMode", children=mode_levels("Night", levels.NIGHT)),
+        obj("PositionManagerNightMode", children=spawns(len(levels.NIGHT))),
+        obj("LevelManagerChiefRescueMode", children=mode_levels("ChiefRescue", levels.CHIEF_RESCUE)),
+        obj("PositionManagerChiefRescueMode", children=spawns(len(levels.CHIEF_RESCUE))),
+        obj("LevelManagerAirstrikeMode", children=airstrike_levels()),
+        obj("PositionManagerAirstrikeMode", children=spawns(len(levels.AIRSTRIKE))),
+        obj("LevelManagerStory", children=story_levels()),
+        obj("PositionManagerStoryMode", children=spawns(len(levels.STORY))),
+        level_switches(),
+    ]
+
+
+# --- Day story scenes -------------------------------------------------------------
+
+def cutscene_canvas(children):
+    return obj("Canvas", [comp("Canvas", sortOrder=20, referenceResolution=[1280, 720], matchWidthOrHeight=0.5)],
+               children=children)
+
+
+def story_label(name, amin, amax, font=26):
+    return label(name, "", amin, amax, font=font, extra=[comp("TextTyper", typeClip="typing")])
+
+
+def skip_button():
+    return button("SkipButton", "Skip", [gm("OnClickSkip")], (1, 1), (1, 1), (160, 56), (-100, -50))
+
+
+def cutscene_camera(name="Camera", position=(0, 6, -60), active=True):
+    return obj(name, [comp("Camera", fieldOfView=60, farClipPlane=600)], position=list(position),
+               rotation=[10, 0, 0], active=active)
+
+
+def day_cutscenes():
+    running = obj("RunningSoldiers", children=[figure("Runner%d" % i, -12 + 6 * i, 20, [0.3, 0.36, 0.22, 1])
+                                               for i in range(1, 5)])
+    shooting = obj("ShootingSoldiers", children=[figure("Shooter%d" % i, -9 + 6 * i, 34, [0.5, 0.2, 0.15, 1])
+                                                 for i in range(1, 4)])
+    barrels = obj("Barrels", children=[instance("templates/explosive_barrel.json", "Barrel%d" % i,
+                                                [-20 + 10 * i, 0, 45]) for i in range(1, 4)])
+    path = obj("CameraPath", [
+        comp("CameraPath", points=[{"position": [0, 8, -70], "lookTarget": "Cutscenes/Level1Opening/LookAt"},
+                                   {"position": [-25, 10, -30], "lookTarget": "Cutscenes/Level1Opening/LookAt"},
+                                   {"position": [0, 14, 0], "lookTarget": "Cutscenes/Level1Opening/LookAt"},
+                                   {"position": [25, 10, 20], "lookTarget": "Cutscenes/Level1Opening/LookAt"}]),
+        comp("CameraPathPlayer", camera="Cutscenes/Level1Opening/Camera")])
+    opening1 = obj("Level1Opening", children=[
+        cutscene_camera(), path, obj("LookAt", position=[0, 1, 35]), running, shooting, barrels,
+        cutscene_canvas([story_label("StoryText", (0.1, 0.05), (0.9, 0.25)), skip_button()])], active=False)
+
+    closing10 = obj("Level10Closing", children=[
+        cutscene_camera("MovingCamera"), cutscene_camera("StaticCamera", (0, 3, -10), active=False),
+        obj("ShootingSoldiersEnd", children=[figure("Shooter%d" % i, -6 + 4 * i, 10, [0.3, 0.36, 0.22, 1])
+                                             for i in range(1, 4)]),
+        cutscene_canvas([story_label("StoryTextEnd", (0.1, 0.05), (0.9, 0.3)),
+                         image("FadePanel", [0, 0, 0, 1], *FULL, active=False, raycast=False)])], active=False)
+
+    opening11 = obj("Level11Opening", children=[
+        cutscene_camera(), cutscene_canvas([story_label("StoryText1", (0.05, 0.45), (0.95, 0.95), font=22),
+                                            story_label("StoryText2", (0.1, 0.05), (0.9, 0.25)), skip_button()])],
+        active=False)
+    closing15 = obj("Level15Closing", children=[
+        cutscene_camera(), cutscene_canvas([story_label("EndStoryText1", (0.05, 0.45), (0.95, 0.95), font=22),
+                                            story_label("EndStoryText2", (0.1, 0.05), (0.9, 0.25))])],
+        active=False)
+    opening16 = obj("Level16Opening", children=[
+        cutscene_camera(), cutscene_canvas([story_label("StoryText", (0.05, 0.2), (0.95, 0.95), font=22),
+                                            skip_button()])], active=False)
+    closing20 = obj("Level20Closing", children=[
+        cutscene_camera(), cutscene_canvas([story_label("EndStoryText", (0.05, 0.2), (0.95, 0.95), font=22)])],
+        active=False)
+    return obj("Cutscenes", children=[opening1, closing10, opening11, closing15, opening16, closing20])
+
+
+# --- StoryMode cutscenes ----------------------------------------------------------
+
+def story_cutscenes():
+    """The timeline manager, its player, camera and the props its cutscenes show."""
+    props = obj("CutsceneProps", children=[
+        obj("%sProps" % name, children=[figure("Actor", 0, 12, [0.3, 0.36, 0.22, 1])], active=False)
+        for name in CUTSCENES])
+    manager = obj("TimelineManager", [
+        comp("TimelinePlayer", extrapolationMode="None"),
+        comp("TimelineManager", CutsceneCamera="StoryCutscenes/CutsceneCamera", Fade="UiCanvas/HUD",
+             SkipButton="UiCanvas/CutscenePanel/SkipButton", playableDirector="StoryCutscenes/TimelineManager",
+             Custscens=list(CUTSCENES), AllCutscenesAssets="StoryCutscenes/CutsceneProps",
+             CutscenesShowObject=["UiCanvas/CutscenePanel"],
+             CutscenesHideObjects=["UiCanvas/HUD", "Player/HUD"], Player="Player",
+             ins="StoryCutscenes/TimelineManager")])
+    camera = cutscene_camera("CutsceneCamera", (0, 5, -45), active=False)
+    return obj("StoryCutscenes", children=[manager, camera, props])
+
+
+# --- the interface ----------------------------------------------------------------
+
+def hud():
+    timer_anim = comp("Animator", controller={
+        "parameters": [{"name": "Start", "type": "Bool"}],
+        "clips": [{"name": "Steady", "length": 1, "loop": True}, {"name": "Blink", "length": 0.5, "loop": True}],
+        "states": [{"name": "Steady", "clip": "Steady"}, {"name": "Blink", "clip": "Blink"}],
+        "transitions": [{"from": "Steady", "to": "Blink", "conditions": [{"parameter": "Start", "mode": "If"}]},
+                        {"from": "Blink", "to": "Steady", "conditions": [{"parameter": "Start", "mode": "IfNot"}]}]})
+    health = image("HealthBar", [0, 0, 0, 0.5], (0, 1), (0, 1), (300, 22), (180, -30), children=[
+        obj("Fill", [rect(*FULL), comp("Image", color=[0.2, 0.85, 0.25, 1], fillMethod="Horizontal",
+                                       raycastTarget=False)])], raycast=False)
+    count_box = image("CountBox", [0, 0, 0, 0.5], (1, 1), (1, 1), (180, 50), (-320, -30), active=False, children=[
+        image("Icon", [1, 1, 1, 1], (0, 0.5), (0, 0.5), (40, 40), (25, 0), sprite="helicopterIcon", raycast=False),
+        label("Count", "0/0", (0.3, 0), (1, 1), font=26)], raycast=False)
+    indicator = obj("DamageIndicator", [rect(*CENTRE, (300, 300))], children=[
+        image("Arrow", [1, 1, 1, 0], (0.5, 1), (0.5, 1), (60, 40), (0, -20), sprite="damageArrow", raycast=False)])
+    guns_button = button("ChangeGunButton", None, [gm("OnClickGunButton")], (1, 0), (1, 0), (110, 110), (-260, 80),
+                         sprite="gunIcon")
+    knife = button("KnifeButton", None, [gm("OnClickKnifeButton")], (1, 0), (1, 0), (110, 110), (-130, 80),
+                   sprite="knifeIcon")
+    breach = image("SecurityBreachBar", [0, 0, 0, 0.5], (0.5, 1), (0.5, 1), (300, 20), (0, -90), active=False,
+                   children=[obj("Fill", [rect(*FULL), comp("Image", color=[0.9, 0.2, 0.2, 1],
+                                                            raycastTarget=False)])], raycast=False)
+    return obj("HUD", [rect(*FULL), comp("UiGroup")], children=[
+        label("Timer", "00:00", (0.5, 1), (0.5, 1), (200, 50), (0, -35), font=34, extra=[timer_anim]),
+        label("Kills", "0", (1, 1), (1, 1), (120, 50), (-90, -30), font=30),
+        health, count_box, indicator, guns_button, knife, breach,
+        button("PauseButton", "II", [gm("OnClickPause")], (0, 1), (0, 1), (70, 70), (50, -80))])
+
+
+def objective_panel():
+    targets = obj("Targets", [rect((0.5, 0.5), (0.5, 0.5), (200, 200), (380, 0))], children=[
+        image("Target%d" % i, [1, 1, 1, 1], *FULL, sprite="target%d" % i, active=False, raycast=False)
+        for i in range(7)])
+    return panel("ObjectivePanel", [
+        label("Title", "Objective", (0.5, 1), (0.5, 1), (600, 60), (0, -60), font=40),
+        label("MissionNo", "", (0.5, 1), (0.5, 1), (600, 50), (0, -120), font=30),
+        label("Objective", "", (0.15, 0.3), (0.65, 0.75), font=24, align="UpperLeft",
+              extra=[comp("TextTyper", typeClip="typing")]),
+        targets,
+        button("OkButton", "OK", [gm("OnClickObjectivePanelOk")], (0.5, 0), (0.5, 0), (220, 64), (0, 80))])
+
+
+def leave_buttons(y=80):
+    return [button("RestartButton", "Restart", [gm("OnClickRestart")], (0.5, 0), (0.5, 0), pos=(-250, y)),
+            button("ExitButton", "Exit", [gm("OnClickExit")], (0.5, 0), (0.5, 0), pos=(0, y)),
+            button("UpgradeButton", "Upgrade", [gm("OnClickUpgrade")], (0.5, 0), (0.5, 0), pos=(250, y))]
+
+
+def gun_panel():
+    guns = []
+    for i, name in enumerate(GUNS):
+        guns.append(button("Gun%d" % i, None, [gm("OnClickGunButtonIndex", i)], (0.5, 0.5), (0.5, 0.5),
+                           (220, 160), (-360 + 240 * i, 20), color=(0.25, 0.25, 0.28, 1), children=[
+            label("Name", name, (0, 0), (1, 0.3), font=22),
+            image("Lock", [1, 1, 1, 1], *CENTRE, (60, 60), sprite="lockIcon", raycast=False),
+            image("Selected", [0.2, 0.9, 0.3, 0.6], *FULL, active=False, raycast=False)]))
+    guns.append(label("Title", "Select Gun", (0.5, 1), (0.5, 1), (600, 60), (0, -60), font=40))
+    guns.append(button("BackButton", "Back", [gm("OnClickGunSelectionBack")], (0.5, 0), (0.5, 0), pos=(0, 80)))
+    return panel("SelectGunPanel", [obj("Guns", [rect(*FULL)], children=guns)])
+
+
+def revive_panel():
+    # Counts down while the game stands still, ticking on the panel's own source (the
+    # controller's scrollSound), then gives up on the failed panel.
+    countdown = comp("Animator", updateMode="UnscaledTime", controller={
+        "clips": [{"name": "Countdown", "length": 5, "events": [
+            {"time": t, "operation": "AudioSource.Play"} for t in (0.5, 1.5, 2.5, 3.5, 4.5)] + [
+            {"time": 5, "operation": "ReviveAnimationCalling.CallFromAnimation"}]}],
+        "states": [{"name": "Countdown", "clip": "Countdown"}]})
+    return panel("RevivePanel", [
+        label("Statement", "", (0.5, 0.5), (0.5, 0.5), (800, 60), (0, 120), font=32),
+        label("TimeUp", "Time Up!", (0.5, 1), (0.5, 1), (600, 70), (0, -70), font=44, active=False),
+        label("LifeOut", "You Are Down!", (0.5, 1), (0.5, 1), (600, 70), (0, -70), font=44, active=False),
+        button("ReviveButton", "Revive", [gm("OnClickReviveButton")], (0.5, 0.5), (0.5, 0.5), pos=(-140, -40)),
+        button("NoThanksButton", "No Thanks", [gm("ShowFailedPanel")], (0.5, 0.5), (0.5, 0.5), pos=(140, -40))],
+        extra=[comp("AudioSource", clip="reviveScroll", playOnAwake=False), comp("ReviveAnimationCalling"),
+               countdown])
+
+
+def mode_unlock_panel():
+    modes = [("NightMode", "Night", 2), ("CommandoRescueMode", "Commando Rescue", 3),
+             ("CommandoNightMode", "Commando Night", 4), ("AirstrikeMode", "Aerial Strike", 5)]
+    return panel("ModeUnlock", [label("Statement", "", (0.5, 1), (0.5, 1), (900, 80), (0, -100), font=30)] + [
+        button(name, caption, [gm("OnClickModeButton", mode)], (0.5, 0.5), (0.5, 0.5), (280, 64), (0, 0),
+               active=False) for name, caption, mode in modes])
+
+
+def interface():
+    cleared = panel("LevelClearedPanel", [
+        label("Title", "Level Cleared", (0.5, 1), (0.5, 1), (600, 70), (0, -70), font=44),
+        label("CashEarned", "", (0.5, 0.5), (0.5, 0.5), (900, 120), (0, 60), font=28),
+        button("NextButton", "Next", [gm("OnClickNextLevel")], (0.5, 0), (0.5, 0), pos=(0, 170))] + leave_buttons())
+    failed = panel("LevelFailedPanel", [
+        label("Title", "Mission Failed", (0.5, 1), (0.5, 1), (600, 70), (0, -70), font=44)] + leave_buttons())
+    pause = panel("PausePanel", [
+        label("Title", "Paused", (0.5, 1), (0.5, 1), (600, 70), (0, -70), font=44),
+        label("Objective", "Objective\n", (0.15, 0.35), (0.85, 0.8), font=24, align="UpperLeft"),
+        button("ResumeButton", "Resume", [gm("OnClickResume")], (0.5, 0), (0.5, 0), pos=(0, 170))] + leave_buttons())
+    not_followed = panel("ObjectiveNotFollowed", [
+        label("Message", "Objective not followed!", *CENTRE, (900, 80), font=36)], color=(0.4, 0, 0, 0.6))
+    rate = panel("RatePanel", [
+        label("Message", "Enjoying the game? Rate us!", *CENTRE, (900, 80), (0, 60), font=32),
+        button("RateButton", "Rate", [gm("OnClickRate")], *CENTRE, pos=(-130, -60)),
+        button("CrossButton", "Later", [gm("OnClickRateCross")], *CENTRE, pos=(130, -60))])
+    loading = panel("LoadingPanel", [
+        label("Title", "Loading...", *CENTRE, (600, 60), (0, 60), font=32),
+        image("Bar", [0.9, 0.55, 0.12, 1], *CENTRE, (600, 24), (0, 0), extra=[], raycast=False)],
+        color=(0, 0, 0, 1))
+    cutscene = obj("CutscenePanel", [rect(*FULL)], children=[
+        button("SkipButton", "Skip", [call("StoryCutscenes/TimelineManager", "TimelineManager.SkipCutscene")],
+               (1, 1), (1, 1), (160, 56), (-100, -50))], active=False)
+    return obj("UiCanvas", [comp("Canvas", sortOrder=10, referenceResolution=[1280, 720], matchWidthOrHeight=0.5)],
+               children=[hud(), objective_panel(), pause, gun_panel(), cleared, failed, revive_panel(),
+                         not_followed, rate, mode_unlock_panel(), cutscene, loading])
+
+
+# --- the controller ---------------------------------------------------------------
+
+def game_manager():
+    ui = "UiCanvas/"
+    day_cut = "Cutscenes/"
+    fields = dict(
+        fpsPlayer="Player", playerWeapons="Player/Lean/Main Camera/Weapons",
+        buttonClickSoundGP="Sounds/ButtonClick", newStoryVoiceSound="Sounds/NewStoryVoice",
+        newStoryVoiceSound16to20="Sounds/NewStoryVoice16to20", newStoryVoiceSoundEnd="Sounds/NewStoryVoiceEnd",
+        newStoryVoiceSoundEnd16to20="Sounds/NewStoryVoiceEnd16to20", objectiveSound="Sounds/Objective",
+        trainHornSound="Sounds/TrainHorn", forestSound="Sounds/Forest", baseUndetAttackSound="Sounds/BaseUnderAttack",
+        missionCompleteSound="Sounds/MissionComplete", MissionFailedSound="Sounds/MissionFailed",
+        scrollSound=ui + "RevivePanel", forestDay="forestDay", forestNight="forestNight",
+        nightModeCutScene="nightModeCutScene", UiCanvas="UiCanvas", headshotObject="@templates/headshot_popup.json",
+        pausePanel=ui + "PausePanel", changeGunButton=ui + "HUD/ChangeGunButton", objectivePanel=ui + "ObjectivePanel",
+        levelClearedPanel=ui + "LevelClearedPanel", levelFailedPanel=ui + "LevelFailedPanel",
+        selectGunPanel=ui + "SelectGunPanel", revivePanel=ui + "RevivePanel", reviveTimeAnim=ui + "RevivePanel/TimeUp",
+        reviveLifeAnim=ui + "RevivePanel/LifeOut", objectiveNotFollowed=ui + "ObjectiveNotFollowed",
+        ratePanel=ui + "RatePanel", nextButton=ui + "LevelClearedPanel/NextButton",
+        reviveBTN=ui + "RevivePanel/ReviveButton",
+        disableObjectLevel12="LevelObjects/DisableObjectLevel12", enableObjectLevel19="LevelObjects/EnableObjectLevel19",
+        enableObjectLevel20="LevelObjects/EnableObjectLevel20", rainObject="Rain",
+        playerHealthBar=ui + "HUD/HealthBar/Fill", TimeText=ui + "HUD/Timer", missionNo=ui + "ObjectivePanel/MissionNo",
+        missionStatementPaused=ui + "PausePanel/Objective", cashEarnStatement=ui + "LevelClearedPanel/CashEarned",
+        reviveStatement=ui + "RevivePanel/Statement", killsText=ui + "HUD/Kills",
+        modeUnlockStatement=ui + "ModeUnlock/Statement", heliDestroyText=ui + "HUD/CountBox/Count",
+        gunsName=GUNS, newEnemiesImages=[ui + "ObjectivePanel/Targets/Target%d" % i for i in range(7)],
+        missionStatementTyper=ui + "ObjectivePanel/Objective", revivePrice=500,
+        knifeBTN=ui + "HUD/KnifeButton", knifeSprite="knifeIcon", gunSprite="gunIcon", player="Player",
+        levelManager="LevelManager", LevelManagerStory="LevelManagerStory", positionManager="PositionManager",
+        levelManagerChiefRescueMode="LevelManagerChiefRescueMode",
+        positionManagerChiefRescueMode="PositionManagerChiefRescueMode",
+        positionManagerStoryMode="PositionManagerStoryMode",
+        indicatorRotate=ui + "HUD/DamageIndicator", indicatorImage=ui + "HUD/DamageIndicator/Arrow",
+        indicatorHelperRoot="IndicatorHelperRoot", indicatorHelper="IndicatorHelperRoot/Helper",
+        modeUnlock=ui + "ModeUnlock", modeUnlockNightModeBTN=ui + "ModeUnlock/NightMode",
+        modeUnlockCommandoRescueModeBTN=ui + "ModeUnlock/CommandoRescueMode",
+        modeUnlockCommandoNightModeBTN=ui + "ModeUnlock/CommandoNightMode",
+        modeUnlockAirstrikeModeBTN=ui + "ModeUnlock/AirstrikeMode",
+        cameraPath=day_cut + "Level1Opening/CameraPath", cutSceneObject=day_cut + "Level1Opening",
+        runningSoldiers=day_cut + "Level1Opening/RunningSoldiers",
+        shootingSoldiers=day_cut + "Level1Opening/ShootingSoldiers",
+        storyText=day_cut + "Level1Opening/Canvas/StoryText", cutSceneObjectEnd=day_cut + "Level10Closing",
+        fadePanel=day_cut + "Level10Closing/Canvas/FadePanel", movingCamera=day_cut + "Level10Closing/MovingCamera",
+        staticCamera=day_cut + "Level10Closing/StaticCamera",
+        shootingSoldiersEnd=day_cut + "Level10Closing/ShootingSoldiersEnd",
+        storyTextEnd=day_cut + "Level10Closing/Canvas/StoryTextEnd",
+        disableObjects=[ui + "HUD", "Player/HUD"],
+        newStoryCutSceneObjectStart=day_cut + "Level11Opening",
+        newStoryCutSceneStoryText1=day_cut + "Level11Opening/Canvas/StoryText1",
+        newStoryCutSceneStoryText2=day_cut + "Level11Opening/Canvas/StoryText2",
+        newStoryCutSceneObjectEnd=day_cut + "Level15Closing",
+        newStoryCutSceneEndStoryText1=day_cut + "Level15Closing/Canvas/EndStoryText1",
+        newStoryCutSceneEndStoryText2=day_cut + "Level15Closing/Canvas/EndStoryText2",
+        newStoryCutSceneObjectStart16to20=day_cut + "Level16Opening",
+        newStoryCutSceneStoryText16to20=day_cut + "Level16Opening/Canvas/StoryText",
+        newStoryCutSceneObjectEnd16to20=day_cut + "Level20Closing",
+        newStoryCutSceneEndStoryText16to20=day_cut + "Level20Closing/Canvas/EndStoryText",
+        levelManagerNightMode=["LevelManagerNightMode/Level%d" % n for n in range(1, len(levels.NIGHT) + 1)],
+        positionManagerNightMode=["PositionManagerNightMode/Spawn%d" % n for n in range(1, len(levels.NIGHT) + 1)],
+        levelManagerAirstrikeMode="LevelManagerAirstrikeMode",
+        positionManagerAirstrikeMode="PositionManagerAirstrikeMode",
+        helicopters=["@" + HELICOPTER], countBox=ui + "HUD/CountBox",
+        Snow="SkySnow", daySkybox="SkyDay", nightSkybox="SkyNight",
+        loadingPanel=ui + "LoadingPanel", loadingBar=ui + "LoadingPanel/Bar",
+        Environment=["Environment/Forest", "Environment/Base", "Environment/Village"], rigCamera="RigCamera")
+    return obj(GM, [comp("GamePlay", **fields)])
+
+
+def scene():
+    # The controller comes last: what it switches at creation is live by then.
+    objects = world() + [sounds(), instance("templates/player.json", "Player", list(SPAWN))]
+    objects += containers() + [day_cutscenes(), story_cutscenes(), interface(), game_manager()]
+    return {"objects": objects}
+
+
+def main():
+    write(os.path.join(CONTENT, "scenes", "mission.json"), scene())
+    folder = os.path.join(CONTENT, "timelines")
+    os.makedirs(folder, exist_ok=True)
+    for name, body in timeline_files():
+        write(os.path.join(folder, name + ".json"), body)
+
+
+if __name__ == "__main__":
+    main()

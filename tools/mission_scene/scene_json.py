@@ -1,0 +1,69 @@
+"""Small builders for scene-file objects, and a writer that keeps short values on one line."""
+
+import json
+
+
+def _placed(o, active, position, rotation, scale=None):
+    if not active:
+        o["active"] = False
+    for key, value in (("position", position), ("rotation", rotation), ("scale", scale)):
+        if value is not None:
+            o[key] = value
+    return o
+
+
+def obj(name, components=(), children=(), active=True, position=None, rotation=None, scale=None,
+        tag=None, layer=None):
+    o = {"name": name}
+    if tag is not None:
+        o["tag"] = tag
+    if layer is not None:
+        o["layer"] = layer
+    _placed(o, active, position, rotation, scale)
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def instance(template, name, position=None, rotation=None, overrides=(), active=True):
+    o = _placed({"template": template, "name": name}, active, position, rotation)
+    if overrides:
+        o["overrides"] = list(overrides)
+    return o
+
+
+def comp(type_name, **fields):
+    c = {"type": type_name}
+    c.update(fields)
+    return c
+
+
+def call(target, operation, argument=None):
+    c = {"target": target, "operation": operation}
+    if argument is not None:
+        c["argument"] = argument
+    return c
+
+
+def _inline(value):
+    return json.dumps(value, ensure_ascii=False)
+
+
+def dumps(value, indent=0, width=110):
+    """JSON with every value that fits the width on one line."""
+    flat = _inline(value)
+    if len(flat) + indent <= width or not isinstance(value, (dict, list)) or not value:
+        return flat
+    pad = " " * (indent + 2)
+    if isinstance(value, list):
+        items = [pad + dumps(v, indent + 2, width) for v in value]
+        return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+    items = [pad + _inline(k) + ": " + dumps(v, indent + 2, width) for k, v in value.items()]
+    return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+
+
+def write(path, value):
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(dumps(value) + "\n")
