@@ -492,19 +492,18 @@ void GamePlay::SetTimerAlarm(bool on) {
   TimeText->color = on ? engine::Color{1, 0, 0, 1} : engine::Color::White();
 }
 
-float GamePlay::PlayerFarPlane() const {
-  engine::Camera* camera = fpsPlayer && fpsPlayer->cameraController ? fpsPlayer->cameraController->GetCamera() : nullptr;
-  return camera ? camera->farClipPlane : 0;
+engine::Camera* GamePlay::PlayerCamera() const {
+  return fpsPlayer && fpsPlayer->cameraController ? fpsPlayer->cameraController->GetCamera() : nullptr;
 }
 
 void GamePlay::SetPlayerFarPlane(float farPlane) {
-  engine::Camera* camera = fpsPlayer && fpsPlayer->cameraController ? fpsPlayer->cameraController->GetCamera() : nullptr;
-  if (camera) camera->farClipPlane = farPlane;
+  if (engine::Camera* camera = PlayerCamera()) camera->farClipPlane = farPlane;
 }
 
 void GamePlay::RestoreFarPlaneAfterBulletCamera() {
   // The bullet camera leaves the player's view at exactly 5 while it flies.
-  if (PlayerFarPlane() == 5) SetPlayerFarPlane(slowMotionFarValue);
+  engine::Camera* camera = PlayerCamera();
+  if (camera && camera->farClipPlane == 5) camera->farClipPlane = slowMotionFarValue;
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@ namespace engine {
 class AsyncOperation;
 class AudioSource;
 class Button;
+class Camera;
 class CameraPathPlayer;
 class Image;
 class Text;
@@ -257,9 +258,11 @@ class GamePlay : public engine::Behaviour {
   void ShowOnlyModeButton(const engine::Ref<engine::SceneObject>& shown);
   void PlayCutscene(int cutscene);
   void SetPlayerFarPlane(float farPlane);
-  float PlayerFarPlane() const;
+  engine::Camera* PlayerCamera() const;
   void RestoreFarPlaneAfterBulletCamera();
   void ShowLevelClearedPanel();
+  // The start of a closing: its voice and objects, the interface gone, the level blank.
+  void BeginClosing(const engine::Ref<engine::AudioSource>& voice, const engine::Ref<engine::SceneObject>& objects);
   void ReloadAfterOpening();
   engine::SceneObject* GunButtons() const;
 

@@ -90,7 +90,7 @@ void GamePlay::OnClickResume() {
 void GamePlay::OnClickRestart() {
   PlayButtonClick();
   ResumePlay();
-  LoadLevelLoadingProgress(gameObject().scene().buildIndex());
+  LoadLevelLoadingProgress(gameObject().engine().scenes().GetActiveScene().buildIndex());
 }
 
 void GamePlay::OnClickExit() {

@@ -104,13 +104,18 @@ engine::Sequence GamePlay::Level16Opening() {
   ReloadAfterOpening();
 }
 
-engine::Sequence GamePlay::Level10Closing() {
-  scene::SetActive(cutSceneObjectEnd, true);
+void GamePlay::BeginClosing(const engine::Ref<engine::AudioSource>& voice, const engine::Ref<engine::SceneObject>& objects) {
+  scene::Play(voice);
+  scene::SetActive(objects, true);
   HideInterface();
-  Type(storyTextEnd,
-       "Well done commando!\nCongratulations mission completed.It’s time to rescue all the respected scientists.");
   // The level behind the cutscene goes blank.
   SetPlayerFarPlane(0);
+}
+
+engine::Sequence GamePlay::Level10Closing() {
+  BeginClosing(nullptr, cutSceneObjectEnd);
+  Type(storyTextEnd,
+       "Well done commando!\nCongratulations mission completed.It’s time to rescue all the respected scientists.");
   co_await Seconds(15);
   scene::SetActive(fadePanel, true);
   co_await Seconds(1);
@@ -122,10 +127,7 @@ engine::Sequence GamePlay::Level10Closing() {
 }
 
 engine::Sequence GamePlay::Level15Closing() {
-  scene::Play(newStoryVoiceSoundEnd);
-  scene::SetActive(newStoryCutSceneObjectEnd, true);
-  HideInterface();
-  SetPlayerFarPlane(0);
+  BeginClosing(newStoryVoiceSoundEnd, newStoryCutSceneObjectEnd);
   Type(newStoryCutSceneEndStoryText1, kLevel15And20Ending);
   Type(newStoryCutSceneEndStoryText2, "Well Done Soldier: You have done a great job.");
   co_await Seconds(4);
@@ -140,10 +142,7 @@ engine::Sequence GamePlay::Level15Closing() {
 }
 
 engine::Sequence GamePlay::Level20Closing() {
-  scene::Play(newStoryVoiceSoundEnd16to20);
-  scene::SetActive(newStoryCutSceneObjectEnd16to20, true);
-  HideInterface();
-  SetPlayerFarPlane(0);
+  BeginClosing(newStoryVoiceSoundEnd16to20, newStoryCutSceneObjectEnd16to20);
   Type(newStoryCutSceneEndStoryText16to20, kLevel15And20Ending);
   co_await Seconds(16);
   ShowLevelClearedPanel();

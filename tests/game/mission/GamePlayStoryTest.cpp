@@ -1,9 +1,14 @@
+#include <memory>
 #include <string>
 
 #include "GamePlayFixture.h"
 #include "kit/player/CameraController.h"
 #include "kit/player/PlayerController.h"
+#include "game/mission/TimelineManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
+#include "platform/timeline/TimelineAsset.h"
+#include "platform/timeline/TimelinePlayer.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 
@@ -99,6 +104,67 @@ TEST_F(GamePlayTest, ClearingDayTwentyUnlocksAirstrikeAndItsClosingShowsTheModeP
   EXPECT_FALSE(world->Shown("Canvas/modeUnlock/CommandoRescue"));
   EXPECT_FALSE(world->Shown("Canvas/modeUnlock/CommandoNight"));
   EXPECT_EQ(Pref("CutshotScene"), 1);
+}
+
+// StoryMode levels: their cutscenes come from the cutscene manager, one timeline per
+// entry of its list, named T0 to T17 here.
+class StoryModeTest : public GamePlayTest {
+ protected:
+  void Begin(int level, MissionLayout layout = {}) {
+    world.reset();
+    world = std::make_unique<MissionWorld>(layout);
+    G::SelectedMode = Mode::StoryMode;
+    G::LevelNo = level;
+    world->Load();
+    engine::SceneObject& cutscenes = world->engine().CreateObject("Cutscenes");
+    director = cutscenes.AddComponent<engine::TimelinePlayer>();
+    auto* manager = cutscenes.AddComponent<game::TimelineManager>();
+    manager->playableDirector = director;
+    for (int k = 0; k < 18; ++k) {
+      auto asset = std::make_shared<engine::TimelineAsset>();
+      asset->name = "T" + std::to_string(k);
+      asset->duration = 30;
+      manager->Custscens.push_back(asset);
+    }
+    Frames(1);
+  }
+  std::string Playing() const { return director->playableAsset() ? director->playableAsset()->name : ""; }
+
+  engine::TimelinePlayer* director = nullptr;
+};
+
+TEST_F(StoryModeTest, ConfirmingTheObjectivePlaysTheLevelsOpeningCutscene) {
+  Begin(4);
+  EXPECT_EQ(timeScale(), 1) << "the game runs behind the panel";
+  EXPECT_TRUE(mission().isEnd);
+  EXPECT_EQ(Playing(), "");
+  mission().OnClickObjectivePanelOk();
+  EXPECT_EQ(Playing(), "T5");
+  EXPECT_FALSE(mission().isEnd);
+  EXPECT_FALSE(world->Shown("Canvas/objectivePanel"));
+  EXPECT_FALSE(world->Get<engine::AudioSource>("Audio/buttonClickSoundGP").isPlaying()) << "no click in StoryMode";
+}
+
+TEST_F(StoryModeTest, LevelNineHasNoObjectiveAndGoesStraightToItsCutscene) {
+  Begin(9);
+  EXPECT_EQ(Playing(), "T13");
+  EXPECT_FALSE(mission().isEnd);
+  EXPECT_FALSE(world->Shown("Canvas/objectivePanel"));
+}
+
+TEST_F(StoryModeTest, SixKillsInLevelSixPlayItsEndingOnce) {
+  Begin(6, {.soldiers = 8});
+  mission().OnClickObjectivePanelOk();
+  world->Kill(5);
+  Frames(3);
+  EXPECT_EQ(Playing(), "T9");
+  world->Kill(1);
+  Frames(2);
+  EXPECT_EQ(Playing(), "T10");
+  director->SetTime(5);
+  Frames(10);
+  EXPECT_GE(director->time(), 5) << "not started over while the label reads 6";
+  EXPECT_EQ(Playing(), "T10");
 }
 
 }  // namespace
