@@ -1,9 +1,15 @@
-// One mission frame on a heavy level: 40 soldiers within sight of the player, most of
-// them shooting at him, while he holds the trigger of his rifle; the mission loop runs
-// (clock, health bar, counters, the win and loss tests, the damage indicator), with
-// the kit and physics behind it. Each 0.02 s frame carries one physics step. Target: a
-// frame in 0.5 ms or less on one core. Beside it, the mission controller's own frame.
+// One mission frame on the heaviest level of the game's mission scene: Airstrike level
+// 20, 18 soldiers and five gunships waiting for the ground to clear. The mission loop
+// runs (clock, health bar, counters, the win and loss tests, the damage indicator) with
+// the kit and physics behind it, while the player holds the trigger of his rifle; each
+// 0.02 s frame carries one physics step. Target: a frame in 0.5 ms or less on one core.
+//   soldiersInRange 0: the level as it starts, its soldiers beyond their sight;
+//   soldiersInRange 1: the busiest case, every soldier pulled to 18 m round the player,
+//                      all of them seeing him and most shooting.
+// Beside it, the mission controller's own frame.
 
+#include <cmath>
+#include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -22,59 +28,76 @@
 namespace {
 
 using missiontest::MissionWorld;
-using Mode = game::GameConstantsLocal::Mode;
+using G = game::GameConstantsLocal;
 
-constexpr int kSoldiers = 40;
-// Inside a soldier's shooting range of 30 m.
-constexpr float kEnemyDistance = 15;
+constexpr float kInRange = 18;
+constexpr float kRadToDeg = 57.2957795f;
 
-// Day level 2 with every soldier and the player too tough to die, and time to spare.
+// The level running, with every soldier and the player too tough to die and time to
+// spare, so the frame stays the same however long it is measured.
 struct HeavyMission {
-  MissionWorld world{{.soldiers = kSoldiers, .victims = 0, .lateHelicopters = 0, .enemyDistance = kEnemyDistance}};
+  std::unique_ptr<MissionWorld> world = MissionWorld::Shipped();
   game::GamePlay* mission = nullptr;
+  std::vector<kit::EnemyAI*> soldiers;
 
-  HeavyMission() {
-    game::GameConstantsLocal::SelectedMode = Mode::Day;
-    game::GameConstantsLocal::LevelNo = 2;
+  explicit HeavyMission(bool inRange) {
+    G::SelectedMode = G::Mode::Airstrike;
+    G::LevelNo = 20;
     engine::PlayerPrefs::SetInt("CutshotScene", 1);
     engine::PlayerPrefs::SetInt("SelectedVehicle", 1);  // the rifle
-    world.Load();
-    mission = &world.mission();
+    world->Load();
+    mission = &world->mission();
     kit::PlayerController& player = *mission->fpsPlayer;
     player.hitPoints = player.maxHitPoints = 1e9f;
-    world.Frames(1);
-    for (kit::DamageReceiver* r : world.engine().FindObjectsOfType<kit::DamageReceiver>()) r->hitPoints = 1e9f;
+    world->Frames(1);
+    soldiers = world->engine().FindObjectsOfType<kit::EnemyAI>();
+    for (kit::DamageReceiver* r : world->engine().FindObjectsOfType<kit::DamageReceiver>()) r->hitPoints = 1e9f;
+    if (inRange) PullIn(player.transform().position());
     mission->OnClickObjectivePanelOk();
     mission->timeCount = 1e9f;
     player.input->SetEnabled(false);
-    world.Seconds(1);  // weapon raised, soldiers turned to him
-    player.cameraController->LookAt(world.engine().FindObjectsOfType<kit::EnemyAI>().front()->transform().position() +
-                                    engine::Vec3{0, 1.2f, 0});
+    world->Seconds(1);  // weapon raised, soldiers turned to him
+    player.cameraController->LookAt(soldiers.front()->transform().position() + engine::Vec3{0, 1.2f, 0});
     player.input->fireHold = true;
-    world.Seconds(1);
+    world->Seconds(1);
+  }
+
+  // Each soldier along his own bearing from the player, facing him.
+  void PullIn(engine::Vec3 at) {
+    for (kit::EnemyAI* s : soldiers) {
+      engine::Transform& t = s->transform();
+      engine::Vec3 away = t.position() - at;
+      away.y = 0;
+      away = away.Normalized() * kInRange;
+      t.SetPosition({at.x + away.x, t.position().y, at.z + away.z});
+      t.SetRotation(engine::Quat::AngleAxis(std::atan2(-away.x, -away.z) * kRadToDeg, engine::Vec3::Up()));
+    }
   }
 };
 
 void BM_MissionFrame(benchmark::State& state) {
-  HeavyMission heavy;
+  HeavyMission heavy(state.range(0) != 0);
   kit::Weapon* rifle = heavy.mission->playerWeapons->currentWeapon.Get();
-  std::vector<kit::EnemyAI*> soldiers = heavy.world.engine().FindObjectsOfType<kit::EnemyAI>();
   int shotsBefore = rifle ? rifle->shotsFired : 0;
   int burstsBefore = 0;
-  for (kit::EnemyAI* s : soldiers) burstsBefore += s->burstsOpened;
-  for (auto _ : state) heavy.world.Frames(1);
-  int bursts = 0;
-  for (kit::EnemyAI* s : soldiers) bursts += s->burstsOpened;
-  state.counters["soldiers"] = static_cast<double>(soldiers.size());
+  for (kit::EnemyAI* s : heavy.soldiers) burstsBefore += s->burstsOpened;
+  for (auto _ : state) heavy.world->Frames(1);
+  int bursts = 0, seeing = 0;
+  for (kit::EnemyAI* s : heavy.soldiers) {
+    bursts += s->burstsOpened;
+    seeing += s->canSeeTarget ? 1 : 0;
+  }
+  state.counters["soldiers"] = static_cast<double>(heavy.soldiers.size());
+  state.counters["seeing"] = seeing;
   state.counters["running"] = heavy.mission->isEnd ? 0 : 1;
   state.counters["playerShots/frame"] =
       benchmark::Counter(rifle ? rifle->shotsFired - shotsBefore : 0, benchmark::Counter::kAvgIterations);
   state.counters["bursts/frame"] = benchmark::Counter(bursts - burstsBefore, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_MissionFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MissionFrame)->ArgName("soldiersInRange")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_MissionControllerUpdate(benchmark::State& state) {
-  HeavyMission heavy;
+  HeavyMission heavy(true);
   for (auto _ : state) heavy.mission->OnUpdate();
   state.counters["running"] = heavy.mission->isEnd ? 0 : 1;
 }

@@ -39,9 +39,16 @@ MissionWorld::~MissionWorld() {
   engine::RenderSettings::Reset();
 }
 
+std::unique_ptr<MissionWorld> MissionWorld::Shipped() {
+  auto world = std::make_unique<MissionWorld>();
+  world->shipped_ = true;
+  return world;
+}
+
 void MissionWorld::Load() {
   engine().scenes().SetBuildList(
-      WriteMissionBuild(folder_.Path(), layout_, GameConstantsLocal::SelectedMode, GameConstantsLocal::LevelNo));
+      shipped_ ? engine::JsonSceneLoader::ReadBuildList(loader_.contentRoot() / "build.json")
+               : WriteMissionBuild(folder_.Path(), layout_, GameConstantsLocal::SelectedMode, GameConstantsLocal::LevelNo));
   engine().scenes().LoadSceneNow(kMissionScene);
 }
 

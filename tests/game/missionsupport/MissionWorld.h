@@ -31,6 +31,8 @@ class MissionWorld {
   static constexpr double kFrame = 0.02;
 
   explicit MissionWorld(MissionLayout layout = {});
+  // The game's own build list and mission scene (content/scenes/mission.json) instead.
+  static std::unique_ptr<MissionWorld> Shipped();
   ~MissionWorld();
 
   // Writes the mission scene for the run state's mode and level and loads it as the
@@ -68,6 +70,7 @@ class MissionWorld {
   TempFolder folder_;
   std::unique_ptr<engine::PreferenceStore> store_;
   MissionLayout layout_;
+  bool shipped_ = false;
   engine::EngineRuntime runtime_;
   engine::JsonSceneLoader loader_;
 };
