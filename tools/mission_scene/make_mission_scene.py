@@ -47,8 +47,10 @@ def label(name, text, amin=(0, 0), amax=(1, 1), size=(0, 0), pos=(0, 0), font=22
 
 
 def image(name, color, amin=(0, 0), amax=(1, 1), size=(0, 0), pos=(0, 0), sprite=None, active=True,
-          children=(), extra=(), raycast=True):
+          children=(), extra=(), raycast=True, filled=False):
     img = comp("Image", color=color)
+    if filled:
+        img["fields"] = {"type": "Filled"}
     if sprite:
         img["sprite"] = sprite
     if not raycast:
@@ -353,7 +355,7 @@ def hud():
                         {"from": "Blink", "to": "Steady", "conditions": [{"parameter": "Start", "mode": "IfNot"}]}]})
     health = image("HealthBar", [0, 0, 0, 0.5], (0, 1), (0, 1), (300, 22), (180, -30), children=[
         obj("Fill", [rect(*FULL), comp("Image", color=[0.2, 0.85, 0.25, 1], fillMethod="Horizontal",
-                                       raycastTarget=False)])], raycast=False)
+                                       raycastTarget=False, fields={"type": "Filled"})])], raycast=False)
     count_box = image("CountBox", [0, 0, 0, 0.5], (1, 1), (1, 1), (180, 50), (-320, -30), active=False, children=[
         image("Icon", [1, 1, 1, 1], (0, 0.5), (0, 0.5), (40, 40), (25, 0), sprite="helicopterIcon", raycast=False),
         label("Count", "0/0", (0.3, 0), (1, 1), font=26)], raycast=False)
@@ -365,7 +367,7 @@ def hud():
                    sprite="knifeIcon")
     breach = image("SecurityBreachBar", [0, 0, 0, 0.5], (0.5, 1), (0.5, 1), (300, 20), (0, -90), active=False,
                    children=[obj("Fill", [rect(*FULL), comp("Image", color=[0.9, 0.2, 0.2, 1],
-                                                            raycastTarget=False)])], raycast=False)
+                                                            raycastTarget=False, fields={"type": "Filled"})])], raycast=False)
     return obj("HUD", [rect(*FULL), comp("UiGroup")], children=[
         label("Timer", "00:00", (0.5, 1), (0.5, 1), (200, 50), (0, -35), font=34, extra=[timer_anim]),
         label("Kills", "0", (1, 1), (1, 1), (120, 50), (-90, -30), font=30),
@@ -450,7 +452,7 @@ def interface():
         button("CrossButton", "Later", [gm("OnClickRateCross")], *CENTRE, pos=(130, -60))])
     loading = panel("LoadingPanel", [
         label("Title", "Loading...", *CENTRE, (600, 60), (0, 60), font=32),
-        image("Bar", [0.9, 0.55, 0.12, 1], *CENTRE, (600, 24), (0, 0), extra=[], raycast=False)],
+        image("Bar", [0.9, 0.55, 0.12, 1], *CENTRE, (600, 24), (0, 0), extra=[], raycast=False, filled=True)],
         color=(0, 0, 0, 1))
     cutscene = obj("CutscenePanel", [rect(*FULL)], children=[
         button("SkipButton", "Skip", [call("StoryCutscenes/TimelineManager", "TimelineManager.SkipCutscene")],
