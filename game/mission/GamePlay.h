@@ -243,7 +243,7 @@ class GamePlay : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  // At creation; false when the level first plays its opening cutscene.
+  // The level first plays its opening cutscene: the flag says so and it has one.
   bool OpensWithCutscene() const;
   void SwitchOffWaterAndLadders();
   void PlaceLevel();
