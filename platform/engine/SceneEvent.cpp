@@ -23,6 +23,7 @@ struct Found {
   Component* component = nullptr;
   const OperationInfo* op = nullptr;
   const TypeInfo* owner = nullptr;
+  const FieldInfo* field = nullptr;  // no operation by that name: a field it sets
   bool setActive = false;
 };
 
@@ -49,6 +50,19 @@ Found FindOperation(SceneObject& target, const std::string& operation) {
       return found;
     }
   }
+  // As editors' events do, a wired call may also set a field by name ("statu").
+  for (auto& c : target.components()) {
+    const TypeInfo& type = c->GetType();
+    if (!typeName.empty()) {
+      const TypeInfo* wanted = TypeRegistry::Instance().Find(typeName);
+      if (!wanted || !type.IsA(*wanted)) continue;
+    }
+    if (const FieldInfo* field = type.FindField(opName, &found.owner)) {
+      found.component = c.get();
+      found.field = field;
+      return found;
+    }
+  }
   return found;
 }
 
@@ -71,6 +85,10 @@ bool InvokeOperation(SceneObject& target, const std::string& operation, const nl
     bool value = true;
     FieldCodec<bool>::Read(argument, value, refs);
     target.SetActive(value);
+    return true;
+  }
+  if (f.field) {
+    f.field->read(f.owner->cast(*f.component), argument, refs);
     return true;
   }
   if (!f.op) return false;
@@ -100,6 +118,12 @@ void SceneEvent::Validate(const SceneEventCall& call) {
   Found f = FindOperation(*target, call.operation);
   if (f.setActive) {
     if (!call.argument.is_boolean()) throw FieldError("SetActive takes true or false, found " + DescribeJson(call.argument));
+    return;
+  }
+  if (f.field) {
+    if (call.argument.is_null()) throw FieldError("setting \"" + call.operation + "\" needs a value (" + f.field->kind + ")");
+    if (const char* wanted = ArgumentMismatch(f.field->kind, call.argument))
+      throw FieldError("field \"" + call.operation + "\" takes " + wanted + ", found " + DescribeJson(call.argument));
     return;
   }
   if (!f.op) throw FieldError("no operation \"" + call.operation + "\" on \"" + target->Path() + "\"");

@@ -149,4 +149,17 @@ TEST(SceneEventValidate, RejectsPlainArgumentsOfTheWrongKind) {
   EXPECT_THROW(SceneEvent::Validate({&o, "Recorder.PokeWith", 2.5}), FieldError);
 }
 
+TEST(SceneEventInvoke, ACallWithoutSuchAnOperationSetsTheFieldOfThatName) {
+  Engine engine;
+  SceneObject& o = engine.CreateObject("o");
+  auto* r = o.AddComponent<Recorder>();
+  SceneEvent e;
+  e.Add({&o, "Recorder.label", "set by a signal"});
+  EXPECT_NO_THROW(SceneEvent::Validate(e.calls[0]));
+  e.Invoke();
+  EXPECT_EQ(r->label, "set by a signal");
+  EXPECT_THROW(SceneEvent::Validate({&o, "Recorder.label", 3}), FieldError);
+  EXPECT_THROW(SceneEvent::Validate({&o, "Recorder.label", nullptr}), FieldError);
+}
+
 }  // namespace
