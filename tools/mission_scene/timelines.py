@@ -50,8 +50,10 @@ def timeline(name, duration, last):
         signal(0, MANAGER, "TimelineManager.SetAllTimeLineAssets"),
         signal(0, props, "SetActive", True),
         signal(0, MANAGER, "TimelineManager.isTimeLine", True),
+        signal(0, MANAGER, "TimelineManager.statu", True),
         signal(end, props, "SetActive", False),
         signal(end, MANAGER, "TimelineManager.isTimeLine", False),
+        signal(end, MANAGER, "TimelineManager.statu", False),
     ]
     if last:
         signals.append(signal(end, "GameManager", "GamePlay." + last))
