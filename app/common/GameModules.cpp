@@ -1,5 +1,6 @@
 #include "app/common/GameModules.h"
 
+#include "game/combat/GameCombatTypes.h"
 #include "game/core/GameCoreTypes.h"
 #include "game/mission/GameMissionTypes.h"
 #include "kit/ai/KitAiTypes.h"
@@ -33,5 +34,6 @@ void RegisterGameModules() {
   kit::RegisterKitWeaponsTypes();
   kit::RegisterKitWorldTypes();
   game::RegisterGameCoreTypes();
+  game::RegisterGameCombatTypes();
   game::RegisterGameMissionTypes();
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/ui/Image.h"
+
+namespace game {
+
+// The security-breach zone: while the player stands in it a bar fills, and once it
+// passes 0.95 the level's breach objective is fulfilled. Leaving resets the bar.
+class SecurityBreachHadler : public engine::Behaviour {
+  ENGINE_COMPONENT(SecurityBreachHadler)
+ public:
+  engine::Ref<engine::Image> bar;
+  bool setBarValue = false;
+  engine::Ref<engine::AudioSource> sound;
+
+  void OnStart() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+  void OnPhysicsStep() override;
+};
+
+}  // namespace game
