@@ -195,18 +195,33 @@ def level_object(n, enemies, victims, extra=()):
                active=False)
 
 
-def security_zone():
-    """Where a security-breach level is held. The zone's bar is on the HUD."""
-    return obj("SecurityBreachZone", [comp("BoxCollider", isTrigger=True, size=[8, 3, 8])],
+def security_zone(level_path):
+    """Where a security-breach level is held: its bar shows on a canvas of the level's
+    own, so only that level shows it."""
+    zone = level_path + "/SecurityBreachZone"
+    bar = obj("BreachCanvas", [comp("Canvas", sortOrder=5, referenceResolution=[1280, 720], matchWidthOrHeight=0.5)],
+              children=[image("Bar", [0, 0, 0, 0.5], (0.5, 1), (0.5, 1), (300, 20), (0, -90), raycast=False,
+                              children=[obj("Fill", [rect(*FULL), comp("Image", color=[0.9, 0.2, 0.2, 1],
+                                                                        raycastTarget=False,
+                                                                        fields={"type": "Filled",
+                                                                                "fillAmount": 0})])])])
+    return obj("SecurityBreachZone", [comp("BoxCollider", isTrigger=True, size=[8, 3, 8]),
+                                      comp("AudioSource", clip="baseUnderAttack", loop=True, playOnAwake=False),
+                                      comp("SecurityBreachHadler", bar=zone + "/BreachCanvas/Bar/Fill")],
                children=[obj("Marker", [comp("MeshRenderer", mesh="Plane", color=[0.9, 0.2, 0.2, 0.5])],
-                             position=[0, -1.4, 0], scale=[0.8, 1, 0.8])],
+                             position=[0, -1.4, 0], scale=[0.8, 1, 0.8]), bar],
                position=[0, 1.5, 10])
+
+
+CONTAINERS = {"Day": "LevelManager", "Night": "LevelManagerNightMode",
+              "ChiefRescue": "LevelManagerChiefRescueMode"}
 
 
 def mode_levels(mode, rows):
     out = []
     for n, (enemies, victims, _note) in enumerate(rows, start=1):
-        extra = [security_zone()] if (mode, n) in levels.SECURITY_BREACH else []
+        path = "%s/Level%d" % (CONTAINERS[mode], n)
+        extra = [security_zone(path)] if (mode, n) in levels.SECURITY_BREACH else []
         out.append(level_object(n, enemies, victims, extra))
     return out
 
@@ -221,15 +236,23 @@ def airstrike_levels():
     return out
 
 
+DEPARTURE_BUTTON = "UiCanvas/HUD/DepartureButton"
+
+
 def story_levels():
     out = []
     for n, (enemies, ending, _note) in enumerate(levels.STORY, start=1):
         # Where the level ends: a departure trigger here plays the ending cutscene, or
         # (levels without one) calls GamePlay.LevelCmplete through its own scene event.
+        here = "LevelManagerStory/Level%d/Departure" % n
         components = [comp("BoxCollider", isTrigger=True, size=[4, 3, 4])]
         if ending:
             components.append(comp("TimelineController", Cutscene=ending,
                                    SkipButton="UiCanvas/CutscenePanel/SkipButton"))
+            leave = [call(here, "TimelineController.Play")]
+        else:
+            leave = [gm("LevelCmplete")]
+        components.append(comp("DepartureTrigger", PlayerTriggerEvent=leave, button=DEPARTURE_BUTTON))
         departure = obj("Departure", components, position=[0, 1.5, 20])
         out.append(level_object(n, enemies, 0, [departure]))
     return out
@@ -365,13 +388,12 @@ def hud():
                          sprite="gunIcon")
     knife = button("KnifeButton", None, [gm("OnClickKnifeButton")], (1, 0), (1, 0), (110, 110), (-130, 80),
                    sprite="knifeIcon")
-    breach = image("SecurityBreachBar", [0, 0, 0, 0.5], (0.5, 1), (0.5, 1), (300, 20), (0, -90), active=False,
-                   children=[obj("Fill", [rect(*FULL), comp("Image", color=[0.9, 0.2, 0.2, 1],
-                                                            raycastTarget=False, fields={"type": "Filled"})])], raycast=False)
+    # Offered by a story level's departure point; its click listeners are the trigger's.
+    departure = button("DepartureButton", "Leave", [], (0.5, 0), (0.5, 0), (240, 70), (0, 140), active=False)
     return obj("HUD", [rect(*FULL), comp("UiGroup")], children=[
         label("Timer", "00:00", (0.5, 1), (0.5, 1), (200, 50), (0, -35), font=34, extra=[timer_anim]),
         label("Kills", "0", (1, 1), (1, 1), (120, 50), (-90, -30), font=30),
-        health, count_box, indicator, guns_button, knife, breach,
+        health, count_box, indicator, guns_button, knife, departure,
         button("PauseButton", "II", [gm("OnClickPause")], (0, 1), (0, 1), (70, 70), (50, -80))])
 
 
