@@ -186,8 +186,8 @@ void GamePlay::Reflect(engine::TypeBuilder<GamePlay>& t) {
       .Op("OnClickNextLevel", &GamePlay::OnClickNextLevel)
       .Op("OnClickModeButton", &GamePlay::OnClickModeButton)
       .Op("OnClickGunButton", static_cast<void (GamePlay::*)()>(&GamePlay::OnClickGunButton))
-      // The registry keeps one operation per name: the gun buttons' form goes by its own.
-      .Op("OnClickGunButtonIndex", static_cast<void (GamePlay::*)(int)>(&GamePlay::OnClickGunButton))
+      // The gun buttons' form: a wired call with a gun index takes this one.
+      .Op("OnClickGunButton", static_cast<void (GamePlay::*)(int)>(&GamePlay::OnClickGunButton))
       .Op("OnClickGunSelectionBack", &GamePlay::OnClickGunSelectionBack)
       .Op("OnClickKnifeButton", &GamePlay::OnClickKnifeButton)
       .Op("OnClickRate", &GamePlay::OnClickRate)

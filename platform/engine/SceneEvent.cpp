@@ -27,7 +27,7 @@ struct Found {
   bool setActive = false;
 };
 
-Found FindOperation(SceneObject& target, const std::string& operation) {
+Found FindOperation(SceneObject& target, const std::string& operation, const nlohmann::json& argument) {
   Found found;
   size_t dot = operation.find('.');
   std::string typeName = dot == std::string::npos ? std::string() : operation.substr(0, dot);
@@ -44,7 +44,7 @@ Found FindOperation(SceneObject& target, const std::string& operation) {
       const TypeInfo* wanted = TypeRegistry::Instance().Find(typeName);
       if (!wanted || !type.IsA(*wanted)) continue;
     }
-    if (const OperationInfo* op = type.FindOperation(opName, &found.owner)) {
+    if (const OperationInfo* op = type.FindOperation(opName, &found.owner, &argument)) {
       found.component = c.get();
       found.op = op;
       return found;
@@ -80,7 +80,7 @@ const char* ArgumentMismatch(const std::string& kind, const nlohmann::json& arg)
 
 bool InvokeOperation(SceneObject& target, const std::string& operation, const nlohmann::json& argument,
                      ReferenceResolver& refs) {
-  Found f = FindOperation(target, operation);
+  Found f = FindOperation(target, operation, argument);
   if (f.setActive) {
     bool value = true;
     FieldCodec<bool>::Read(argument, value, refs);
@@ -115,7 +115,7 @@ void SceneEvent::Invoke() const {
 void SceneEvent::Validate(const SceneEventCall& call) {
   SceneObject* target = call.target.Get();
   if (!target) return;
-  Found f = FindOperation(*target, call.operation);
+  Found f = FindOperation(*target, call.operation, call.argument);
   if (f.setActive) {
     if (!call.argument.is_boolean()) throw FieldError("SetActive takes true or false, found " + DescribeJson(call.argument));
     return;

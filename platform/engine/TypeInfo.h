@@ -52,7 +52,10 @@ struct TypeInfo {
   // Searches this type, then its bases. `owner` receives the declaring type.
   const FieldInfo* FindField(std::string_view field, const TypeInfo** owner = nullptr) const;
   const FieldInfo* FindStatic(std::string_view field) const;
-  const OperationInfo* FindOperation(std::string_view op, const TypeInfo** owner = nullptr) const;
+  // An operation may come in two forms under one name, with and without an argument;
+  // given the argument, the form that fits it is taken.
+  const OperationInfo* FindOperation(std::string_view op, const TypeInfo** owner = nullptr,
+                                     const nlohmann::json* argument = nullptr) const;
   // Every field of the type and its bases, bases first.
   std::vector<std::pair<const TypeInfo*, const FieldInfo*>> AllFields() const;
 };

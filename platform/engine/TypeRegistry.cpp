@@ -32,16 +32,25 @@ const FieldInfo* TypeInfo::FindStatic(std::string_view field) const {
   return nullptr;
 }
 
-const OperationInfo* TypeInfo::FindOperation(std::string_view op, const TypeInfo** owner) const {
+const OperationInfo* TypeInfo::FindOperation(std::string_view op, const TypeInfo** owner,
+                                             const nlohmann::json* argument) const {
+  const OperationInfo* first = nullptr;
+  const TypeInfo* firstOwner = nullptr;
   for (const TypeInfo* t = this; t; t = t->base) {
     for (const OperationInfo& o : t->operations) {
-      if (o.name == op) {
+      if (o.name != op) continue;
+      if (!argument || o.argKind.empty() == argument->is_null()) {
         if (owner) *owner = t;
         return &o;
       }
+      if (!first) {
+        first = &o;
+        firstOwner = t;
+      }
     }
   }
-  return nullptr;
+  if (owner && first) *owner = firstOwner;
+  return first;
 }
 
 std::vector<std::pair<const TypeInfo*, const FieldInfo*>> TypeInfo::AllFields() const {

@@ -44,7 +44,7 @@ void Call(ScenarioContext& ctx, const ScenarioArgs& a) {
       return;
     }
     const TypeInfo* owner = nullptr;
-    const OperationInfo* op = component->GetType().FindOperation(opName, &owner);
+    const OperationInfo* op = component->GetType().FindOperation(opName, &owner, &arg);
     if (!op)
       throw ScenarioError(component->GetType().name + " has no operation " + opName + " (" +
                           OperationNames(component->GetType()) + ")");

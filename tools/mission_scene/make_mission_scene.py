@@ -419,7 +419,7 @@ def leave_buttons(y=80):
 def gun_panel():
     guns = []
     for i, name in enumerate(GUNS):
-        guns.append(button("Gun%d" % i, None, [gm("OnClickGunButtonIndex", i)], (0.5, 0.5), (0.5, 0.5),
+        guns.append(button("Gun%d" % i, None, [gm("OnClickGunButton", i)], (0.5, 0.5), (0.5, 0.5),
                            (220, 160), (-360 + 240 * i, 20), color=(0.25, 0.25, 0.28, 1), children=[
             label("Name", name, (0, 0), (1, 0.3), font=22),
             image("Lock", [1, 1, 1, 1], *CENTRE, (60, 60), sprite="lockIcon", raycast=False),

@@ -149,6 +149,21 @@ TEST(SceneEventValidate, RejectsPlainArgumentsOfTheWrongKind) {
   EXPECT_THROW(SceneEvent::Validate({&o, "Recorder.PokeWith", 2.5}), FieldError);
 }
 
+TEST(SceneEventInvoke, TheFormOfAnOperationThatFitsTheArgumentIsCalled) {
+  Engine engine;
+  SceneObject& o = engine.CreateObject("o");
+  auto* r = o.AddComponent<Recorder>();
+  r->label = "r";
+  Recorder::Journal().clear();
+  SceneEvent e;
+  e.Add({&o, "Recorder.Poke", {}});
+  e.Add({&o, "Recorder.Poke", 7});
+  for (auto& call : e.calls) EXPECT_NO_THROW(SceneEvent::Validate(call));
+  e.Invoke();
+  EXPECT_EQ(r->lastArg, 7);
+  EXPECT_EQ(Recorder::Journal(), std::vector<std::string>{"r:Poke"});
+}
+
 TEST(SceneEventInvoke, ACallWithoutSuchAnOperationSetsTheFieldOfThatName) {
   Engine engine;
   SceneObject& o = engine.CreateObject("o");

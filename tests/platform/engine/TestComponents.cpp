@@ -17,7 +17,8 @@ void Recorder::Reflect(engine::TypeBuilder<Recorder>& t) {
       .Field("targets", &Recorder::targets)
       .Field("onPoke", &Recorder::onPoke)
       .Op("Poke", &Recorder::Poke)
-      .Op("PokeWith", &Recorder::PokeWith);
+      .Op("PokeWith", &Recorder::PokeWith)
+      .Op("Poke", &Recorder::PokeWith);  // a second form under one name
 }
 
 void Quiet::Reflect(engine::TypeBuilder<Quiet>& t) { t.Field("value", &Quiet::value); }
