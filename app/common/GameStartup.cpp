@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/common/ClipCatalogue.h"
+#include "app/common/MaterialCatalogue.h"
 #include "app/common/GameModules.h"
 #include "app/common/GamePaths.h"
 #include "platform/scenefile/JsonSceneLoader.h"
@@ -25,5 +26,6 @@ GameStartup GameStartup::Prepare(const std::optional<std::string>& contentOption
   s.buildList = engine::JsonSceneLoader::ReadBuildList(s.contentDir / "build.json");
   RegisterGameModules();
   ClipCatalogue::Load(s.contentDir / "clips.json");
+  MaterialCatalogue::Load(s.contentDir / "materials.json");
   return s;
 }
