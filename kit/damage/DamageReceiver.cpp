@@ -2,7 +2,6 @@
 
 #include "kit/damage/DamageInfo.h"
 #include "kit/damage/DamageListener.h"
-#include "kit/damage/NextStepPush.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/physics/Rigidbody.h"
@@ -79,10 +78,8 @@ void DamageReceiver::AnnounceDeath() {
 
 void DamageReceiver::Push(const DamageInfo& hit) {
   if (!hit.hitBody || hit.bodyForce == 0 || !isActiveAndEnabled()) return;
-  engine::Vec3 impulse = hit.attackDirection * hit.bodyForce;
-  StartSequence(NextStepPush::Run(hit.hitBody, [impulse](engine::Rigidbody& body) {
-    body.AddForce(impulse, engine::ForceMode::Impulse);
-  }));
+  // A body just let go of by the ragdoll switch takes the push at once.
+  if (!hit.hitBody->isKinematic) hit.hitBody->AddForce(hit.attackDirection * hit.bodyForce, engine::ForceMode::Impulse);
 }
 
 size_t DamageReceiver::LiveRagdollBodies() const {

@@ -1,7 +1,6 @@
 #include "kit/props/ExplosiveProp.h"
 
 #include "kit/damage/DamageReceiver.h"
-#include "kit/damage/NextStepPush.h"
 #include "kit/player/PlayerController.h"
 #include "kit/props/BlastTargets.h"
 #include "platform/audio/AudioSource.h"
@@ -74,9 +73,7 @@ void ExplosiveProp::Blast() {
   // Pushed last, so the ragdolls of those the blast has just killed fly too.
   float force = blastForce, radius = blastRadius;
   for (const auto& b : targets.bodies) {
-    StartSequence(NextStepPush::Run(b, [=](engine::Rigidbody& body) {
-      body.AddExplosionForce(force, centre, radius, 1, engine::ForceMode::Impulse);
-    }));
+    if (b && !b->isKinematic) b->AddExplosionForce(force, centre, radius, 1, engine::ForceMode::Impulse);
   }
 }
 
