@@ -12,6 +12,7 @@
 
 #include "app/common/CommonOptions.h"
 #include "app/common/GameStartup.h"
+#include "app/common/StartupErrors.h"
 #include "platform/backend/sdl/GameWindow.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/input/Input.h"
@@ -111,18 +112,5 @@ int main(int argc, char** argv) {
     return app.exit(e) == 0 ? 0 : kUsageOrLoadError;
   }
 
-  try {
-    return Run(options, argv[0]);
-  } catch (const UsageError& e) {
-    std::cerr << "commando: " << e.what() << std::endl;
-  } catch (const engine::SettingsError& e) {
-    std::cerr << "commando: settings: " << e.what() << std::endl;
-  } catch (const engine::SceneLoadError& e) {
-    std::cerr << "commando: scene: " << e.what() << std::endl;
-  } catch (const engine::StoreError& e) {
-    std::cerr << "commando: saved game: " << e.what() << std::endl;
-  } catch (const std::exception& e) {
-    std::cerr << "commando: " << e.what() << std::endl;
-  }
-  return kUsageOrLoadError;
+  return RunReportingErrors("commando", kUsageOrLoadError, [&] { return Run(options, argv[0]); });
 }

@@ -12,6 +12,7 @@
 #include "SimCommands.h"
 #include "app/common/CommonOptions.h"
 #include "app/common/GameStartup.h"
+#include "app/common/StartupErrors.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/scenario/ScenarioError.h"
 #include "platform/scenario/ScenarioRunner.h"
@@ -63,16 +64,13 @@ int main(int argc, char** argv) {
     return app.exit(e) == 0 ? 0 : kUsageOrLoadError;
   }
 
-  try {
-    return Run(options, argv[0]);
-  } catch (const engine::ScenarioError& e) {
-    std::cerr << e.what() << std::endl;
-  } catch (const engine::SettingsError& e) {
-    std::cerr << "commando-sim: settings: " << e.what() << std::endl;
-  } catch (const engine::SceneLoadError& e) {
-    std::cerr << "commando-sim: build list: " << e.what() << std::endl;
-  } catch (const std::exception& e) {
-    std::cerr << "commando-sim: " << e.what() << std::endl;
-  }
-  return kUsageOrLoadError;
+  return RunReportingErrors("commando-sim", kUsageOrLoadError, [&] {
+    try {
+      return Run(options, argv[0]);
+    } catch (const engine::ScenarioError& e) {
+      // Script errors already name the file and line.
+      std::cerr << e.what() << std::endl;
+      return kUsageOrLoadError;
+    }
+  });
 }
