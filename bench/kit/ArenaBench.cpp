@@ -18,12 +18,13 @@
 #include "kit/weapons/Weapon.h"
 #include "kit/weapons/WeaponInventory.h"
 #include "platform/engine/Random.h"
+#include "platform/math/Angles.h"
 #include "platform/math/Quat.h"
 
 namespace {
 
 constexpr int kSoldiers = 40;
-constexpr float kRadToDeg = 57.2957795f;
+using engine::kRadToDeg;
 
 // Soldiers on rings round the player, facing him; none dies, nor does he.
 std::vector<kit::EnemyAI*> Populate(kittest::ArenaWorld& arena) {

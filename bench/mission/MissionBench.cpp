@@ -23,6 +23,7 @@
 #include "kit/player/PlayerController.h"
 #include "kit/weapons/Weapon.h"
 #include "kit/weapons/WeaponInventory.h"
+#include "platform/math/Angles.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
@@ -31,7 +32,7 @@ using missiontest::MissionWorld;
 using G = game::GameConstantsLocal;
 
 constexpr float kInRange = 18;
-constexpr float kRadToDeg = 57.2957795f;
+using engine::kRadToDeg;
 
 // The level running, with every soldier and the player too tough to die and time to
 // spare, so the frame stays the same however long it is measured.

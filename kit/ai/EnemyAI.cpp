@@ -12,6 +12,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/math/Angles.h"
 #include "platform/math/Quat.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -22,7 +23,7 @@ namespace {
 
 using engine::Vec3;
 
-constexpr float kRadToDeg = 57.2957795f;
+using engine::kRadToDeg;
 // Chest height of a soldier fought by another, as a share of his eye height.
 constexpr float kChestShare = 0.8f;
 // Footsteps are heard from a player moving faster than this, standing.

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "kit/core/PhysicsLayers.h"
 #include "kit/damage/DamageListener.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/EnumNames.h"
@@ -41,7 +42,7 @@ class EnemyAI : public engine::Behaviour, public DamageListener {
   // Perception.
   float sightRange = 40;
   float fieldOfView = 120;  // the whole cone, degrees
-  int sightMask = engine::LayerMask::Of({0, 11, 13, 20});
+  int sightMask = engine::LayerMask::Of({layers::kProps, layers::kPlayer, layers::kCharacters, layers::kPlayerSecond});
   float eyeHeight = 1.6f;
   float listenRange = 12;
   // Seconds a noise keeps it looking that way.

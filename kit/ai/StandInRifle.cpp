@@ -1,6 +1,7 @@
 #include "kit/ai/StandInRifle.h"
 
 #include "kit/ai/EnemyAI.h"
+#include "kit/core/PhysicsLayers.h"
 #include "kit/damage/DamageReceiver.h"
 #include "kit/damage/HitLocationReceiver.h"
 #include "kit/damage/LeanCollider.h"
@@ -16,9 +17,6 @@ namespace {
 
 using engine::Vec3;
 
-constexpr int kPlayerLayer = 11;
-constexpr int kSecondPlayerLayer = 20;
-constexpr int kCharacterLayer = 13;
 // Closer than this the shot goes straight at the sighting.
 constexpr float kPointBlank = 2.5f;
 
@@ -36,12 +34,12 @@ void Damage(EnemyAI& ai, engine::SceneObject& hit, float amount) {
   engine::Transform* attacker = &ai.transform();
   Vec3 from = attacker->position();
   switch (hit.layer) {
-    case kPlayerLayer:
-    case kSecondPlayerLayer:
+    case layers::kPlayer:
+    case layers::kPlayerSecond:
       if (auto* player = hit.GetComponent<PlayerController>()) player->TakeDamage(amount, attacker, false);
       if (auto* lean = hit.GetComponent<LeanCollider>()) lean->TakeDamage(amount);
       break;
-    case kCharacterLayer:
+    case layers::kCharacters:
       if (auto* receiver = hit.GetComponent<DamageReceiver>()) receiver->TakeDamage(amount, {}, from, attacker, false, false);
       if (auto* part = hit.GetComponent<HitLocationReceiver>()) part->TakeDamage(amount, {}, from, attacker, false, false);
       break;

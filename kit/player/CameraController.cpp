@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/TypeRegistry.h"
+#include "platform/math/Angles.h"
 #include "platform/math/Quat.h"
 #include "platform/render/Camera.h"
 
@@ -12,9 +13,7 @@ namespace kit {
 using engine::Quat;
 using engine::Vec3;
 
-namespace {
-constexpr float kRadToDeg = 57.29577951f;
-}  // namespace
+using engine::kRadToDeg;
 
 ENGINE_DEFINE_COMPONENT(CameraController, engine::Behaviour)
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/core/PhysicsLayers.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/math/Angles.h"
 #include "platform/math/Quat.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"
@@ -13,6 +15,7 @@
 
 namespace kit {
 
+using engine::kDegToRad;
 using engine::Vec3;
 
 namespace {
@@ -20,7 +23,6 @@ namespace {
 // The capsule is kept this far from what it touches, so no sweep starts inside a wall.
 constexpr float kSkin = 0.02f;
 constexpr int kSlideIterations = 4;
-constexpr float kDegToRad = 0.01745329252f;
 // Below a ceiling's normal.
 constexpr float kCeilingNormalY = -0.5f;
 // Swimmers float with the eye this far above the surface, and may climb out from there.
@@ -81,7 +83,7 @@ void PlayerBody::Reflect(engine::TypeBuilder<PlayerBody>& t) {
 }
 
 // The player's own colliders (its layers) are never in its way.
-PlayerBody::PlayerBody() : collisionMask(~engine::LayerMask::Of({11, 20})) {}
+PlayerBody::PlayerBody() : collisionMask(~engine::LayerMask::Of({layers::kPlayer, layers::kPlayerSecond})) {}
 
 void PlayerBody::OnStart() {
   capsule_ = GetComponent<engine::CapsuleCollider>();

@@ -1,5 +1,6 @@
 #include "kit/weapons/PlayerWeaponHitHandler.h"
 
+#include "kit/core/PhysicsLayers.h"
 #include "kit/damage/DamageReceiver.h"
 #include "kit/damage/HitLocationReceiver.h"
 #include "kit/player/CameraController.h"
@@ -17,9 +18,6 @@
 namespace kit {
 
 namespace {
-
-constexpr int kPropsLayer = 0;
-constexpr int kCharactersLayer = 13;
 
 // Keeps active() right however OnHit ends, and for hits inside hits (a blast set off).
 class ActiveScope {
@@ -69,9 +67,9 @@ void PlayerWeaponHitHandler::OnHit(const engine::RaycastHit& hit, engine::Vec3 d
     body->AddForceAtPosition(direction * weapon->force, hit.point, engine::ForceMode::Impulse);
   }
   engine::SceneObject& object = collider->gameObject();
-  if (object.layer == kCharactersLayer) {
+  if (object.layer == layers::kCharacters) {
     HitCharacter(hit, direction, secondCast, weapon);
-  } else if (object.layer == kPropsLayer) {
+  } else if (object.layer == layers::kProps) {
     HitProp(object, weapon ? weapon->damage : 0);
   }
   if (impactEffect) impactEffect(hit, meleeAttack);

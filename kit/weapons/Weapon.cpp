@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "kit/core/PhysicsLayers.h"
 #include "kit/input/InputComponent.h"
 #include "kit/player/CameraController.h"
 #include "kit/player/PlayerController.h"
@@ -83,7 +84,7 @@ void Weapon::Reflect(engine::TypeBuilder<Weapon>& t) {
       .Op("ApplySilencer", &Weapon::ApplySilencer);
 }
 
-Weapon::Weapon() : hitMask(~engine::LayerMask::Of({11, 20})) {}
+Weapon::Weapon() : hitMask(~engine::LayerMask::Of({layers::kPlayer, layers::kPlayerSecond})) {}
 
 void Weapon::OnEnable() { StartSequence("upgrades", UpgradeLater()); }
 

@@ -1,14 +1,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/Angles.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
 
 namespace engine {
-namespace {
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
-}  // namespace
 
 float Vec3::Angle(Vec3 a, Vec3 b) {
   float denom = a.Length() * b.Length();

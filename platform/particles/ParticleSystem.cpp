@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/engine/TypeRegistry.h"
+#include "platform/math/Angles.h"
 #include "platform/math/Quat.h"
 
 namespace engine {
@@ -149,7 +150,7 @@ Particle ParticleSystem::MakeParticle() {
     float r = std::sqrt(Uniform(0, 1));
     float angle = Uniform(0, 2 * std::numbers::pi_v<float>);
     Vec3 disc(r * std::cos(angle), r * std::sin(angle), 0);
-    float spread = std::tan(std::clamp(shapeAngle, 0.0f, 89.0f) * std::numbers::pi_v<float> / 180);
+    float spread = std::tan(std::clamp(shapeAngle, 0.0f, 89.0f) * kDegToRad);
     from = disc * shapeRadius;
     direction = Vec3(disc.x * spread, disc.y * spread, 1).Normalized();
   }
