@@ -13,6 +13,7 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderEntry.h"
+#include "platform/physics/PairFilter.h"
 #include "platform/physics/PhysicsPose.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -95,8 +96,9 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                      configuration_.get());
   ghostPairs_ = std::make_unique<btGhostPairCallback>();
+  pairFilter_ = std::make_unique<PairFilter>();
   broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(ghostPairs_.get());
-  broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter_);
+  broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
   world_->setGravity(ToBt(gravity_));
   // Static colliders sleep and have their bounds updated when they move, so a step
   // costs nothing for the scenery.

@@ -10,7 +10,6 @@
 #include "platform/math/Vec3.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/physics/PairFilter.h"
 #include "platform/physics/QueryTriggerInteraction.h"
 #include "platform/physics/RaycastHit.h"
 
@@ -31,6 +30,7 @@ class Rigidbody;
 class SceneObject;
 struct BodyEntry;
 struct ColliderEntry;
+class PairFilter;
 struct QueryFilter;
 
 // One engine's Bullet world. The program (or a test) keeps one beside its engine:
@@ -145,7 +145,7 @@ class PhysicsWorld final : public EngineSubsystem {
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::unique_ptr<btGhostPairCallback> ghostPairs_;
-  PairFilter pairFilter_;
+  std::unique_ptr<PairFilter> pairFilter_;  // kept here so no Bullet header leaves the piece
   ContactTracker contacts_;
   std::vector<std::unique_ptr<ColliderEntry>> colliders_;
   std::vector<std::unique_ptr<BodyEntry>> bodies_;
