@@ -38,12 +38,16 @@ Found FindOperation(SceneObject& target, const std::string& operation, const nlo
       return found;
     }
   }
+  // "Type.Operation" looks only at components of that type (or below it).
+  const TypeInfo* wanted = nullptr;
+  if (!typeName.empty()) {
+    wanted = TypeRegistry::Instance().Find(typeName);
+    if (!wanted) return found;
+  }
+  auto skipped = [wanted](const TypeInfo& type) { return wanted && !type.IsA(*wanted); };
   for (auto& c : target.components()) {
     const TypeInfo& type = c->GetType();
-    if (!typeName.empty()) {
-      const TypeInfo* wanted = TypeRegistry::Instance().Find(typeName);
-      if (!wanted || !type.IsA(*wanted)) continue;
-    }
+    if (skipped(type)) continue;
     if (const OperationInfo* op = type.FindOperation(opName, &found.owner, &argument)) {
       found.component = c.get();
       found.op = op;
@@ -53,10 +57,7 @@ Found FindOperation(SceneObject& target, const std::string& operation, const nlo
   // As editors' events do, a wired call may also set a field by name ("statu").
   for (auto& c : target.components()) {
     const TypeInfo& type = c->GetType();
-    if (!typeName.empty()) {
-      const TypeInfo* wanted = TypeRegistry::Instance().Find(typeName);
-      if (!wanted || !type.IsA(*wanted)) continue;
-    }
+    if (skipped(type)) continue;
     if (const FieldInfo* field = type.FindField(opName, &found.owner)) {
       found.component = c.get();
       found.field = field;
