@@ -194,6 +194,8 @@ void Engine::Deactivate(SceneObject& o) {
 }
 
 void Engine::EnableComponent(Component& c) {
+  // "At creation" comes before "when enabled", and nothing retired is enabled again.
+  assert(c.created_ && !c.destroying_ && !c.enableCalled_);
   c.enableCalled_ = true;
   c.OnEnable();
   if (auto* b = dynamic_cast<Behaviour*>(&c); b && !b->started_ && !b->startQueued_) {
@@ -203,6 +205,7 @@ void Engine::EnableComponent(Component& c) {
 }
 
 void Engine::DisableComponent(Component& c) {
+  assert(c.enableCalled_ && "OnDisable without OnEnable");
   c.enableCalled_ = false;
   c.OnDisable();
 }
@@ -246,6 +249,7 @@ void Engine::RunStarts() {
       waiting.push_back(b);
       continue;
     }
+    assert(!b->started_ && "a behaviour starts once");
     b->started_ = true;
     b->startQueued_ = false;
     if (b->GetType().hasStart) b->OnStart();
@@ -331,6 +335,8 @@ void Engine::DestroyNow(SceneObject& object, bool sceneTeardown) {
   }
   for (SceneObject* o : subtree) {
     o->ReleaseId();
+    // Every live object sits in the table at its slot until it is retired here.
+    assert(o->slot_ < objects_.size() && objects_[o->slot_].get() == o);
     if (o->slot_ < objects_.size() && objects_[o->slot_].get() == o) {
       graveyard_.push_back(std::move(objects_[o->slot_]));
     }

@@ -1,5 +1,6 @@
 #include "platform/engine/Object.h"
 
+#include <cassert>
 #include <vector>
 
 namespace engine {
@@ -32,6 +33,7 @@ Object::Object() {
     index = static_cast<uint32_t>(t.slots.size());
     t.slots.emplace_back();
   }
+  assert(t.slots[index].object == nullptr && "a free slot still holds an object");
   t.slots[index].object = this;
   id_ = {index, t.slots[index].generation};
 }
@@ -42,6 +44,8 @@ void Object::ReleaseId() {
   if (id_.index == 0) return;
   Table& t = Objects();
   Slot& slot = t.slots[id_.index];
+  // The table and the object agree, or some handle already reads a stranger.
+  assert(slot.object == this && slot.generation == id_.generation);
   slot.object = nullptr;
   ++slot.generation;
   t.freeList.push_back(id_.index);

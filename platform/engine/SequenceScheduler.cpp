@@ -1,6 +1,7 @@
 #include "platform/engine/SequenceScheduler.h"
 
 #include <algorithm>
+#include <cassert>
 #include <exception>
 
 #include "platform/engine/Behaviour.h"
@@ -43,11 +44,14 @@ SequenceHandle SequenceScheduler::Start(Behaviour* owner, std::string name, Sequ
 }
 
 void SequenceScheduler::Run(Entry& entry) {
+  // A coroutine is resumed only while suspended: never from inside itself, never ended.
+  assert(!entry.running && !entry.stopped && entry.handle && !entry.handle.done());
   uint64_t id = entry.id;
   entry.running = true;
   entry.handle.resume();
   // The vector may have grown while the sequence ran; find the entry again.
   Entry* e = FindEntry(id);
+  assert(e && "a running sequence's entry is never compacted away");
   e->running = false;
   auto& promise = e->handle.promise();
   if (promise.error) {
