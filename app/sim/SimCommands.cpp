@@ -1,9 +1,7 @@
 #include "SimCommands.h"
 
-#include "game/mission/MissionCommands.h"
-#include "kit/damage/KitDamageTypes.h"
-#include "kit/player/KitPlayerTypes.h"
-#include "kit/weapons/KitWeaponsTypes.h"
+#include "game/scenario/MissionCommands.h"
+#include "kit/scenario/KitCommands.h"
 #include "platform/scenariocommands/PlatformCommands.h"
 
 void RegisterSimCommands() {

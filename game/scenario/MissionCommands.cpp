@@ -1,4 +1,4 @@
-#include "game/mission/MissionCommands.h"
+#include "game/scenario/MissionCommands.h"
 
 #include <string>
 #include <vector>

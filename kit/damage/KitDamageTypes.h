@@ -6,8 +6,4 @@ namespace kit {
 // name them.
 void RegisterKitDamageTypes();
 
-// Adds the scenario test levers "kill enemies", "kill victims" and the generic
-// "expect count".
-void RegisterKitDamageCommands();
-
 }  // namespace kit

@@ -6,8 +6,4 @@ namespace kit {
 // scripts can name them.
 void RegisterKitPlayerTypes();
 
-// Adds the scenario commands that drive the player: "player aim", "player move" and
-// "damage player".
-void RegisterKitPlayerCommands();
-
 }  // namespace kit

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "kit/damage/DamageReceiver.h"
-#include "kit/damage/KitDamageTypes.h"
 #include "kit/player/PlayerController.h"
+#include "kit/scenario/KitCommands.h"
 #include "platform/engine/TypeInfo.h"
 #include "platform/scenario/ScenarioArgs.h"
 #include "platform/scenario/ScenarioContext.h"

@@ -1,10 +1,10 @@
 #include <string>
 
 #include "kit/player/PlayerController.h"
-#include "kit/player/ScenarioPlayer.h"
+#include "kit/scenario/KitCommands.h"
+#include "kit/scenario/ScenarioPlayer.h"
 #include "kit/weapons/Weapon.h"
 #include "kit/weapons/WeaponInventory.h"
-#include "kit/weapons/KitWeaponsTypes.h"
 #include "platform/scenario/ScenarioArgs.h"
 #include "platform/scenario/ScenarioContext.h"
 #include "platform/scenario/ScenarioError.h"

@@ -6,7 +6,4 @@ namespace kit {
 // scene files and scripts can name them.
 void RegisterKitWeaponsTypes();
 
-// Adds the scenario commands "player fire" and "player weapon".
-void RegisterKitWeaponsCommands();
-
 }  // namespace kit

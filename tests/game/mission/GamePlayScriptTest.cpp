@@ -5,8 +5,8 @@
 
 #include "ArenaWorld.h"
 #include "MissionScene.h"
-#include "game/mission/MissionCommands.h"
-#include "kit/damage/KitDamageTypes.h"
+#include "game/scenario/MissionCommands.h"
+#include "kit/scenario/KitCommands.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "platform/scenariocommands/PlatformCommands.h"
 #include "platform/scenefile/JsonSceneLoader.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ArenaWorld.h"
-#include "kit/damage/KitDamageTypes.h"
+#include "kit/scenario/KitCommands.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "platform/scenefile/JsonSceneLoader.h"
 #include "tests/platform/prefs/TempFolder.h"
