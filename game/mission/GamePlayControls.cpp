@@ -18,7 +18,7 @@
 #include "platform/math/Quat.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/Application.h"
-#include "platform/settings/SettingKeys.h"
+#include "game/core/SettingKeys.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -169,7 +169,7 @@ void GamePlay::OnClickRate() {
   PlayButtonClick();
   scene::SetActive(ratePanel, false);
   // Never offered again only once the page has really opened.
-  if (engine::Application::OpenSettingUrl(engine::settingkeys::kStorePage))
+  if (engine::Application::OpenSettingUrl(settingkeys::kStorePage))
     PlayerPrefs::SetInt(prefkeys::kClickRateUS, 1);
 }
 
