@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "game/core/GameConstantsLocal.h"
 #include "game/core/PrefKeys.h"
 #include "game/mission/Cutscene.h"
 #include "game/mission/GamePlay.h"
 #include "game/mission/SceneSwitches.h"
+#include "kit/input/InputComponent.h"
 #include "kit/player/PlayerController.h"
 #include "kit/weapons/WeaponInventory.h"
 #include "platform/engine/AsyncOperation.h"
@@ -137,6 +139,33 @@ void GamePlay::OnClickGunButton(int GunIndex) {
   if (playerWeapons) playerWeapons->SelectWeapon(GunIndex + kFirstGunPosition);
   scene::SetActive(selectGunPanel, false);
   ResumePlay();
+}
+
+void GamePlay::ReadGunKeys() {
+  kit::InputComponent* in = fpsPlayer ? fpsPlayer->input.Get() : nullptr;
+  engine::SceneObject* buttons = GunButtons();
+  if (!in || !buttons || !fpsPlayer->inPlay() || buttons->childCount() < 2) return;
+  const int guns = static_cast<int>(buttons->childCount()) - 2;
+  // Only guns the player owns: the gun panel's buttons say which.
+  auto owned = [&](int gun) {
+    auto* b = gun >= 0 && gun < guns ? buttons->GetChild(static_cast<size_t>(gun))->GetComponent<engine::Button>()
+                                     : nullptr;
+    return b && b->interactable;
+  };
+  int wanted = std::exchange(in->selectWeaponPress, 0) - 1;
+  const int step = (std::exchange(in->nextWeaponPress, false) ? 1 : 0) - (std::exchange(in->previousWeaponPress, false) ? 1 : 0);
+  if (step != 0) {
+    for (int k = 1; k <= guns; ++k) {
+      int gun = ((selectedWeaponIndex + step * k) % guns + guns) % guns;
+      if (owned(gun)) {
+        wanted = gun;
+        break;
+      }
+    }
+  }
+  if (!owned(wanted) || (wanted == selectedWeaponIndex && !knifeEnable)) return;
+  if (knifeEnable) OnClickKnifeButton();
+  OnClickGunButton(wanted);
 }
 
 void GamePlay::OnClickGunSelectionBack() {
