@@ -10,7 +10,10 @@ data_dir="${COMMANDO_DATA_DIR:-}"
 data_args=()
 [ -n "$data_dir" ] && data_args=(--data-dir "$data_dir")
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  exec ./build/default/app/game/commando "${data_args[@]}" --scene "${COMMANDO_SCENE:-Showcase}" "$@"
+  # The game starts at the splash (build index 0); COMMANDO_SCENE or --scene picks another.
+  scene_args=()
+  [ -n "${COMMANDO_SCENE:-}" ] && scene_args=(--scene "$COMMANDO_SCENE")
+  exec ./build/default/app/game/commando "${data_args[@]}" "${scene_args[@]}" "$@"
 fi
 echo "No display here: playing the headless demo instead (commando-sim)."
 demo_dir="${data_dir:-$(mktemp -d)}"

@@ -9,6 +9,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <utility>
 
 #include "app/common/CommonOptions.h"
 #include "app/common/GameStartup.h"
@@ -33,6 +34,7 @@ struct Options : CommonOptions {
   std::string scene = "0";
   std::optional<std::string> screenshot;
   int frames = 1;
+  std::optional<std::string> replay;
 };
 
 class UsageError : public std::runtime_error {
@@ -75,6 +77,13 @@ int Run(const Options& options, const char* argv0) {
     window.screenshot = *options.screenshot;
     window.frames = options.frames;
   }
+  if (options.replay) {
+    try {
+      window.replay = engine::InputReplay::Load(*options.replay);
+    } catch (const std::runtime_error& e) {
+      throw UsageError(std::string("--replay ") + e.what());
+    }
+  }
 
   auto store = engine::PreferenceStore::Open(startup.dataDir);
   engine::PlayerPrefs::Bind(store.get());
@@ -86,7 +95,7 @@ int Run(const Options& options, const char* argv0) {
     game.scenes().SetLoader(&loader);
     game.scenes().SetBuildList(startup.buildList);
     game.scenes().LoadSceneNow(SceneIndex(options.scene, game.scenes()));
-    exitCode = engine::GameWindow::Run(game, &runtime.audio(), window);
+    exitCode = engine::GameWindow::Run(game, &runtime.audio(), std::move(window));
   }
   engine::PlayerPrefs::Bind(nullptr);
   return exitCode;
@@ -106,6 +115,9 @@ int main(int argc, char** argv) {
   app.add_option("--frames", options.frames, "Frames to render before the screenshot (default 1)")
       ->check(CLI::PositiveNumber)
       ->needs(shot);
+  app.add_option("--replay", options.replay,
+                 "Play the input recorded in this file into the window (see platform/backend/sdl/InputReplay.h)")
+      ->check(CLI::ExistingFile);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -4,7 +4,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/Application.h"
-#include "platform/settings/SettingKeys.h"
+#include "game/core/SettingKeys.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ void PrivacyPolicy::Accept() {
 void PrivacyPolicy::Later() { ShowPanel(false); }
 
 void PrivacyPolicy::PrivacyPolicyRedirection() {
-  engine::Application::OpenSettingUrl(engine::settingkeys::kPrivacyPolicy);
+  engine::Application::OpenSettingUrl(settingkeys::kPrivacyPolicy);
 }
 
 void PrivacyPolicy::ShowPanel(bool shown) {

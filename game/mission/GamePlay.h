@@ -265,6 +265,8 @@ class GamePlay : public engine::Behaviour {
   void BeginClosing(const engine::Ref<engine::AudioSource>& voice, const engine::Ref<engine::SceneObject>& objects);
   void ReloadAfterOpening();
   engine::SceneObject* GunButtons() const;
+  // Number keys and Shift with the wheel choose among the guns the player owns.
+  void ReadGunKeys();
 
   engine::Sequence WaitForLevelClearedScreen();
   engine::Sequence WaitForLevelFailedScreen();

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "game/core/GameConstantsLocal.h"
 #include "game/core/PrefKeys.h"
 #include "game/mission/Cutscene.h"
 #include "game/mission/GamePlay.h"
 #include "game/mission/SceneSwitches.h"
+#include "kit/input/InputComponent.h"
 #include "kit/player/PlayerController.h"
 #include "kit/weapons/WeaponInventory.h"
 #include "platform/engine/AsyncOperation.h"
@@ -18,7 +20,7 @@
 #include "platform/math/Quat.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/Application.h"
-#include "platform/settings/SettingKeys.h"
+#include "game/core/SettingKeys.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -139,6 +141,33 @@ void GamePlay::OnClickGunButton(int GunIndex) {
   ResumePlay();
 }
 
+void GamePlay::ReadGunKeys() {
+  kit::InputComponent* in = fpsPlayer ? fpsPlayer->input.Get() : nullptr;
+  engine::SceneObject* buttons = GunButtons();
+  if (!in || !buttons || !fpsPlayer->inPlay() || buttons->childCount() < 2) return;
+  const int guns = static_cast<int>(buttons->childCount()) - 2;
+  // Only guns the player owns: the gun panel's buttons say which.
+  auto owned = [&](int gun) {
+    auto* b = gun >= 0 && gun < guns ? buttons->GetChild(static_cast<size_t>(gun))->GetComponent<engine::Button>()
+                                     : nullptr;
+    return b && b->interactable;
+  };
+  int wanted = std::exchange(in->selectWeaponPress, 0) - 1;
+  const int step = (std::exchange(in->nextWeaponPress, false) ? 1 : 0) - (std::exchange(in->previousWeaponPress, false) ? 1 : 0);
+  if (step != 0) {
+    for (int k = 1; k <= guns; ++k) {
+      int gun = ((selectedWeaponIndex + step * k) % guns + guns) % guns;
+      if (owned(gun)) {
+        wanted = gun;
+        break;
+      }
+    }
+  }
+  if (!owned(wanted) || (wanted == selectedWeaponIndex && !knifeEnable)) return;
+  if (knifeEnable) OnClickKnifeButton();
+  OnClickGunButton(wanted);
+}
+
 void GamePlay::OnClickGunSelectionBack() {
   PlayButtonClick();
   scene::SetActive(selectGunPanel, false);
@@ -169,7 +198,7 @@ void GamePlay::OnClickRate() {
   PlayButtonClick();
   scene::SetActive(ratePanel, false);
   // Never offered again only once the page has really opened.
-  if (engine::Application::OpenSettingUrl(engine::settingkeys::kStorePage))
+  if (engine::Application::OpenSettingUrl(settingkeys::kStorePage))
     PlayerPrefs::SetInt(prefkeys::kClickRateUS, 1);
 }
 

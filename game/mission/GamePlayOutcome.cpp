@@ -79,6 +79,7 @@ void UnlockMode(Mode mode) {
 void GamePlay::OnUpdate() {
   if (isEnd) return;
   const Mode mode = G::SelectedMode;
+  ReadGunKeys();
 
   if (playerHealthBar && fpsPlayer) {
     const float span = playerMaxHitPoints - kDownAt;

@@ -214,7 +214,8 @@ void LevelTable::WriteRunState(const LevelSetup& setup) {
 
 std::string LevelTable::TimerText(float timeSeconds) {
   long minutes = std::lround(std::floor(timeSeconds / 60));
-  long seconds = std::lround(std::fmod(timeSeconds, 60.0f));
+  // Whole seconds gone down, as a clock shows them: never ":60".
+  long seconds = std::lround(std::floor(std::fmod(timeSeconds, 60.0f)));
   char text[32];
   std::snprintf(text, sizeof text, "%02ld:%02ld", minutes, seconds);
   return text;

@@ -1,7 +1,9 @@
 #include "game/mission/TextTyper.h"
 
+#include <cmath>
 #include <string_view>
 
+#include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace game {
@@ -60,6 +62,7 @@ bool TextTyper::IsTyping() const { return IsSequenceRunning(kTyping); }
 engine::Sequence TextTyper::TypeText() {
   if (textComp) textComp->text.clear();
   const std::string text = message;
+  const long long pause = std::llround(static_cast<double>(letterPause) * 1e6);
   std::string_view rest = text;
   while (!rest.empty()) {
     Character c = NextCharacter(rest);
@@ -69,7 +72,14 @@ engine::Sequence TextTyper::TypeText() {
     for (int unit = 0; unit < c.units; ++unit) {
       if (typeSound && !typeSound->isPlaying()) typeSound->PlayOneShot(typeClip);
       if (unit == 0 && textComp) textComp->text.append(c.bytes);
-      co_await engine::WaitForSeconds{letterPause};
+      // Game time while the game runs; real time while a panel holds the clock at 0,
+      // so the objective behind it is read as it types rather than frozen on a letter.
+      // Counted in whole microseconds, as the engine's clocks are, so waits come out exact.
+      for (long long waited = 0; waited < pause;) {
+        co_await engine::NextFrame{};
+        waited += std::llround(
+            (engine::Time::timeScale() > 0 ? engine::Time::deltaTime() : engine::Time::unscaledDeltaTime()) * 1e6);
+      }
     }
   }
 }

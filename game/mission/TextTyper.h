@@ -11,7 +11,8 @@
 namespace game {
 
 // Writes a text into the label on its object one character at a time, with a typing
-// sound. The pauses are in scaled time, so typing holds while the game is paused.
+// sound. The pauses are in game time while the game runs (slow motion slows them) and
+// in real time while it is paused, so a text behind a pausing panel types readably.
 class TextTyper : public engine::Behaviour {
   ENGINE_COMPONENT(TextTyper)
  public:

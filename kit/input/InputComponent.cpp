@@ -5,7 +5,6 @@
 
 namespace kit {
 
-using engine::InputAction;
 
 ENGINE_DEFINE_COMPONENT(InputComponent, engine::Component)
 
@@ -18,6 +17,7 @@ void InputComponent::Reflect(engine::TypeBuilder<InputComponent>& t) {
       .Field("fireHold", &InputComponent::fireHold)
       .Field("zoomPress", &InputComponent::zoomPress)
       .Field("zoomHold", &InputComponent::zoomHold)
+      .Field("zoomStep", &InputComponent::zoomStep)
       .Field("reloadPress", &InputComponent::reloadPress)
       .Field("jumpPress", &InputComponent::jumpPress)
       .Field("runHold", &InputComponent::runHold)
@@ -26,6 +26,7 @@ void InputComponent::Reflect(engine::TypeBuilder<InputComponent>& t) {
       .Field("leanLeftHold", &InputComponent::leanLeftHold)
       .Field("leanRightHold", &InputComponent::leanRightHold)
       .Field("usePress", &InputComponent::usePress)
+      .Field("grenadePress", &InputComponent::grenadePress)
       .Field("nextWeaponPress", &InputComponent::nextWeaponPress)
       .Field("previousWeaponPress", &InputComponent::previousWeaponPress)
       .Field("selectWeaponPress", &InputComponent::selectWeaponPress);
@@ -34,8 +35,8 @@ void InputComponent::Reflect(engine::TypeBuilder<InputComponent>& t) {
 
 bool InputComponent::Pressed(const engine::Input& input, InputAction action) {
   uint64_t bit = uint64_t{1} << static_cast<int>(action);
-  if (input.GetButton(action)) heldNow_ |= bit;
-  if (input.GetButtonDown(action)) pressedNow_ |= bit;
+  if (input.GetButton(ActionId(action))) heldNow_ |= bit;
+  if (input.GetButtonDown(ActionId(action))) pressedNow_ |= bit;
   // A device's press edge lasts one frame where the loop owner begins frames; a script's
   // hold shows as a fresh hold. Either counts once.
   return ((heldNow_ & bit) && !(heldBefore_ & bit)) || ((pressedNow_ & bit) && !(pressedBefore_ & bit));
@@ -43,28 +44,31 @@ bool InputComponent::Pressed(const engine::Input& input, InputAction action) {
 
 void InputComponent::Poll(const engine::Input& input) {
   heldNow_ = pressedNow_ = 0;
-  moveX = input.GetAxis(engine::InputAxis::MoveX);
-  moveY = input.GetAxis(engine::InputAxis::MoveY);
-  lookX = input.GetAxis(engine::InputAxis::LookX);
-  lookY = input.GetAxis(engine::InputAxis::LookY);
+  auto held = [&](InputAction a) { return input.GetButton(ActionId(a)); };
+  moveX = input.Pair(ActionId(InputAction::MoveRight), ActionId(InputAction::MoveLeft));
+  moveY = input.Pair(ActionId(InputAction::MoveForward), ActionId(InputAction::MoveBack));
+  lookX = input.LookX(ActionId(InputAction::LookRight), ActionId(InputAction::LookLeft));
+  lookY = input.LookY(ActionId(InputAction::LookUp), ActionId(InputAction::LookDown));
   firePress = Pressed(input, InputAction::Fire);
-  fireHold = input.GetButton(InputAction::Fire);
+  fireHold = held(InputAction::Fire);
   zoomPress = Pressed(input, InputAction::Zoom);
-  zoomHold = input.GetButton(InputAction::Zoom);
+  zoomHold = held(InputAction::Zoom);
+  zoomStep = (Pressed(input, InputAction::ZoomIn) ? 1 : 0) - (Pressed(input, InputAction::ZoomOut) ? 1 : 0);
   reloadPress = Pressed(input, InputAction::Reload);
   jumpPress = Pressed(input, InputAction::Jump);
-  runHold = input.GetButton(InputAction::Run);
+  runHold = held(InputAction::Run);
   crouchPress = Pressed(input, InputAction::Crouch);
   pronePress = Pressed(input, InputAction::Prone);
-  leanLeftHold = input.GetButton(InputAction::LeanLeft);
-  leanRightHold = input.GetButton(InputAction::LeanRight);
+  leanLeftHold = held(InputAction::LeanLeft);
+  leanRightHold = held(InputAction::LeanRight);
   usePress = Pressed(input, InputAction::Use);
+  grenadePress = Pressed(input, InputAction::Grenade);
   nextWeaponPress = Pressed(input, InputAction::NextWeapon);
   previousWeaponPress = Pressed(input, InputAction::PreviousWeapon);
   selectWeaponPress = 0;
-  const InputAction slots[] = {InputAction::Weapon1, InputAction::Weapon2, InputAction::Weapon3, InputAction::Weapon4};
-  for (int i = 0; i < 4; ++i) {
-    if (Pressed(input, slots[i]) && selectWeaponPress == 0) selectWeaponPress = i + 1;
+  for (int i = 0; i < kWeaponKeys; ++i) {
+    auto key = static_cast<InputAction>(static_cast<int>(InputAction::Weapon1) + i);
+    if (Pressed(input, key) && selectWeaponPress == 0) selectWeaponPress = i + 1;
   }
   heldBefore_ = heldNow_;
   pressedBefore_ = pressedNow_;
@@ -73,7 +77,8 @@ void InputComponent::Poll(const engine::Input& input) {
 void InputComponent::Clear() {
   moveX = moveY = lookX = lookY = 0;
   firePress = fireHold = zoomPress = zoomHold = reloadPress = jumpPress = runHold = false;
-  crouchPress = pronePress = leanLeftHold = leanRightHold = usePress = false;
+  crouchPress = pronePress = leanLeftHold = leanRightHold = usePress = grenadePress = false;
+  zoomStep = 0;
   nextWeaponPress = previousWeaponPress = false;
   selectWeaponPress = 0;
 }

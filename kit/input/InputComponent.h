@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/engine/Component.h"
-#include "platform/input/InputAction.h"
+#include "kit/input/InputAction.h"
 
 namespace engine {
 class Input;
@@ -28,18 +28,20 @@ class InputComponent : public engine::Component {
   bool fireHold = false;
   bool zoomPress = false;
   bool zoomHold = false;
+  // A step of a sniper's extra zoom this frame: 1 in, -1 out, 0 none.
+  int zoomStep = 0;
   bool reloadPress = false;
   bool jumpPress = false;
-  // The input bindings have no run action yet: scripts and bots set this.
   bool runHold = false;
   bool crouchPress = false;
   bool pronePress = false;
   bool leanLeftHold = false;
   bool leanRightHold = false;
   bool usePress = false;
+  bool grenadePress = false;
   bool nextWeaponPress = false;
   bool previousWeaponPress = false;
-  // Position of a weapon asked for by a number key this frame, 0 for none.
+  // The number key (1 to 9) pressed this frame to ask for a weapon, 0 for none.
   int selectWeaponPress = 0;
 
   // Reads one frame of devices and script actions.
@@ -48,7 +50,7 @@ class InputComponent : public engine::Component {
   void Clear();
 
  private:
-  bool Pressed(const engine::Input& input, engine::InputAction action);
+  bool Pressed(const engine::Input& input, InputAction action);
   // Held state of every action at the last poll: a press is a fresh hold (or a device's
   // press edge), so a script that holds an action presses it once.
   uint64_t heldBefore_ = 0;

@@ -24,6 +24,7 @@ void PlayerController::Reflect(engine::TypeBuilder<PlayerController>& t) {
       .Field("cameraController", &PlayerController::cameraController)
       .Field("weapons", &PlayerController::weapons)
       .Field("body", &PlayerController::body)
+      .Field("crosshair", &PlayerController::crosshair)
       .Field("hitMarker", &PlayerController::hitMarker)
       .Field("hitMarkerTime", &PlayerController::hitMarkerTime)
       .Field("fadeImage", &PlayerController::fadeImage)
@@ -51,10 +52,15 @@ void PlayerController::TakeDamage(float amount, engine::Transform* attacker, boo
 
 void PlayerController::HitMarker() {
   hitMarkerUntil_ = engine::Time::unscaledTime() + hitMarkerTime;
-  if (hitMarker) hitMarker->SetActive(true);
+  if (hitMarker) hitMarker->SetActive(inPlay());
 }
 
 bool PlayerController::hitMarkerShown() const { return engine::Time::unscaledTime() < hitMarkerUntil_; }
+
+bool PlayerController::inPlay() const {
+  const InputComponent* in = input.Get();
+  return !dead && !paused && engine::Time::timeScale() > 0 && in && in->enabled();
+}
 
 void PlayerController::Die() {
   dead = true;
@@ -85,7 +91,10 @@ engine::Sequence PlayerController::DeathFade() {
 }
 
 void PlayerController::OnUpdate() {
-  if (hitMarker && hitMarker->activeSelf() && !hitMarkerShown()) hitMarker->SetActive(false);
+  const bool playing = inPlay();
+  if (playing) engine::Input::Current().RequestPointerLock();
+  if (hitMarker && hitMarker->activeSelf() != (playing && hitMarkerShown())) hitMarker->SetActive(playing && hitMarkerShown());
+  if (crosshair && crosshair->activeSelf() != playing) crosshair->SetActive(playing);
   if (dead && hitPoints > 0) {
     // Hit points given back after death (a revive): the player plays on.
     dead = false;

@@ -36,7 +36,9 @@ class PlayerController : public engine::Behaviour {
   engine::Ref<engine::SceneObject> weapons;
   engine::Ref<PlayerBody> body;
 
-  // Shown for hitMarkerTime real seconds after each hit the player lands.
+  // Shown while the player is in play only: not over a panel, nor once he is down.
+  engine::Ref<engine::SceneObject> crosshair;
+  // Shown for hitMarkerTime real seconds after each hit the player lands, while in play.
   engine::Ref<engine::SceneObject> hitMarker;
   float hitMarkerTime = 0.25f;
   // Darkens the screen on death over fadeTime seconds, then goes a second later.
@@ -59,6 +61,9 @@ class PlayerController : public engine::Behaviour {
   // The hit-time update: the player's shot landed.
   void HitMarker();
   bool hitMarkerShown() const;
+  // Controls reach him: alive, not paused, the clock running. While he is, he asks the
+  // window for the mouse each frame to turn the view.
+  bool inPlay() const;
 
  private:
   void Die();

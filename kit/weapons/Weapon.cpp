@@ -277,10 +277,19 @@ void Weapon::ReadControls() {
   if (wantZoom != zoomed) {
     SetZoom(wantZoom);
   } else if (zoomed && sniper) {
+    StepExtraZoom(std::exchange(in.zoomStep, 0));
     ShowZoom(true);  // the extra-zoom slider may have moved
   }
   bool pull = std::exchange(in.firePress, false);
   if (pull || (!semiAuto && in.fireHold)) Fire();
+}
+
+void Weapon::StepExtraZoom(int steps) {
+  engine::Slider* slider = extraZoomSlider.Get();
+  if (!slider || steps == 0) return;
+  // Zooming in narrows the field of view: the slider's value goes down.
+  float step = (slider->max - slider->min) / kExtraZoomSteps;
+  slider->SetValue(std::clamp(slider->value() - static_cast<float>(steps) * step, slider->min, slider->max));
 }
 
 void Weapon::OnUpdate() {

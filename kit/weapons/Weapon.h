@@ -127,6 +127,9 @@ class Weapon : public engine::Behaviour {
   void OnDisable() override;
 
  private:
+  // Wheel notches from the widest to the narrowest extra zoom.
+  static constexpr int kExtraZoomSteps = 5;
+  void StepExtraZoom(int steps);
   struct Build {
     float range = 0;
     int roundsLeft = 0;

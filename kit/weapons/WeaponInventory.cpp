@@ -5,11 +5,18 @@
 
 #include "kit/input/InputComponent.h"
 #include "kit/player/PlayerController.h"
+#include "kit/weapons/FragGrenadeThrower.h"
 #include "kit/weapons/Weapon.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace kit {
+
+namespace {
+// Seconds a grenade key waits for the grenade to be raised and ready.
+constexpr double kQuickThrowPatience = 2;
+}  // namespace
 
 ENGINE_DEFINE_COMPONENT(WeaponInventory, engine::Behaviour)
 
@@ -20,6 +27,7 @@ void WeaponInventory::Reflect(engine::TypeBuilder<WeaponInventory>& t) {
       .Field("startPosition", &WeaponInventory::startPosition)
       .Field("switchTime", &WeaponInventory::switchTime)
       .Field("switching", &WeaponInventory::switching)
+      .Field("keysSelect", &WeaponInventory::keysSelect)
       .Field("player", &WeaponInventory::player);
   t.Op("SelectWeapon", &WeaponInventory::SelectWeapon).Op("SelectNow", &WeaponInventory::SelectNow);
 }
@@ -119,10 +127,40 @@ engine::Sequence WeaponInventory::Switch(int position) {
 void WeaponInventory::OnUpdate() {
   if (!player || !player->input || player->dead) return;
   InputComponent& in = *player->input;
+  if (std::exchange(in.grenadePress, false)) ThrowGrenade();
+  if (!keysSelect) return;
   int wanted = std::exchange(in.selectWeaponPress, 0);
   if (std::exchange(in.nextWeaponPress, false)) wanted = NextCarried(1);
   if (std::exchange(in.previousWeaponPress, false)) wanted = NextCarried(-1);
   if (wanted > 0) SelectWeapon(wanted);
+}
+
+bool WeaponInventory::ThrowGrenade() {
+  if (IsSequenceRunning("throw")) return false;
+  for (size_t i = 0; i < weapons.size(); ++i) {
+    Weapon* w = weapons[i].Get();
+    auto position = static_cast<int>(i) + 1;
+    if (w && w->GetComponent<FragGrenadeThrower>() && IsSelectable(position)) {
+      StartSequence("throw", QuickThrow(position, currentWeaponIndex));
+      return true;
+    }
+  }
+  return false;
+}
+
+engine::Sequence WeaponInventory::QuickThrow(int grenade, int back) {
+  SelectWeapon(grenade);
+  // Raised, then one throw when it can; a grenade that cannot be thrown gives up.
+  for (double waited = 0; waited < kQuickThrowPatience; waited += engine::Time::deltaTime()) {
+    Weapon* w = currentWeapon.Get();
+    if (!switching && w == WeaponAt(grenade) && w->CanFire()) {
+      w->Fire();
+      co_await engine::WaitForSeconds{w->fireRate};
+      break;
+    }
+    co_await engine::NextFrame{};
+  }
+  if (back > 0 && back != grenade) SelectWeapon(back);
 }
 
 }  // namespace kit

@@ -30,6 +30,9 @@ class WeaponInventory : public engine::Behaviour {
   bool switching = false;
   // Found on the parents when empty.
   engine::Ref<PlayerController> player;
+  // Number keys (key n: position n) and next or previous choose weapons here. Off where
+  // the game chooses instead (the mission knows which guns the player owns).
+  bool keysSelect = true;
 
   // The game's start rule: in the mission it returns the gun index chosen in the garage;
   // every weapon is then carried and the gun at that index + 2 is taken out.
@@ -48,9 +51,13 @@ class WeaponInventory : public engine::Behaviour {
 
   // The inventory of a player (on its weapons object).
   static WeaponInventory* Of(const PlayerController& player);
+  // The grenade key: out with the first carried grenade, one throw, and back to the
+  // weapon in hand before. False without a grenade to throw.
+  bool ThrowGrenade();
 
  private:
   engine::Sequence Switch(int position);
+  engine::Sequence QuickThrow(int grenade, int back);
   int FirstCarried() const;
   int NextCarried(int step) const;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -21,6 +22,7 @@ void Input::SetBindings(InputBindings bindings) {
 void Input::BeginFrame(double frameSeconds) {
   frameSeconds_ = frameSeconds;
   mouseDx_ = mouseDy_ = 0;
+  lockWanted_ = std::exchange(lockRequested_, false);
   for (ActionState& s : actions_) s.pressed = s.released = false;
 }
 
@@ -46,19 +48,31 @@ void Input::AddMouseMotion(float dx, float dy) {
 
 void Input::ReleaseAll() {
   controls_.clear();
-  scriptHeld_.fill(false);
-  scriptAxes_.fill(0);
+  std::fill(scriptHeld_.begin(), scriptHeld_.end(), false);
   Refresh();
 }
 
-void Input::HoldAction(InputAction action, bool down) {
+bool Input::ControlHeld(const InputControl& control) const { return ControlValue(control) >= kButtonThreshold; }
+
+void Input::HoldAction(ActionId action, bool down) {
+  if (action < 0) return;
+  if (static_cast<size_t>(action) >= scriptHeld_.size()) scriptHeld_.resize(static_cast<size_t>(action) + 1, false);
   scriptHeld_[static_cast<size_t>(action)] = down;
   Refresh();
 }
 
-void Input::SetScriptAxis(InputAxis axis, float value) { scriptAxes_[static_cast<size_t>(axis)] = value; }
+bool Input::ScriptHeld(ActionId action) const {
+  return action >= 0 && static_cast<size_t>(action) < scriptHeld_.size() && scriptHeld_[static_cast<size_t>(action)];
+}
+
+const Input::ActionState& Input::state(ActionId a) const {
+  static const ActionState kIdle;
+  if (a < 0 || static_cast<size_t>(a) >= actions_.size()) return kIdle;
+  return actions_[static_cast<size_t>(a)];
+}
 
 float Input::ControlValue(const InputControl& control) const {
+  if (!control.modifier.empty() && !controls_.contains(control.modifier)) return 0;
   auto it = controls_.find(control.StateKey());
   if (it == controls_.end()) return 0;
   float v = it->second;
@@ -71,48 +85,42 @@ float Input::ControlValue(const InputControl& control) const {
   return std::clamp(v, 0.0f, 1.0f);
 }
 
-float Input::DeviceValue(InputAction action) const {
+float Input::DeviceValue(ActionId action) const {
   float best = 0;
   for (const InputControl& c : bindings_.For(action)) best = std::max(best, ControlValue(c));
   return best;
 }
 
-float Input::ActionValue(InputAction action) const {
-  if (scriptHeld_[static_cast<size_t>(action)]) return 1;
+float Input::ActionValue(ActionId action) const {
+  if (ScriptHeld(action)) return 1;
   return DeviceValue(action);
 }
 
+float Input::Pair(ActionId positive, ActionId negative) const {
+  return std::clamp(ActionValue(positive) - ActionValue(negative), -1.0f, 1.0f);
+}
+
+float Input::LookX(ActionId right, ActionId left) const {
+  float padTurn = bindings_.padLookSpeed * static_cast<float>(frameSeconds_);
+  return mouseDx_ * bindings_.lookSensitivity + (ActionValue(right) - ActionValue(left)) * padTurn;
+}
+
+float Input::LookY(ActionId up, ActionId down) const {
+  float padTurn = bindings_.padLookSpeed * static_cast<float>(frameSeconds_);
+  float flip = bindings_.invertLook ? -1.0f : 1.0f;
+  return flip * (-mouseDy_ * bindings_.lookSensitivity + (ActionValue(up) - ActionValue(down)) * padTurn);
+}
+
 void Input::Refresh() {
-  for (int i = 0; i < kInputActionCount; ++i) {
-    auto action = static_cast<InputAction>(i);
-    bool held = ActionValue(action) >= kButtonThreshold;
-    ActionState& s = actions_[static_cast<size_t>(i)];
+  size_t count = std::max(static_cast<size_t>(InputActions::Count()), actions_.size());
+  actions_.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    bool held = ActionValue(static_cast<ActionId>(i)) >= kButtonThreshold;
+    ActionState& s = actions_[i];
     if (held && !s.held) s.pressed = true;
     if (!held && s.held) s.released = true;
     s.held = held;
   }
-}
-
-float Input::GetAxis(InputAxis axis) const {
-  auto pair = [this](InputAction positive, InputAction negative) {
-    return ActionValue(positive) - ActionValue(negative);
-  };
-  float script = scriptAxes_[static_cast<size_t>(axis)];
-  float padTurn = bindings_.padLookSpeed * static_cast<float>(frameSeconds_);
-  float flip = bindings_.invertLook ? -1.0f : 1.0f;
-  switch (axis) {
-    case InputAxis::MoveX:
-      return std::clamp(pair(InputAction::MoveRight, InputAction::MoveLeft) + script, -1.0f, 1.0f);
-    case InputAxis::MoveY:
-      return std::clamp(pair(InputAction::MoveForward, InputAction::MoveBack) + script, -1.0f, 1.0f);
-    case InputAxis::LookX:
-      return mouseDx_ * bindings_.lookSensitivity + pair(InputAction::LookRight, InputAction::LookLeft) * padTurn +
-             script;
-    case InputAxis::LookY:
-      return flip * (-mouseDy_ * bindings_.lookSensitivity + pair(InputAction::LookUp, InputAction::LookDown) * padTurn) +
-             script;
-  }
-  return 0;
 }
 
 }  // namespace engine

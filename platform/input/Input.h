@@ -1,22 +1,24 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
-#include "platform/input/InputAction.h"
+#include "platform/input/InputActions.h"
 #include "platform/input/InputBindings.h"
 #include "platform/input/InputControl.h"
 
 namespace engine {
 
 // Whether the mouse turns the view (captured, hidden) or moves a free pointer over menus.
-// Auto leaves it to the window: captured while no clickable widget is on screen.
+// Auto leaves it to the window: captured while something asks for it each frame
+// (RequestPointerLock) and no panel covers the middle of the screen.
 enum class CursorMode { Auto, Locked, Free };
 
-// The state of the player's controls as the game reads it, one frame at a time.
-// Devices (a window backend) report raw control values; scripts may hold actions and
-// push axes directly, so the game plays the same with no device at all.
+// The state of the player's controls as the game reads it, one frame at a time, by
+// action (the game's names, see InputActions). Devices (a window backend) report raw
+// control values; scripts may hold actions directly, so the game plays the same with no
+// device at all.
 //
 // The loop's owner calls BeginFrame once per frame before it reports that frame's
 // events: edges (pressed, released) and mouse motion then cover exactly one frame.
@@ -44,19 +46,30 @@ class Input {
   void AddMouseMotion(float dx, float dy);
   // Everything let go (the window lost focus, a pad was unplugged).
   void ReleaseAll();
+  // A control's own state, whatever it is bound to: a key the window itself watches.
+  bool ControlHeld(const InputControl& control) const;
 
   // --- scripts
-  void HoldAction(InputAction action, bool down);
-  // Added to what devices give: move in -1..1, look in degrees per frame.
-  void SetScriptAxis(InputAxis axis, float value);
+  void HoldAction(ActionId action, bool down);
 
   // --- the game
-  bool GetButton(InputAction action) const { return state(action).held; }
-  bool GetButtonDown(InputAction action) const { return state(action).pressed; }
-  bool GetButtonUp(InputAction action) const { return state(action).released; }
+  bool GetButton(ActionId action) const { return state(action).held; }
+  bool GetButtonDown(ActionId action) const { return state(action).pressed; }
+  bool GetButtonUp(ActionId action) const { return state(action).released; }
   // 0..1: how far the action is pushed (a trigger or stick half), 1 for a button held.
-  float ActionValue(InputAction action) const;
-  float GetAxis(InputAxis axis) const;
+  float ActionValue(ActionId action) const;
+  // -1..1: one action against its opposite (move right against move left).
+  float Pair(ActionId positive, ActionId negative) const;
+  // Degrees to turn the view this frame, right and up positive: the mouse by the look
+  // sensitivity and the look actions at the pad's look speed; invert look flips up.
+  float LookX(ActionId right, ActionId left) const;
+  float LookY(ActionId up, ActionId down) const;
+
+  // Something turns the view with the mouse this frame (the player is in play): the
+  // window captures the mouse while this is asked for every frame.
+  void RequestPointerLock() { lockRequested_ = true; }
+  // Whether it was asked for during the last frame.
+  bool pointerLockWanted() const { return lockWanted_; }
 
   CursorMode cursorMode() const { return cursorMode_; }
   void SetCursorMode(CursorMode mode) { cursorMode_ = mode; }
@@ -68,19 +81,21 @@ class Input {
     bool released = false;
   };
 
-  const ActionState& state(InputAction a) const { return actions_[static_cast<size_t>(a)]; }
+  const ActionState& state(ActionId a) const;
   float ControlValue(const InputControl& control) const;
-  float DeviceValue(InputAction action) const;
+  float DeviceValue(ActionId action) const;
+  bool ScriptHeld(ActionId action) const;
   void Refresh();
 
   InputBindings bindings_;
   std::unordered_map<std::string, float> controls_;
-  std::array<ActionState, kInputActionCount> actions_{};
-  std::array<bool, kInputActionCount> scriptHeld_{};
-  std::array<float, kInputAxisCount> scriptAxes_{};
+  std::vector<ActionState> actions_;
+  std::vector<bool> scriptHeld_;
   float mouseDx_ = 0;
   float mouseDy_ = 0;
   double frameSeconds_ = 0;
+  bool lockRequested_ = false;
+  bool lockWanted_ = false;
   CursorMode cursorMode_ = CursorMode::Auto;
 };
 

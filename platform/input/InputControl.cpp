@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -57,6 +58,14 @@ InputControl InputControl::Mouse(std::string_view name) { return {InputDevice::M
 InputControl InputControl::Pad(std::string_view name) { return {InputDevice::Gamepad, std::string(name), 0}; }
 
 std::optional<InputControl> InputControl::Parse(std::string_view text) {
+  constexpr std::string_view kJoin = " + ";
+  if (size_t join = text.find(kJoin); join != std::string_view::npos) {
+    auto held = Parse(text.substr(0, join));
+    auto control = Parse(text.substr(join + kJoin.size()));
+    if (!held || !control || held->device != InputDevice::Keyboard || !control->modifier.empty()) return std::nullopt;
+    control->modifier = held->StateKey();
+    return control;
+  }
   size_t colon = text.find(':');
   if (colon == std::string_view::npos) return std::nullopt;
   std::string_view device = text.substr(0, colon);
@@ -89,9 +98,27 @@ std::string InputControl::StateKey() const {
 }
 
 std::string InputControl::ToString() const {
-  std::string s = StateKey();
+  std::string s = modifier.empty() ? std::string() : modifier + " + ";
+  s += StateKey();
   if (sign != 0) s += sign > 0 ? '+' : '-';
   return s;
+}
+
+std::string InputControl::Label() const {
+  static constexpr std::pair<std::string_view, std::string_view> kShort[] = {
+      {"Escape", "Esc"}, {"Return", "Enter"}, {"Keypad Enter", "Enter"}, {"Left Shift", "Shift"},
+      {"Right Shift", "Shift"}, {"Left Ctrl", "Ctrl"}, {"Right Ctrl", "Ctrl"}, {"Left Alt", "Alt"},
+      {"Right Alt", "Alt"}, {"Backspace", "Bksp"}, {"WheelUp", "Wheel Up"}, {"WheelDown", "Wheel Down"}};
+  std::string text = name;
+  for (auto [from, to] : kShort) {
+    if (name == from) text = to;
+  }
+  if (device == InputDevice::Mouse && !name.starts_with("Wheel")) text = "Mouse " + text;
+  if (device == InputDevice::Gamepad) text = "Pad " + text;
+  if (!modifier.empty()) {
+    if (auto held = Parse(modifier)) text = held->Label() + "+" + text;
+  }
+  return text;
 }
 
 bool InputControl::IsAnalog() const {

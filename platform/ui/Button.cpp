@@ -12,7 +12,9 @@ void Button::Reflect(TypeBuilder<Button>& t) {
       .Field("onClick", &Button::onClick)
       .Field("targetGraphic", &Button::targetGraphic)
       .Field("normalColor", &Button::normalColor)
-      .Field("disabledColor", &Button::disabledColor);
+      .Field("disabledColor", &Button::disabledColor)
+      .Field("hotkey", &Button::hotkey)
+      .Field("clickOnFocusLoss", &Button::clickOnFocusLoss);
   t.Op("Click", &Button::Click);
 }
 

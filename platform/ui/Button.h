@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -22,6 +23,11 @@ class Button : public Component {
   Ref<Graphic> targetGraphic;
   Color normalColor = Color::White();
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+  // The name of the input action that presses it too ("pause", "confirm"), or empty.
+  // The key clicks it only while nothing covers it, and the window shows the key on it.
+  std::string hotkey;
+  // Clicked when the game's window loses the focus (the pause button of a mission).
+  bool clickOnFocusLoss = false;
 
   ListenerId AddListener(std::function<void()> listener) { return listeners_.Add(std::move(listener)); }
   bool RemoveListener(ListenerId id) { return listeners_.Remove(id); }

@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/SceneNavigator.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -21,6 +22,7 @@ void RegisterUiTypes() {
   Slider::StaticType();
   Scrollbar::StaticType();
   UiGroup::StaticType();
+  SceneNavigator::StaticType();
 }
 
 }  // namespace engine

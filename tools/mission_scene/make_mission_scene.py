@@ -59,13 +59,18 @@ def image(name, color, amin=(0, 0), amax=(1, 1), size=(0, 0), pos=(0, 0), sprite
 
 
 def button(name, caption, calls, amin=CENTRE[0], amax=CENTRE[1], size=(220, 60), pos=(0, 0), active=True,
-           color=(0.9, 0.55, 0.12, 1), sprite=None, children=()):
+           color=(0.9, 0.55, 0.12, 1), sprite=None, children=(), key=None, on_focus_loss=False):
+    """`key` names the input action that presses it too; its key shows on the button."""
     img = comp("Image", color=list(color))
     if sprite:
         img["sprite"] = sprite
     kids = [label("Label", caption, font=24)] if caption is not None else []
-    return obj(name, [rect(amin, amax, size, pos), img, comp("Button", onClick=list(calls))],
-               children=kids + list(children), active=active)
+    press = comp("Button", onClick=list(calls))
+    if key:
+        press["hotkey"] = key
+    if on_focus_loss:
+        press["clickOnFocusLoss"] = True
+    return obj(name, [rect(amin, amax, size, pos), img, press], children=kids + list(children), active=active)
 
 
 def gm(operation, argument=None):
@@ -299,7 +304,7 @@ def story_label(name, amin, amax, font=26):
 
 
 def skip_button():
-    return button("SkipButton", "Skip", [gm("OnClickSkip")], (1, 1), (1, 1), (160, 56), (-100, -50))
+    return button("SkipButton", "Skip", [gm("OnClickSkip")], (1, 1), (1, 1), (160, 56), (-100, -50), key="pause")
 
 
 def cutscene_camera(name="Camera", position=(0, 6, -60), active=True):
@@ -385,16 +390,19 @@ def hud():
     indicator = obj("DamageIndicator", [rect(*CENTRE, (300, 300))], children=[
         image("Arrow", [1, 1, 1, 0], (0.5, 1), (0.5, 1), (60, 40), (0, -20), sprite="damageArrow", raycast=False)])
     guns_button = button("ChangeGunButton", None, [gm("OnClickGunButton")], (1, 0), (1, 0), (110, 110), (-260, 80),
-                         sprite="gunIcon")
+                         sprite="gunIcon", key="guns", children=[
+                             label("Label", "Guns", (0, 0), (1, 0), (0, 28), (0, -16), font=20)])
     knife = button("KnifeButton", None, [gm("OnClickKnifeButton")], (1, 0), (1, 0), (110, 110), (-130, 80),
-                   sprite="knifeIcon")
+                   sprite="knifeIcon", key="knife", children=[
+                       label("Label", "Knife", (0, 0), (1, 0), (0, 28), (0, -16), font=20)])
     # Offered by a story level's departure point; its click listeners are the trigger's.
     departure = button("DepartureButton", "Leave", [], (0.5, 0), (0.5, 0), (240, 70), (0, 140), active=False)
     return obj("HUD", [rect(*FULL), comp("UiGroup")], children=[
         label("Timer", "00:00", (0.5, 1), (0.5, 1), (200, 50), (0, -35), font=34, extra=[timer_anim]),
         label("Kills", "0", (1, 1), (1, 1), (120, 50), (-90, -30), font=30),
         health, count_box, indicator, guns_button, knife, departure,
-        button("PauseButton", "II", [gm("OnClickPause")], (0, 1), (0, 1), (70, 70), (50, -80))])
+        button("PauseButton", "II", [gm("OnClickPause")], (0, 1), (0, 1), (70, 70), (50, -80), key="pause",
+               on_focus_loss=True)])
 
 
 def objective_panel():
@@ -407,7 +415,8 @@ def objective_panel():
         label("Objective", "", (0.15, 0.3), (0.65, 0.75), font=24, align="UpperLeft",
               extra=[comp("TextTyper", typeClip="typing")]),
         targets,
-        button("OkButton", "OK", [gm("OnClickObjectivePanelOk")], (0.5, 0), (0.5, 0), (220, 64), (0, 80))])
+        button("OkButton", "OK", [gm("OnClickObjectivePanelOk")], (0.5, 0), (0.5, 0), (220, 64), (0, 80),
+               key="confirm")])
 
 
 def leave_buttons(y=80):
@@ -420,12 +429,14 @@ def gun_panel():
     guns = []
     for i, name in enumerate(GUNS):
         guns.append(button("Gun%d" % i, None, [gm("OnClickGunButton", i)], (0.5, 0.5), (0.5, 0.5),
-                           (220, 160), (-360 + 240 * i, 20), color=(0.25, 0.25, 0.28, 1), children=[
+                           (220, 160), (-360 + 240 * i, 20), color=(0.25, 0.25, 0.28, 1),
+                           key="weapon_%d" % (i + 1), children=[
             label("Name", name, (0, 0), (1, 0.3), font=22),
             image("Lock", [1, 1, 1, 1], *CENTRE, (60, 60), sprite="lockIcon", raycast=False),
             image("Selected", [0.2, 0.9, 0.3, 0.6], *FULL, active=False, raycast=False)]))
     guns.append(label("Title", "Select Gun", (0.5, 1), (0.5, 1), (600, 60), (0, -60), font=40))
-    guns.append(button("BackButton", "Back", [gm("OnClickGunSelectionBack")], (0.5, 0), (0.5, 0), pos=(0, 80)))
+    guns.append(button("BackButton", "Back", [gm("OnClickGunSelectionBack")], (0.5, 0), (0.5, 0), pos=(0, 80),
+                       key="pause"))
     return panel("SelectGunPanel", [obj("Guns", [rect(*FULL)], children=guns)])
 
 
@@ -441,7 +452,8 @@ def revive_panel():
         label("Statement", "", (0.5, 0.5), (0.5, 0.5), (800, 60), (0, 120), font=32),
         label("TimeUp", "Time Up!", (0.5, 1), (0.5, 1), (600, 70), (0, -70), font=44, active=False),
         label("LifeOut", "You Are Down!", (0.5, 1), (0.5, 1), (600, 70), (0, -70), font=44, active=False),
-        button("ReviveButton", "Revive", [gm("OnClickReviveButton")], (0.5, 0.5), (0.5, 0.5), pos=(-140, -40)),
+        button("ReviveButton", "Revive", [gm("OnClickReviveButton")], (0.5, 0.5), (0.5, 0.5), pos=(-140, -40),
+               key="confirm"),
         button("NoThanksButton", "No Thanks", [gm("ShowFailedPanel")], (0.5, 0.5), (0.5, 0.5), pos=(140, -40))],
         extra=[comp("AudioSource", clip="reviveScroll", playOnAwake=False), comp("ReviveAnimationCalling"),
                countdown])
@@ -459,13 +471,15 @@ def interface():
     cleared = panel("LevelClearedPanel", [
         label("Title", "Level Cleared", (0.5, 1), (0.5, 1), (600, 70), (0, -70), font=44),
         label("CashEarned", "", (0.5, 0.5), (0.5, 0.5), (900, 120), (0, 60), font=28),
-        button("NextButton", "Next", [gm("OnClickNextLevel")], (0.5, 0), (0.5, 0), pos=(0, 170))] + leave_buttons())
+        button("NextButton", "Next", [gm("OnClickNextLevel")], (0.5, 0), (0.5, 0), pos=(0, 170),
+               key="confirm")] + leave_buttons())
     failed = panel("LevelFailedPanel", [
         label("Title", "Mission Failed", (0.5, 1), (0.5, 1), (600, 70), (0, -70), font=44)] + leave_buttons())
     pause = panel("PausePanel", [
         label("Title", "Paused", (0.5, 1), (0.5, 1), (600, 70), (0, -70), font=44),
         label("Objective", "Objective\n", (0.15, 0.35), (0.85, 0.8), font=24, align="UpperLeft"),
-        button("ResumeButton", "Resume", [gm("OnClickResume")], (0.5, 0), (0.5, 0), pos=(0, 170))] + leave_buttons())
+        button("ResumeButton", "Resume", [gm("OnClickResume")], (0.5, 0), (0.5, 0), pos=(0, 170),
+               key="pause")] + leave_buttons())
     not_followed = panel("ObjectiveNotFollowed", [
         label("Message", "Objective not followed!", *CENTRE, (900, 80), font=36)], color=(0.4, 0, 0, 0.6))
     rate = panel("RatePanel", [
@@ -478,7 +492,7 @@ def interface():
         color=(0, 0, 0, 1))
     cutscene = obj("CutscenePanel", [rect(*FULL)], children=[
         button("SkipButton", "Skip", [call("StoryCutscenes/TimelineManager", "TimelineManager.SkipCutscene")],
-               (1, 1), (1, 1), (160, 56), (-100, -50))], active=False)
+               (1, 1), (1, 1), (160, 56), (-100, -50), key="pause")], active=False)
     return obj("UiCanvas", [comp("Canvas", sortOrder=10, referenceResolution=[1280, 720], matchWidthOrHeight=0.5)],
                children=[hud(), objective_panel(), pause, gun_panel(), cleared, failed, revive_panel(),
                          not_followed, rate, mode_unlock_panel(), cutscene, loading])
@@ -555,7 +569,9 @@ def game_manager():
 
 def scene():
     # The controller comes last: what it switches at creation is live by then.
-    objects = world() + [sounds(), instance("templates/player.json", "Player", list(SPAWN))]
+    objects = world() + [sounds(), instance("templates/player.json", "Player", list(SPAWN), overrides=[
+        # The mission chooses guns by the keys itself: it knows which the player owns.
+        {"path": "Lean/Main Camera/Weapons", "type": "WeaponInventory", "fields": {"keysSelect": False}}])]
     objects += containers() + [day_cutscenes(), story_cutscenes(), interface(), game_manager()]
     return {"objects": objects}
 

@@ -18,9 +18,11 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Input.h"
+#include "platform/input/UiHotkeys.h"
 #include "platform/input/UiPointer.h"
 #include "platform/render/Screen.h"
 #include "platform/services/Application.h"
+#include "platform/ui/UiRaycaster.h"
 
 namespace engine {
 namespace {
@@ -31,21 +33,26 @@ using WallClock = std::chrono::steady_clock;
 constexpr double kMaxFrameSeconds = 0.25;
 constexpr double kCaptureFrameSeconds = 1.0 / 60;
 
-bool WantsCapturedMouse(const Engine& engine, const UiPointer& pointer) {
+// Whether the player is in play: something turns the view with the mouse (the player
+// asks for it each frame he is not paused) and no panel covers the middle of the screen
+// (any full-screen panel: the pause menu, the gun panel, a settings menu).
+bool InPlay(const Engine& engine, const UiPointer& pointer, Vec2 screen) {
   switch (Input::Current().cursorMode()) {
     case CursorMode::Locked: return true;
     case CursorMode::Free: return false;
     case CursorMode::Auto: break;
   }
-  return !pointer.IsDragging() && !UiPointer::HasPointerWidgets(engine);
+  if (pointer.IsDragging() || !Input::Current().pointerLockWanted()) return false;
+  return UiRaycaster::GraphicAt(engine, {screen.x / 2, screen.y / 2}, screen) == nullptr;
 }
 
 }  // namespace
 
-int GameWindow::Play(Engine& engine, AudioSystem* audio, const GameWindowOptions& options) {
+int GameWindow::Play(Engine& engine, AudioSystem* audio, GameWindowOptions& options) {
   WindowOptions windowOptions = options.window;
   bool capturing = options.screenshot.has_value();
-  if (capturing) {
+  bool replaying = options.replay.has_value();
+  if (capturing || replaying) {
     windowOptions.vsync = false;
     windowOptions.allowOffscreen = true;
   }
@@ -78,29 +85,45 @@ int GameWindow::Play(Engine& engine, AudioSystem* audio, const GameWindowOptions
   int exitCode = 0;
   bool running = true;
   auto last = WallClock::now();
+  const auto started = last;
+  int drawn = 0;
   const double framePeriod = 1.0 / window->refreshRate();
   for (int frame = 0; running; ++frame) {
     auto now = WallClock::now();
-    double dt = capturing ? kCaptureFrameSeconds
+    double dt = capturing || replaying ? kCaptureFrameSeconds
                           : std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, kMaxFrameSeconds);
     last = now;
 
     input.BeginFrame(dt);
+    if (replaying) options.replay->Push(frame, *window);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (!source.Handle(event, *window)) running = false;
     }
     int width = window->pixelWidth(), height = window->pixelHeight();
     Screen::SetSize(width, height);
-    bool playing = WantsCapturedMouse(engine, pointer);
+    Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
+    bool playing = InPlay(engine, pointer, screen);
+    if (!playing) source.ForgetTab();
     bool focused = (SDL_GetWindowFlags(window->handle()) & SDL_WINDOW_INPUT_FOCUS) != 0;
-    window->SetMouseCaptured(playing && focused && !capturing);
+    window->SetMouseCaptured(playing && !source.cursorWanted() && (focused || replaying) && (!capturing || replaying));
 
+    // Keys press the buttons they are shown on, and losing the focus pauses a mission.
+    UiHotkeys::Update(engine, input, screen);
+    if (source.TakeFocusLost()) UiHotkeys::FocusLost(engine, screen);
     engine.Step(dt);
 
     scene.Render(engine, width, height);
     ui.Render(engine, width, height, playing);
 
+    if (replaying) {
+      for (const auto& shot : options.replay->ShotsAt(frame)) {
+        if (!FrameCapture::WritePng(shot, width, height, error)) {
+          std::fprintf(stderr, "commando: %s\n", error.c_str());
+          exitCode = 1;
+        }
+      }
+    }
     if (capturing && frame + 1 >= options.frames) {
       if (!FrameCapture::WritePng(*options.screenshot, width, height, error)) {
         std::fprintf(stderr, "commando: %s\n", error.c_str());
@@ -109,18 +132,26 @@ int GameWindow::Play(Engine& engine, AudioSystem* audio, const GameWindowOptions
       running = false;
     }
     window->Swap();
+    ++drawn;
     if (Application::QuitRequested()) running = false;
-    if (!window->vsync() && !capturing) {
+    if (!window->vsync() && !capturing && !replaying) {
       // Without vsync the loop keeps to the display's rate by itself.
       auto next = now + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(framePeriod));
       std::this_thread::sleep_until(next);
     }
   }
   if (audio) audio->SetOutput(nullptr);
+  double seconds = std::chrono::duration<double>(WallClock::now() - started).count();
+  if (drawn > 0 && seconds > 0) {
+    char line[96];
+    std::snprintf(line, sizeof line, "Drew %d frames in %.2f s: %.1f frames a second", drawn, seconds,
+                  drawn / seconds);
+    Log::Info(line);
+  }
   return exitCode;
 }
 
-int GameWindow::Run(Engine& engine, AudioSystem* audio, const GameWindowOptions& options) {
+int GameWindow::Run(Engine& engine, AudioSystem* audio, GameWindowOptions options) {
   int exitCode = Play(engine, audio, options);
   // Every subsystem is closed by now; this also ends SDL's session-bus connection.
   SDL_Quit();

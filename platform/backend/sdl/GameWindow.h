@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/backend/sdl/InputReplay.h"
 #include "platform/backend/sdl/SdlWindow.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ struct GameWindowOptions {
   // Render `frames` frames at a fixed 1/60 s each, write the last to this PNG and stop.
   std::optional<std::filesystem::path> screenshot;
   int frames = 1;
+  // Played into the window as the player's input, at a fixed 1/60 s a frame.
+  std::optional<InputReplay> replay;
 };
 
 // The game in a window: steps the engine once per displayed frame (the engine runs its
@@ -27,10 +30,10 @@ class GameWindow {
 
   // The process's exit code: 0 when the player quits or the screenshot is written;
   // kNoDisplay, after a message pointing to commando-sim, when no window can be opened.
-  static int Run(Engine& engine, AudioSystem* audio, const GameWindowOptions& options);
+  static int Run(Engine& engine, AudioSystem* audio, GameWindowOptions options);
 
  private:
-  static int Play(Engine& engine, AudioSystem* audio, const GameWindowOptions& options);
+  static int Play(Engine& engine, AudioSystem* audio, GameWindowOptions& options);
 };
 
 }  // namespace engine

@@ -74,11 +74,17 @@ bool SdlInputSource::Handle(const SDL_Event& e, const SdlWindow& window) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         input_.ReleaseAll();
         pointer_.Cancel(0);
+        altHeld_ = false;
+        focusLost_ = true;
       }
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (e.key.repeat) break;
+      if (e.key.keysym.scancode == SDL_SCANCODE_LALT || e.key.keysym.scancode == SDL_SCANCODE_RALT) {
+        altHeld_ = e.type == SDL_KEYDOWN;
+      }
+      if (e.key.keysym.scancode == SDL_SCANCODE_TAB && e.type == SDL_KEYDOWN) tabFreed_ = !tabFreed_;
       if (auto c = InputControl::Parse(std::string("key:") + SDL_GetScancodeName(e.key.keysym.scancode))) {
         input_.SetControl(*c, e.type == SDL_KEYDOWN ? 1.0f : 0.0f);
       }
@@ -103,6 +109,11 @@ bool SdlInputSource::Handle(const SDL_Event& e, const SdlWindow& window) {
       if (!window.mouseCaptured() && e.button.button == SDL_BUTTON_LEFT) {
         if (down) {
           onWidget = pointer_.Press(0, at, ScreenOf(window));
+          // A click into the view after Tab takes the mouse back, and is no shot.
+          if (!onWidget && tabFreed_) {
+            tabFreed_ = false;
+            break;
+          }
         } else {
           pointer_.Release(0, at, ScreenOf(window));
         }

@@ -10,6 +10,8 @@
 #include "platform/backend/sdl/TextureCache.h"
 #include "platform/backend/sdl/UiFonts.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputActions.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -124,6 +126,10 @@ void UiRenderer::Visit(const SceneObject& object, const PixelRect& rect, float s
   }
   if (auto* bar = object.GetComponent<Scrollbar>(); bar && bar->enabled()) {
     DrawScrollbar(*bar, rect, UiGroup::EffectiveAlpha(object));
+  }
+  if (auto* button = object.GetComponent<Button>(); button && !button->hotkey.empty() && button->IsInteractable()) {
+    DrawKeyCap(Input::Current().bindings().KeyLabel(InputActions::Id(button->hotkey)), rect, scale,
+               UiGroup::EffectiveAlpha(object));
   }
   for (Transform* child : object.transform().children()) {
     const SceneObject& c = child->gameObject();
@@ -262,6 +268,22 @@ void UiRenderer::DrawScrollbar(const Scrollbar& bar, const PixelRect& r, float a
             std::max(0.0f, handle.height - 2 * inset)};
   Fill({{handle.x, handle.y}, {handle.xMax(), handle.y}, {handle.xMax(), handle.yMax()}, {handle.x, handle.yMax()}},
        handle, TextureId(textures_.white()), {0.88f, 0.88f, 0.88f, 0.9f * alpha});
+}
+
+void UiRenderer::DrawKeyCap(const std::string& label, const PixelRect& r, float scale, float alpha) {
+  if (label.empty() || alpha <= 0) return;
+  // Readable however small the canvas scales: never under 13 pixels.
+  float size = std::max(13.0f, 16 * scale);
+  ImFont* font = fonts_->Pick(true, false, size);
+  ImVec2 text = font->CalcTextSizeA(size, 1e9f, 0, label.c_str());
+  float pad = size * 0.25f;
+  // Over the button's top right corner, half outside it.
+  ImVec2 max(r.xMax() + pad, height_ - r.yMax() + text.y * 0.5f + pad);
+  ImVec2 min(max.x - text.x - 2 * pad, max.y - text.y - 2 * pad);
+  auto a = static_cast<int>(std::clamp(alpha, 0.0f, 1.0f) * 255);
+  list_->AddRectFilled(min, max, IM_COL32(20, 20, 24, a * 9 / 10), pad);
+  list_->AddRect(min, max, IM_COL32(255, 255, 255, a * 6 / 10), pad);
+  list_->AddText(font, size, ImVec2(min.x + pad, min.y + pad), IM_COL32(255, 255, 255, a), label.c_str());
 }
 
 void UiRenderer::DrawCrosshair() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -26,7 +27,8 @@ class UiFonts;
 // hierarchy order (parents under their children), each at its laid-out rectangle for
 // the window's size. Texts take their rich-text colours, sizes and bold or italic
 // faces and wrap at their rectangle's width; images their colour, sprite and fill;
-// groups multiply their alpha in; a button's target graphic takes its tint.
+// groups multiply their alpha in; a button's target graphic takes its tint, and a
+// button with a hotkey shows its key. The crosshair is drawn while the player is in play.
 // Draws through ImGui's draw lists and its OpenGL 3 renderer.
 class UiRenderer {
  public:
@@ -44,6 +46,8 @@ class UiRenderer {
   void DrawText(const Text& text, const PixelRect& rect, float scale, Color tint);
   void DrawScrollbar(const Scrollbar& bar, const PixelRect& rect, float alpha);
   void DrawCrosshair();
+  // The key that presses a button, on a small cap at its corner.
+  void DrawKeyCap(const std::string& label, const PixelRect& rect, float scale, float alpha);
   // A convex polygon of window points (bottom-left origin), textured across `rect`.
   void Fill(const std::vector<Vec2>& points, const PixelRect& rect, void* texture, Color color);
 

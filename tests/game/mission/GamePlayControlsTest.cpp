@@ -56,7 +56,7 @@ TEST_F(ControlsTest, TheTimerTurnsRedBelowTenSecondsAndWhiteAgainAboveThem) {
   EXPECT_EQ(label.color, engine::Color::White());
   Seconds(0.2);
   EXPECT_EQ(label.color, (engine::Color{1, 0, 0, 1}));
-  EXPECT_EQ(label.text, "00:10");
+  EXPECT_EQ(label.text, "00:09") << "whole seconds: red as the clock turns to nine";
   m.timeCount += 5;  // a head shot's reward
   Frames(1);
   EXPECT_EQ(label.color, engine::Color::White());

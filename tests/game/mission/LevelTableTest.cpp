@@ -286,11 +286,14 @@ TEST_F(LevelTableRunState, RowsWriteOnlyTheTargetsTheySet) {
   EXPECT_EQ(GameConstantsLocal::victomToBeKilled, 4);
 }
 
-TEST(LevelTable, TimerTextRoundsEachPartToWholeSeconds) {
+TEST(LevelTable, TimerTextFloorsEachPartToWholeSeconds) {
   EXPECT_EQ(LevelTable::TimerText(250), "04:10");
-  EXPECT_EQ(LevelTable::TimerText(130.7f), "02:11");
+  EXPECT_EQ(LevelTable::TimerText(130.7f), "02:10");
   EXPECT_EQ(LevelTable::TimerText(9.4f), "00:09");
   EXPECT_EQ(LevelTable::TimerText(6000), "100:00");
+  // Just short of a whole minute: the seconds never read 60.
+  EXPECT_EQ(LevelTable::TimerText(179.6f), "02:59");
+  EXPECT_EQ(LevelTable::TimerText(59.99f), "00:59");
 }
 
 }  // namespace

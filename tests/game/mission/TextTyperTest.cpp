@@ -44,14 +44,21 @@ TEST_F(TextTyperTest, SixtyCharactersTakeThreeSecondsCountingTheLastPause) {
   EXPECT_EQ(typer->message, text);
 }
 
-TEST_F(TextTyperTest, NothingMoreIsTypedWhileTheGameIsPaused) {
+TEST_F(TextTyperTest, TypesInRealTimeBehindAPauseAndInGameTimeInSlowMotion) {
   engine::Time::SetTimeScale(0);
   typer->SetTypeWriterText("Objective");
-  Run(5);
-  EXPECT_EQ(shown(), "O");
+  Run(0.1);
+  EXPECT_EQ(shown(), "Obj") << "a paused game still shows its objective being typed";
+  Run(1);
+  EXPECT_EQ(shown(), "Objective");
+
+  engine::Time::SetTimeScale(0.1);
+  typer->SetTypeWriterText("Slow");
+  Run(0.1);
+  EXPECT_EQ(shown(), "S") << "a tenth of the speed: no second letter yet";
+  Run(0.4);
+  EXPECT_EQ(shown(), "Sl");
   engine::Time::SetTimeScale(1);
-  Run(0.05);
-  EXPECT_EQ(shown(), "Ob");
 }
 
 TEST_F(TextTyperTest, ANewTextReplacesTheOneBeingTyped) {

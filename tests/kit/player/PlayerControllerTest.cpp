@@ -5,6 +5,7 @@
 
 #include "PlayerRig.h"
 #include "platform/engine/Time.h"
+#include "kit/input/InputAction.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
 
@@ -99,7 +100,7 @@ TEST_F(PlayerControllerTest, HitPointsGivenBackAfterDeathBringThePlayerBack) {
 }
 
 TEST_F(PlayerControllerTest, PauseIgnoresDevicesButFollowsWhatTheMissionWrites) {
-  engine::Input::Current().HoldAction(engine::InputAction::Fire, true);
+  engine::Input::Current().HoldAction(kit::ActionId(kit::InputAction::Fire), true);
   Frames(1);
   EXPECT_TRUE(rig.input->fireHold);
 
@@ -122,16 +123,16 @@ TEST_F(PlayerControllerTest, PauseIgnoresDevicesButFollowsWhatTheMissionWrites) 
 TEST_F(PlayerControllerTest, AScriptHoldPressesOnceAndMovesTheBody) {
   Seconds(0.2);  // settle on the floor
   engine::Input& in = engine::Input::Current();
-  in.HoldAction(engine::InputAction::Reload, true);
-  in.HoldAction(engine::InputAction::MoveForward, true);
+  in.HoldAction(kit::ActionId(kit::InputAction::Reload), true);
+  in.HoldAction(kit::ActionId(kit::InputAction::MoveForward), true);
   rig.controller->OnUpdate();
   EXPECT_TRUE(rig.input->reloadPress);
   rig.controller->OnUpdate();
   EXPECT_FALSE(rig.input->reloadPress);
   EXPECT_TRUE(rig.input->fireHold == false);
-  in.HoldAction(engine::InputAction::Reload, false);
+  in.HoldAction(kit::ActionId(kit::InputAction::Reload), false);
   rig.controller->OnUpdate();
-  in.HoldAction(engine::InputAction::Reload, true);
+  in.HoldAction(kit::ActionId(kit::InputAction::Reload), true);
   rig.controller->OnUpdate();
   EXPECT_TRUE(rig.input->reloadPress);
 

@@ -141,9 +141,9 @@ TEST_F(Screenshot, TheShowcaseShowsItsSceneAndTheButtonWhereTheLayoutPutsIt) {
   EXPECT_FALSE(Near(png, 300, 579, {77, 217, 102}, 40));
 }
 
-// A camera whose far plane is 5 with a cube 3 ahead and another 8 ahead, and no widget
-// on screen, so the game is in play and shows its crosshair.
-TEST_F(Screenshot, TheFarPlaneCutsTheViewAndPlayShowsTheCrosshair) {
+// A camera whose far plane is 5 with a cube 3 ahead and another 8 ahead, and no player:
+// nobody is in play, so no crosshair is drawn.
+TEST_F(Screenshot, TheFarPlaneCutsTheViewAndNoPlayerMeansNoCrosshair) {
   fs::path content = dir_ / "content";
   fs::create_directories(content / "scenes");
   fs::copy_file(kContent / "settings.toml", content / "settings.toml");
@@ -161,8 +161,7 @@ TEST_F(Screenshot, TheFarPlaneCutsTheViewAndPlayShowsTheCrosshair) {
   ASSERT_TRUE(cut.loaded());
   EXPECT_GT(cut.At(328, 360).r, 60) << "the close cube is drawn";
   EXPECT_TRUE(Near(cut, 757, 360, {0, 0, 0}, 4)) << "the cube beyond the far plane is cut away";
-  EXPECT_TRUE(Near(cut, 650, 360, {255, 255, 255}, 40)) << "the crosshair's right arm";
-  EXPECT_TRUE(Near(cut, 640, 360, {0, 0, 0}, 4)) << "the crosshair's open centre";
+  EXPECT_TRUE(Near(cut, 650, 360, {0, 0, 0}, 4)) << "no crosshair's right arm";
 
   Png whole = Shoot(content, "Far", 2);
   ASSERT_TRUE(whole.loaded());

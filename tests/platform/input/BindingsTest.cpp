@@ -1,13 +1,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/input/Input.h"
 #include "platform/input/InputBindings.h"
-#include "platform/settings/SettingKeys.h"
 #include "platform/settings/Settings.h"
 
 namespace engine {
@@ -42,6 +43,10 @@ TEST(ControlNames, ParseToCanonicalSpelling) {
       {"W", nullptr},
       {"joystick:A", nullptr},
       {"mouse:Wheel", nullptr},
+      {"key:Left Shift + mouse:WheelDown", "key:Left Shift + mouse:WheelDown"},
+      {"key:left ctrl + key:r", "key:Left Ctrl + key:R"},
+      {"mouse:Left + key:R", nullptr},  // only a key is held with another control
+      {"key:Left Shift + ", nullptr},
   };
   for (const Case& c : cases) {
     auto control = InputControl::Parse(c.text);
@@ -54,20 +59,29 @@ TEST(ControlNames, ParseToCanonicalSpelling) {
   }
 }
 
-TEST(ShippedBindings, EveryActionIsBoundAndListedAsASettingKey) {
+TEST(ShippedBindings, EveryListUnderInputBindingsIsAnActionByName) {
   InputBindings b = InputBindings::FromSettings(Shipped());
-  for (int i = 0; i < kInputActionCount; ++i) {
-    auto action = static_cast<InputAction>(i);
-    EXPECT_FALSE(b.For(action).empty()) << ActionName(action);
-    std::string key = InputBindings::SettingKey(action);
-    EXPECT_TRUE(std::any_of(settingkeys::kAll.begin(), settingkeys::kAll.end(),
-                            [&](const settingkeys::SettingKeyInfo& k) { return k.key == key; }))
-        << key;
-    EXPECT_EQ(ActionFromName(ActionName(action)), action);
-  }
+  std::vector<std::string_view> names;
+  for (ActionId a : b.Actions()) names.push_back(InputActions::Name(a));
+  EXPECT_THAT(names, ::testing::IsSupersetOf({"fire", "pause", "move_forward"}));
   EXPECT_GT(b.lookSensitivity, 0);
   EXPECT_FALSE(b.invertLook);
-  EXPECT_THAT(b.For(InputAction::Fire), ::testing::Contains(*InputControl::Parse("mouse:Left")));
+  EXPECT_THAT(b.For(InputActions::Id("fire")), ::testing::Contains(*InputControl::Parse("mouse:Left")));
+  EXPECT_TRUE(b.For(InputActions::Id("no_such_action")).empty());
+}
+
+TEST(Rebinding, ReplacesTheControlsOfItsKindAndFindsConflicts) {
+  InputBindings b = InputBindings::FromSettings(Shipped());
+  ActionId forward = InputActions::Id("move_forward");
+  b.Rebind(forward, *InputControl::Parse("key:I"));
+  EXPECT_THAT(b.Texts(forward), ::testing::ElementsAre("key:I", "pad:LeftY+")) << "the pad keeps its stick";
+  b.Rebind(forward, *InputControl::Parse("pad:DPadUp"));
+  EXPECT_THAT(b.Texts(forward), ::testing::ElementsAre("pad:DPadUp", "key:I"));
+
+  auto conflicts = b.ActionsUsing(*InputControl::Parse("key:R"), forward);
+  ASSERT_EQ(conflicts.size(), 1u);
+  EXPECT_EQ(InputActions::Name(conflicts[0]), "reload");
+  EXPECT_TRUE(b.ActionsUsing(*InputControl::Parse("key:R"), conflicts[0]).empty());
 }
 
 TEST(UserBindings, OverridesRebindActionsAndScaleLook) {
@@ -78,13 +92,16 @@ TEST(UserBindings, OverridesRebindActionsAndScaleLook) {
   Input input(InputBindings::FromSettings(user));
   input.BeginFrame(1.0 / 60);
   input.SetControl(InputControl::Mouse("Left"), 1);
-  EXPECT_FALSE(input.GetButton(InputAction::Fire)) << "the old binding is gone";
+  ActionId fire = InputActions::Id("fire"), jump = InputActions::Id("jump");
+  EXPECT_FALSE(input.GetButton(fire)) << "the old binding is gone";
   input.SetControl(InputControl::Key("Space"), 1);
-  EXPECT_TRUE(input.GetButton(InputAction::Fire));
-  EXPECT_FALSE(input.GetButton(InputAction::Jump));
+  EXPECT_TRUE(input.GetButton(fire));
+  EXPECT_FALSE(input.GetButton(jump));
   input.AddMouseMotion(10, 4);  // right and towards the player
-  EXPECT_FLOAT_EQ(input.GetAxis(InputAxis::LookX), 5);
-  EXPECT_FLOAT_EQ(input.GetAxis(InputAxis::LookY), 2) << "inverted: pulling the mouse back looks up";
+  ActionId right = InputActions::Id("look_right"), left = InputActions::Id("look_left");
+  ActionId up = InputActions::Id("look_up"), down = InputActions::Id("look_down");
+  EXPECT_FLOAT_EQ(input.LookX(right, left), 5);
+  EXPECT_FLOAT_EQ(input.LookY(up, down), 2) << "inverted: pulling the mouse back looks up";
 }
 
 TEST(UserBindings, ABadControlNamesTheKeyAndTheText) {

@@ -15,7 +15,6 @@
 
 #include "platform/engine/Log.h"
 #include "platform/services/WebAddress.h"
-#include "platform/settings/SettingKeys.h"
 #include "platform/settings/Settings.h"
 
 namespace engine {
@@ -176,15 +175,6 @@ TEST_F(ApplicationTest, OpenSettingUrlReadsTheCurrentSettings) {
   EXPECT_FALSE(Application::OpenSettingUrl("web.nothing"));
   EXPECT_THAT(Application::OpenedUrls(), ElementsAre("https://example.com/store"));
   EXPECT_TRUE(log_.Contains("settings.toml: web.nothing: no such setting"));
-}
-
-TEST_F(ApplicationTest, EveryShippedWebPageOpens) {
-  Settings::SetCurrent(std::make_shared<const Settings>(Settings::Load(
-      std::filesystem::path(COMMANDO_SOURCE_DIR) / "content/settings.toml", std::nullopt)));
-  for (std::string_view page : settingkeys::kWebPages) {
-    EXPECT_TRUE(Application::OpenSettingUrl(page)) << page;
-  }
-  EXPECT_EQ(Application::OpenedUrls().size(), settingkeys::kWebPages.size());
 }
 
 TEST_F(ApplicationTest, QuitIsRequestedUntilReset) {

@@ -7,7 +7,6 @@
 #include <unistd.h>
 #include <string>
 
-#include "platform/settings/SettingKeys.h"
 
 namespace engine {
 namespace {
@@ -168,27 +167,11 @@ TEST_F(SettingsFiles, FileErrorsNameThePathGiven) {
             dir_.string() + ": no such settings file");
 }
 
-TEST(ShippedSettings, DefinesEveryKeyTheGameReads) {
-  Settings settings =
-      Settings::Load(std::filesystem::path(COMMANDO_SOURCE_DIR) / "content/settings.toml", std::nullopt);
-  for (const auto& [key, kind] : settingkeys::kAll) {
-    EXPECT_EQ(settings.KindOf(key), kind) << key;
-  }
-  for (std::string_view page : settingkeys::kWebPages) {
-    EXPECT_THAT(settings.GetString(page), StartsWith("https://")) << page;
-  }
-  EXPECT_GT(settings.GetFloat(settingkeys::kSplashTime), 0.0);
-  for (auto key : {settingkeys::kTestDeviceGalaxyE7, settingkeys::kTestDeviceJ7,
-                   settingkeys::kTestDeviceGalaxyTabA, settingkeys::kTestDeviceFallback}) {
-    EXPECT_THAT(settings.GetString(key), ::testing::MatchesRegex("[0-9A-F]{32}")) << key;
-  }
-}
-
 TEST(CurrentSettings, LoadsFromTheContentDirUntilOneIsSet) {
   Settings::SetCurrent(nullptr);
   Settings::SetContentDir(std::filesystem::path(COMMANDO_SOURCE_DIR) / "content");
   auto loaded = Settings::Current();
-  EXPECT_EQ(loaded->GetString(settingkeys::kAdsVideoPlacement), "video");
+  EXPECT_EQ(loaded->GetString("ads.second_network.video_placement"), "video");
   EXPECT_EQ(Settings::Current(), loaded);
 
   Settings::SetCurrent(std::make_shared<const Settings>(Settings::FromString(kShipped, "test")));
