@@ -258,7 +258,7 @@ void GamePlay::OnCreate() {
 
 void GamePlay::OnDestroy() {
   if (current_.Get() != this) return;
-  MissionKitHooks::Remove();
+  MissionKitHooks::Remove(*this);
   current_ = nullptr;
 }
 
