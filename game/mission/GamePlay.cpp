@@ -1,3 +1,7 @@
+// Start-up: at creation the sky, the cutscene choice, the silencers and the level's
+// place; before the first frame the run state, the level's details and the gun buttons.
+// Also the small moves every part of the controller shares.
+
 #include "game/mission/GamePlay.h"
 
 #include "game/core/GameConstantsLocal.h"
@@ -7,207 +11,19 @@
 #include "game/mission/SceneSwitches.h"
 #include "game/mission/TextTyper.h"
 #include "kit/damage/DamageReceiver.h"
-#include "kit/input/InputComponent.h"
-#include "kit/player/CameraController.h"
 #include "kit/player/PlayerController.h"
 #include "kit/weapons/Weapon.h"
 #include "kit/weapons/WeaponInventory.h"
 #include "kit/world/Ladder.h"
 #include "kit/world/WaterZone.h"
-#include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/camerapath/CameraPathPlayer.h"
-#include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 
 namespace game {
-
-ENGINE_DEFINE_COMPONENT(GamePlay, engine::Behaviour)
-
-void GamePlay::Reflect(engine::TypeBuilder<GamePlay>& t) {
-  t.Field("fpsPlayer", &GamePlay::fpsPlayer)
-      .Field("playerWeapons", &GamePlay::playerWeapons)
-      .Field("buttonClickSoundGP", &GamePlay::buttonClickSoundGP)
-      .Field("newStoryVoiceSound", &GamePlay::newStoryVoiceSound)
-      .Field("newStoryVoiceSound16to20", &GamePlay::newStoryVoiceSound16to20)
-      .Field("newStoryVoiceSoundEnd", &GamePlay::newStoryVoiceSoundEnd)
-      .Field("newStoryVoiceSoundEnd16to20", &GamePlay::newStoryVoiceSoundEnd16to20)
-      .Field("objectiveSound", &GamePlay::objectiveSound)
-      .Field("trainHornSound", &GamePlay::trainHornSound)
-      .Field("forestSound", &GamePlay::forestSound)
-      .Field("baseUndetAttackSound", &GamePlay::baseUndetAttackSound)
-      .Field("missionCompleteSound", &GamePlay::missionCompleteSound)
-      .Field("MissionFailedSound", &GamePlay::MissionFailedSound)
-      .Field("scrollSound", &GamePlay::scrollSound)
-      .Field("forestDay", &GamePlay::forestDay)
-      .Field("forestNight", &GamePlay::forestNight)
-      .Field("nightModeCutScene", &GamePlay::nightModeCutScene)
-      .Field("UiCanvas", &GamePlay::UiCanvas)
-      .Field("headshotObject", &GamePlay::headshotObject)
-      .Field("pausePanel", &GamePlay::pausePanel)
-      .Field("changeGunButton", &GamePlay::changeGunButton)
-      .Field("objectivePanel", &GamePlay::objectivePanel)
-      .Field("levelClearedPanel", &GamePlay::levelClearedPanel)
-      .Field("levelFailedPanel", &GamePlay::levelFailedPanel)
-      .Field("selectGunPanel", &GamePlay::selectGunPanel)
-      .Field("revivePanel", &GamePlay::revivePanel)
-      .Field("reviveTimeAnim", &GamePlay::reviveTimeAnim)
-      .Field("reviveLifeAnim", &GamePlay::reviveLifeAnim)
-      .Field("objectiveNotFollowed", &GamePlay::objectiveNotFollowed)
-      .Field("ratePanel", &GamePlay::ratePanel)
-      .Field("nextButton", &GamePlay::nextButton)
-      .Field("reviveBTN", &GamePlay::reviveBTN)
-      .Field("disableObjectLevel12", &GamePlay::disableObjectLevel12)
-      .Field("enableObjectLevel19", &GamePlay::enableObjectLevel19)
-      .Field("enableObjectLevel20", &GamePlay::enableObjectLevel20)
-      .Field("rainObject", &GamePlay::rainObject)
-      .Field("playerHealthBar", &GamePlay::playerHealthBar)
-      .Field("playerMaxHitPoints", &GamePlay::playerMaxHitPoints)
-      .Field("levelTime", &GamePlay::levelTime)
-      .Field("timeCount", &GamePlay::timeCount)
-      .Field("mins", &GamePlay::mins)
-      .Field("seconds", &GamePlay::seconds)
-      .Field("slowMotionFarValue", &GamePlay::slowMotionFarValue)
-      .Field("TimeText", &GamePlay::TimeText)
-      .Field("missionNo", &GamePlay::missionNo)
-      .Field("missionStatementPaused", &GamePlay::missionStatementPaused)
-      .Field("cashEarnStatement", &GamePlay::cashEarnStatement)
-      .Field("reviveStatement", &GamePlay::reviveStatement)
-      .Field("killsText", &GamePlay::killsText)
-      .Field("modeUnlockStatement", &GamePlay::modeUnlockStatement)
-      .Field("heliDestroyText", &GamePlay::heliDestroyText)
-      .Field("revive", &GamePlay::revive)
-      .Field("isEnd", &GamePlay::isEnd)
-      .Field("knifeEnable", &GamePlay::knifeEnable)
-      .Field("level19Check", &GamePlay::level19Check)
-      .Field("activeHelicopterOnce", &GamePlay::activeHelicopterOnce)
-      .Field("levelReward", &GamePlay::levelReward)
-      .Field("levelRewardDiamond", &GamePlay::levelRewardDiamond)
-      .Field("minimumKillsRequired", &GamePlay::minimumKillsRequired)
-      .Field("selectedWeaponIndex", &GamePlay::selectedWeaponIndex)
-      .Field("gunsName", &GamePlay::gunsName)
-      .Field("newEnemiesImages", &GamePlay::newEnemiesImages)
-      .Field("missionStatementTyper", &GamePlay::missionStatementTyper)
-      .Field("missionStatementString", &GamePlay::missionStatementString)
-      .Field("missionStatementStringNightMode", &GamePlay::missionStatementStringNightMode)
-      .Field("missionStatementStringChiefRescueMode", &GamePlay::missionStatementStringChiefRescueMode)
-      .Field("missionStatementStringAirstrikeMode", &GamePlay::missionStatementStringAirstrikeMode)
-      .Field("revivePrice", &GamePlay::revivePrice)
-      .Field("knifeBTN", &GamePlay::knifeBTN)
-      .Field("knifeSprite", &GamePlay::knifeSprite)
-      .Field("gunSprite", &GamePlay::gunSprite)
-      .Field("player", &GamePlay::player)
-      .Field("levelManager", &GamePlay::levelManager)
-      .Field("LevelManagerStory", &GamePlay::LevelManagerStory)
-      .Field("positionManager", &GamePlay::positionManager)
-      .Field("levelManagerChiefRescueMode", &GamePlay::levelManagerChiefRescueMode)
-      .Field("positionManagerChiefRescueMode", &GamePlay::positionManagerChiefRescueMode)
-      .Field("positionManagerStoryMode", &GamePlay::positionManagerStoryMode)
-      .Field("indicatorRotate", &GamePlay::indicatorRotate)
-      .Field("indicatorImage", &GamePlay::indicatorImage)
-      .Field("indicatorHelperRoot", &GamePlay::indicatorHelperRoot)
-      .Field("indicatorHelper", &GamePlay::indicatorHelper)
-      .Field("indicatorVisibleTime", &GamePlay::indicatorVisibleTime)
-      .Field("indicatorAlpha", &GamePlay::indicatorAlpha)
-      .Field("enemy", &GamePlay::enemy)
-      .Field("modeUnlock", &GamePlay::modeUnlock)
-      .Field("modeUnlockNightModeBTN", &GamePlay::modeUnlockNightModeBTN)
-      .Field("modeUnlockCommandoRescueModeBTN", &GamePlay::modeUnlockCommandoRescueModeBTN)
-      .Field("modeUnlockCommandoNightModeBTN", &GamePlay::modeUnlockCommandoNightModeBTN)
-      .Field("modeUnlockAirstrikeModeBTN", &GamePlay::modeUnlockAirstrikeModeBTN)
-      .Field("cameraPath", &GamePlay::cameraPath)
-      .Field("cutSceneObject", &GamePlay::cutSceneObject)
-      .Field("runningSoldiers", &GamePlay::runningSoldiers)
-      .Field("shootingSoldiers", &GamePlay::shootingSoldiers)
-      .Field("storyText", &GamePlay::storyText)
-      .Field("cutSceneObjectEnd", &GamePlay::cutSceneObjectEnd)
-      .Field("fadePanel", &GamePlay::fadePanel)
-      .Field("movingCamera", &GamePlay::movingCamera)
-      .Field("staticCamera", &GamePlay::staticCamera)
-      .Field("shootingSoldiersEnd", &GamePlay::shootingSoldiersEnd)
-      .Field("storyTextEnd", &GamePlay::storyTextEnd)
-      .Field("disableObjects", &GamePlay::disableObjects)
-      .Field("newStoryCutSceneObjectStart", &GamePlay::newStoryCutSceneObjectStart)
-      .Field("newStoryCutSceneStoryText1", &GamePlay::newStoryCutSceneStoryText1)
-      .Field("newStoryCutSceneStoryText2", &GamePlay::newStoryCutSceneStoryText2)
-      .Field("newStoryCutSceneObjectEnd", &GamePlay::newStoryCutSceneObjectEnd)
-      .Field("newStoryCutSceneEndStoryText1", &GamePlay::newStoryCutSceneEndStoryText1)
-      .Field("newStoryCutSceneEndStoryText2", &GamePlay::newStoryCutSceneEndStoryText2)
-      .Field("newStoryCutSceneObjectStart16to20", &GamePlay::newStoryCutSceneObjectStart16to20)
-      .Field("newStoryCutSceneStoryText16to20", &GamePlay::newStoryCutSceneStoryText16to20)
-      .Field("newStoryCutSceneObjectEnd16to20", &GamePlay::newStoryCutSceneObjectEnd16to20)
-      .Field("newStoryCutSceneEndStoryText16to20", &GamePlay::newStoryCutSceneEndStoryText16to20)
-      .Field("levelManagerNightMode", &GamePlay::levelManagerNightMode)
-      .Field("positionManagerNightMode", &GamePlay::positionManagerNightMode)
-      .Field("levelManagerAirstrikeMode", &GamePlay::levelManagerAirstrikeMode)
-      .Field("positionManagerAirstrikeMode", &GamePlay::positionManagerAirstrikeMode)
-      .Field("helicopters", &GamePlay::helicopters)
-      .Field("countBox", &GamePlay::countBox)
-      .Field("Snow", &GamePlay::Snow)
-      .Field("daySkybox", &GamePlay::daySkybox)
-      .Field("nightSkybox", &GamePlay::nightSkybox)
-      .Field("loadingPanel", &GamePlay::loadingPanel)
-      .Field("loadingBar", &GamePlay::loadingBar)
-      .Field("Environment", &GamePlay::Environment)
-      .Field("rigCamera", &GamePlay::rigCamera);
-  t.Op("SetSkyWRTMode", &GamePlay::SetSkyWRTMode)
-      .Op("GunsLockHandler", &GamePlay::GunsLockHandler)
-      .Op("FindVictomsAndEnemies", &GamePlay::FindVictomsAndEnemies)
-      .Op("LevelCompleteCheck", &GamePlay::LevelCompleteCheck)
-      .Op("Checkifwin", &GamePlay::Checkifwin)
-      .Op("LevelCmplete", &GamePlay::LevelCmplete)
-      .Op("UnlockLevels", &GamePlay::UnlockLevels)
-      .Op("LevelCleared", &GamePlay::LevelCleared)
-      .Op("LevelFailed", &GamePlay::LevelFailed)
-      .Op("ShowRevivePanel", &GamePlay::ShowRevivePanel)
-      .Op("OnClickReviveButton", &GamePlay::OnClickReviveButton)
-      .Op("GiveRewardedVideoReward", &GamePlay::GiveRewardedVideoReward)
-      .Op("VideoNotAvailable", &GamePlay::VideoNotAvailable)
-      .Op("ShowFailedPanel", &GamePlay::ShowFailedPanel)
-      .Op("OnCompleteReviveAnim", &GamePlay::OnCompleteReviveAnim)
-      .Op("ScrollSound", &GamePlay::ScrollSound)
-      .Op("SetAnalytics", &GamePlay::SetAnalytics)
-      .Op("SetEnemyDisplayIndicator", &GamePlay::SetEnemyDisplayIndicator)
-      .Op("OnClickObjectivePanelOk", &GamePlay::OnClickObjectivePanelOk)
-      .Op("OnClickPause", &GamePlay::OnClickPause)
-      .Op("OnClickResume", &GamePlay::OnClickResume)
-      .Op("OnClickRestart", &GamePlay::OnClickRestart)
-      .Op("OnClickExit", &GamePlay::OnClickExit)
-      .Op("OnClickUpgrade", &GamePlay::OnClickUpgrade)
-      .Op("OnClickNextLevel", &GamePlay::OnClickNextLevel)
-      .Op("OnClickModeButton", &GamePlay::OnClickModeButton)
-      .Op("OnClickGunButton", static_cast<void (GamePlay::*)()>(&GamePlay::OnClickGunButton))
-      // The gun buttons' form: a wired call with a gun index takes this one.
-      .Op("OnClickGunButton", static_cast<void (GamePlay::*)(int)>(&GamePlay::OnClickGunButton))
-      .Op("OnClickGunSelectionBack", &GamePlay::OnClickGunSelectionBack)
-      .Op("OnClickKnifeButton", &GamePlay::OnClickKnifeButton)
-      .Op("OnClickRate", &GamePlay::OnClickRate)
-      .Op("OnClickRateCross", &GamePlay::OnClickRateCross)
-      .Op("CallRatePanel", &GamePlay::CallRatePanel)
-      .Op("TrainHorn", &GamePlay::TrainHorn)
-      .Op("ChangePosition", &GamePlay::ChangePosition)
-      .Op("playerpauseoff", &GamePlay::playerpauseoff)
-      .Op("PlayButtonClick", &GamePlay::PlayButtonClick)
-      .Op("LoadLevelLoadingProgress", &GamePlay::LoadLevelLoadingProgress)
-      .Op("CutsceneHandler", &GamePlay::CutsceneHandler)
-      .Op("NewStoryCutSceneStart", &GamePlay::NewStoryCutSceneStart)
-      .Op("NewStoryCutSceneStart16to20", &GamePlay::NewStoryCutSceneStart16to20)
-      .Op("CutsceneHandlerEnd", &GamePlay::CutsceneHandlerEnd)
-      .Op("NewStoryCutSceneEnd", &GamePlay::NewStoryCutSceneEnd)
-      .Op("NewStoryCutSceneEnd16to20", &GamePlay::NewStoryCutSceneEnd16to20)
-      .Op("OnClickSkip", &GamePlay::OnClickSkip)
-      .Op("SpawnHelicopter", &GamePlay::SpawnHelicopter)
-      .Op("fpsAnim", &GamePlay::fpsAnim);
-}
 
 namespace {
 
@@ -258,7 +74,7 @@ void GamePlay::OnCreate() {
 
 void GamePlay::OnDestroy() {
   if (current_.Get() != this) return;
-  MissionKitHooks::Remove();
+  MissionKitHooks::Remove(*this);
   current_ = nullptr;
 }
 
@@ -444,28 +260,6 @@ void GamePlay::SetLevelDetails() {
   if (setup.pauseGame) PausePlay();
 }
 
-void GamePlay::SpawnHelicopter() {
-  if (helicopters.empty()) return;
-  const engine::Ref<engine::SceneObject>& chosen =
-      helicopters[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(helicopters.size())))];
-  if (!chosen) return;
-  gameObject().engine().Clone(*chosen, chosen->transform().position(), chosen->transform().rotation());
-}
-
-void GamePlay::fpsAnim() {
-  if (!fpsPlayer) return;
-  if (kit::InputComponent* input = fpsPlayer->input.Get()) {
-    input->SetEnabled(false);
-    input->zoomPress = false;
-    input->zoomHold = false;
-    input->firePress = false;
-    input->fireHold = false;
-  }
-  if (fpsPlayer->cameraController) fpsPlayer->cameraController->thirdPerson = true;
-}
-
-bool GamePlay::PlayerDown() const { return fpsPlayer && fpsPlayer->hitPoints <= 50; }
-
 void GamePlay::PausePlay() {
   if (fpsPlayer) fpsPlayer->paused = true;
   engine::Time::SetTimeScale(0);
@@ -474,36 +268,6 @@ void GamePlay::PausePlay() {
 void GamePlay::ResumePlay() {
   if (fpsPlayer) fpsPlayer->paused = false;
   engine::Time::SetTimeScale(1);
-}
-
-bool GamePlay::TimerAlarm() const {
-  if (TimeText) {
-    auto* animator = TimeText->GetComponent<engine::Animator>();
-    if (animator && animator->HasParameter("Start")) return animator->GetBool("Start");
-  }
-  return timerAlarm_;
-}
-
-void GamePlay::SetTimerAlarm(bool on) {
-  timerAlarm_ = on;
-  if (!TimeText) return;
-  if (auto* animator = TimeText->GetComponent<engine::Animator>(); animator && animator->HasParameter("Start"))
-    animator->SetBool("Start", on);
-  TimeText->color = on ? engine::Color{1, 0, 0, 1} : engine::Color::White();
-}
-
-engine::Camera* GamePlay::PlayerCamera() const {
-  return fpsPlayer && fpsPlayer->cameraController ? fpsPlayer->cameraController->GetCamera() : nullptr;
-}
-
-void GamePlay::SetPlayerFarPlane(float farPlane) {
-  if (engine::Camera* camera = PlayerCamera()) camera->farClipPlane = farPlane;
-}
-
-void GamePlay::RestoreFarPlaneAfterBulletCamera() {
-  // The bullet camera leaves the player's view at exactly 5 while it flies.
-  engine::Camera* camera = PlayerCamera();
-  if (camera && camera->farClipPlane == 5) camera->farClipPlane = slowMotionFarValue;
 }
 
 }  // namespace game

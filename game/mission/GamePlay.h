@@ -34,8 +34,15 @@ class TextTyper;
 // The mission scene's controller: places the player and the level for the selected mode
 // and level, runs the countdown and the win and loss tests each frame, pays and unlocks
 // on a win, offers the revive on a loss, answers the mission's buttons and plays the Day
-// story scenes. The kit's game hooks (kill and helicopter counting, the weapons' start
-// rule and upgrades, the player's death) are live while a controller is.
+// story scenes. While a controller lives, its MissionKitHooks are the kit's hook table
+// on its engine (kill and helicopter counting, the weapons' start rule and upgrades, the
+// player's death).
+//
+// One class, as the scenes name it, in a file per concern: GamePlayFields.cpp (what
+// scenes and scripts name), GamePlay.cpp (start-up and level placement),
+// GamePlayOutcome.cpp (the loop, win, loss, revive), GamePlayControls.cpp (buttons and
+// panels), GamePlayStory.cpp (Day story scenes), GamePlayCombat.cpp (gunships and the
+// bullet camera's view).
 //
 // The creation steps play sounds and switch scene objects, so the mission scene lists
 // this controller's object after the objects it refers to: they are live by then.
@@ -171,17 +178,17 @@ class GamePlay : public engine::Behaviour {
   std::vector<engine::Ref<engine::SceneObject>> Environment;
   engine::Ref<engine::SceneObject> rigCamera;
 
-  // The live mission controller, if any; the kit's game hooks reach the mission here.
+  // The live mission controller, if any (for scripts).
   static GamePlay* Current();
 
-  // Start-up.
+  // Start-up and level placement (GamePlay.cpp).
   void OnStart() override;
   void SetSkyWRTMode();
   void GunsLockHandler();
   void FindVictomsAndEnemies();
   void SetLevelDetails();
 
-  // The mission loop and its outcome.
+  // The mission loop and its outcome (GamePlayOutcome.cpp).
   void OnUpdate() override;
   void LevelCompleteCheck();
   void Checkifwin();
@@ -197,10 +204,10 @@ class GamePlay : public engine::Behaviour {
   void OnCompleteReviveAnim();
   void ScrollSound();
   void SetAnalytics();
-  // The player controller's death hook: his fade-out is complete.
+  // The kit's hook: the player's fade-out after death is complete.
   void OnPlayerDeathFaded();
 
-  // Panels and controls.
+  // Panels and controls (GamePlayControls.cpp).
   void PlayerDamageIndicatorUpdate();
   void SetEnemyDisplayIndicator(engine::Ref<engine::SceneObject> npcEnemy);
   void OnClickObjectivePanelOk();
@@ -224,7 +231,8 @@ class GamePlay : public engine::Behaviour {
   void PlayButtonClick();
   void LoadLevelLoadingProgress(int sceneIndex);
 
-  // Day story scenes: openings reload the scene, closings end on the cleared panel.
+  // Day story scenes: openings reload the scene, closings end on the cleared panel
+  // (GamePlayStory.cpp).
   void CutsceneHandler();
   void NewStoryCutSceneStart();
   void NewStoryCutSceneStart16to20();
@@ -233,9 +241,9 @@ class GamePlay : public engine::Behaviour {
   void NewStoryCutSceneEnd16to20();
   void OnClickSkip();
 
-  // Another gunship from the templates, where its template stands.
+  // Combat (GamePlayCombat.cpp). Another gunship from the templates, where its template
+  // stands; the end of the victory sequence: input off, the view behind the player.
   void SpawnHelicopter();
-  // The end of the victory sequence: input off, the view behind the player.
   void fpsAnim();
 
  protected:
@@ -243,40 +251,48 @@ class GamePlay : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  // The level first plays its opening cutscene: the flag says so and it has one.
+  // GamePlay.cpp. The level first plays its opening cutscene: the flag says so and it
+  // has one.
   bool OpensWithCutscene() const;
   void SwitchOffWaterAndLadders();
   void PlaceLevel();
   void ApplySilencers();
+  engine::SceneObject* GunButtons() const;
   void HideInterface();
-  void Win();
-  bool PlayerDown() const;
   void ResumePlay();
   void PausePlay();
+
+  // GamePlayOutcome.cpp.
+  void Win();
+  bool PlayerDown() const;
   void SetTimerAlarm(bool on);
   bool TimerAlarm() const;
+  void ShowLevelClearedPanel();
   void ShowOnlyModeButton(const engine::Ref<engine::SceneObject>& shown);
   void PlayCutscene(int cutscene);
-  void SetPlayerFarPlane(float farPlane);
-  engine::Camera* PlayerCamera() const;
-  void RestoreFarPlaneAfterBulletCamera();
-  void ShowLevelClearedPanel();
-  // The start of a closing: its voice and objects, the interface gone, the level blank.
-  void BeginClosing(const engine::Ref<engine::AudioSource>& voice, const engine::Ref<engine::SceneObject>& objects);
-  void ReloadAfterOpening();
-  engine::SceneObject* GunButtons() const;
+  engine::Sequence WaitForLevelClearedScreen();
+  engine::Sequence WaitForLevelFailedScreen();
+
+  // GamePlayControls.cpp.
+  engine::Sequence LoadingProgress(int sceneIndex);
   // Number keys and Shift with the wheel choose among the guns the player owns.
   void ReadGunKeys();
 
-  engine::Sequence WaitForLevelClearedScreen();
-  engine::Sequence WaitForLevelFailedScreen();
-  engine::Sequence LoadingProgress(int sceneIndex);
+  // GamePlayStory.cpp. The start of a closing: its voice and objects, the interface
+  // gone, the level blank.
+  void BeginClosing(const engine::Ref<engine::AudioSource>& voice, const engine::Ref<engine::SceneObject>& objects);
+  void ReloadAfterOpening();
   engine::Sequence Level1Opening();
   engine::Sequence Level11Opening();
   engine::Sequence Level16Opening();
   engine::Sequence Level10Closing();
   engine::Sequence Level15Closing();
   engine::Sequence Level20Closing();
+
+  // GamePlayCombat.cpp.
+  void SetPlayerFarPlane(float farPlane);
+  engine::Camera* PlayerCamera() const;
+  void RestoreFarPlaneAfterBulletCamera();
 
   // A loss not yet revived (revive offered or failed panel), and a win being paid.
   bool lost_ = false;

@@ -17,6 +17,7 @@
 #include "kit/input/InputComponent.h"
 #include "kit/player/PlayerController.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -358,6 +359,24 @@ void GamePlay::OnPlayerDeathFaded() {
   if (isEnd) return;
   isEnd = true;
   ShowFailedPanel();
+}
+
+bool GamePlay::PlayerDown() const { return fpsPlayer && fpsPlayer->hitPoints <= kDownAt; }
+
+bool GamePlay::TimerAlarm() const {
+  if (TimeText) {
+    auto* animator = TimeText->GetComponent<engine::Animator>();
+    if (animator && animator->HasParameter("Start")) return animator->GetBool("Start");
+  }
+  return timerAlarm_;
+}
+
+void GamePlay::SetTimerAlarm(bool on) {
+  timerAlarm_ = on;
+  if (!TimeText) return;
+  if (auto* animator = TimeText->GetComponent<engine::Animator>(); animator && animator->HasParameter("Start"))
+    animator->SetBool("Start", on);
+  TimeText->color = on ? engine::Color{1, 0, 0, 1} : engine::Color::White();
 }
 
 void GamePlay::PlayCutscene(int cutscene) {

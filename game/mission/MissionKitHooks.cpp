@@ -1,18 +1,21 @@
 #include "game/mission/MissionKitHooks.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "game/core/GameConstantsLocal.h"
 #include "game/core/PrefKeys.h"
 #include "game/mission/GamePlay.h"
 #include "game/mission/TimelineManager.h"
+#include "kit/contract/KitHooks.h"
+#include "kit/damage/DamageListener.h"
 #include "kit/damage/DamageReceiver.h"
 #include "kit/player/PlayerController.h"
 #include "kit/props/ExplosiveProp.h"
 #include "kit/weapons/Weapon.h"
 #include "kit/weapons/WeaponInventory.h"
-#include "kit/world/WaterZone.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -26,21 +29,24 @@ using engine::PlayerPrefs;
 // Sniper s of the inventory is the garage's gun s + 5.
 constexpr int kFirstSniperGun = 5;
 
-void CountKill(kit::DamageReceiver& receiver) {
-  engine::Log::Info("Enemy Killed 002");
-  if (receiver.victom) {
-    ++G::victomKilledCount;
-  } else {
-    ++G::enemiesKilledCount;
+// Only the counted death (the fall as a ragdoll) is a kill.
+class KillCounter : public kit::DamageListener {
+ public:
+  void OnDeath(kit::DamageReceiver& receiver, bool counted) override {
+    if (!counted) return;
+    engine::Log::Info("Enemy Killed 002");
+    if (receiver.victom) {
+      ++G::victomKilledCount;
+    } else {
+      ++G::enemiesKilledCount;
+    }
   }
-}
+};
 
 // Before the blast: a replacement while more helicopters are needed than this one.
-void ReplaceHelicopter(kit::ExplosiveProp& prop) {
-  if (!prop.isHelicopter) return;
-  if (G::helicopterDestroyedCount + 1 < G::helicoptersToBeDestroyed) {
-    if (GamePlay* mission = GamePlay::Current()) mission->SpawnHelicopter();
-  }
+void ReplaceHelicopter(GamePlay* mission, kit::ExplosiveProp& prop) {
+  if (!prop.isHelicopter || !mission) return;
+  if (G::helicopterDestroyedCount + 1 < G::helicoptersToBeDestroyed) mission->SpawnHelicopter();
 }
 
 // After the blast; the kit detonates a body once, so it counts once.
@@ -51,8 +57,7 @@ engine::Sequence CountHelicopter(kit::ExplosiveProp& prop) {
 
 int GunPref(const std::string& gun, prefkeys::GunPref pref) { return PlayerPrefs::GetInt(prefkeys::GunKey(gun, pref)); }
 
-int SniperRangeLevel(const kit::Weapon& weapon) {
-  GamePlay* mission = GamePlay::Current();
+int SniperRangeLevel(const GamePlay* mission, const kit::Weapon& weapon) {
   if (!mission) return 0;
   const long long gun = static_cast<long long>(weapon.sniperIndex) + kFirstSniperGun;
   if (gun < 0 || gun >= static_cast<long long>(mission->gunsName.size())) return 0;
@@ -62,23 +67,21 @@ int SniperRangeLevel(const kit::Weapon& weapon) {
 }  // namespace
 
 void MissionKitHooks::Install(GamePlay& mission) {
-  kit::DamageReceiver::onCountedDeath = CountKill;
-  kit::ExplosiveProp::onDetonationStart = ReplaceHelicopter;
-  kit::ExplosiveProp::onDetonated = CountHelicopter;
-  kit::WeaponInventory::missionStartGun = [] {
-    return std::optional<int>(PlayerPrefs::GetInt(prefkeys::kSelectedVehicle));
+  const engine::Ref<GamePlay> owner = &mission;
+  kit::KitHooks hooks;
+  hooks.damageListener = std::make_shared<KillCounter>();
+  hooks.playerDeathFaded = [owner](kit::PlayerController& player) {
+    if (owner && owner->fpsPlayer.Get() == &player) owner->OnPlayerDeathFaded();
   };
-  kit::Weapon::missionScene = [] { return GamePlay::Current() != nullptr; };
-  kit::Weapon::magazineUpgradeLevel = [](const kit::Weapon& w) { return GunPref(w.gunName, prefkeys::GunPref::Magzine); };
-  kit::Weapon::rangeUpgradeLevel = SniperRangeLevel;
-  kit::WaterZone::releaseHiddenPlayer = TimelineManager::ReleasesHiddenPlayer;
+  hooks.missionStartGun = [] { return std::optional<int>(PlayerPrefs::GetInt(prefkeys::kSelectedVehicle)); };
+  hooks.missionScene = [owner] { return static_cast<bool>(owner); };
+  hooks.magazineUpgradeLevel = [](const kit::Weapon& w) { return GunPref(w.gunName, prefkeys::GunPref::Magzine); };
+  hooks.rangeUpgradeLevel = [owner](const kit::Weapon& w) { return SniperRangeLevel(owner.Get(), w); };
+  hooks.onDetonationStart = [owner](kit::ExplosiveProp& prop) { ReplaceHelicopter(owner.Get(), prop); };
+  hooks.onDetonated = CountHelicopter;
+  hooks.releaseHiddenPlayer = TimelineManager::ReleasesHiddenPlayer;
+  kit::KitHooks::Install(mission.gameObject().engine(), std::move(hooks));
 
-  if (mission.fpsPlayer) {
-    engine::Ref<GamePlay> owner = &mission;
-    mission.fpsPlayer->deathHook = [owner] {
-      if (owner) owner->OnPlayerDeathFaded();
-    };
-  }
   if (mission.playerWeapons) {
     const int picture = G::SelectedMode == G::Mode::StoryMode ? 1 : 0;
     for (const auto& weapon : mission.playerWeapons->weapons) {
@@ -87,15 +90,6 @@ void MissionKitHooks::Install(GamePlay& mission) {
   }
 }
 
-void MissionKitHooks::Remove() {
-  kit::DamageReceiver::onCountedDeath = nullptr;
-  kit::ExplosiveProp::onDetonationStart = nullptr;
-  kit::ExplosiveProp::onDetonated = nullptr;
-  kit::WeaponInventory::missionStartGun = nullptr;
-  kit::Weapon::missionScene = nullptr;
-  kit::Weapon::magazineUpgradeLevel = nullptr;
-  kit::Weapon::rangeUpgradeLevel = nullptr;
-  kit::WaterZone::releaseHiddenPlayer = nullptr;
-}
+void MissionKitHooks::Remove(GamePlay& mission) { kit::KitHooks::Remove(mission.gameObject().engine()); }
 
 }  // namespace game

@@ -56,7 +56,7 @@ class TimelineManager : public engine::Component {
   void SkipCutscene();
 
   // The water zones' rule for a player hidden by a cutscene: in StoryMode they let go of
-  // him unless the manager's statu holds him. For kit::WaterZone::releaseHiddenPlayer.
+  // him unless the manager's statu holds him. For kit::KitHooks::releaseHiddenPlayer.
   static bool ReleasesHiddenPlayer();
 
  protected:

@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "kit/ai/StandInRifle.h"
-#include "kit/damage/DamageInfo.h"
+#include "kit/contract/KitHooks.h"
+#include "kit/contract/DamageInfo.h"
 #include "kit/player/PlayerBody.h"
 #include "kit/player/PlayerController.h"
 #include "platform/engine/Engine.h"
@@ -193,11 +194,8 @@ void EnemyAI::Engage(Vec3 aimPoint, bool clearLine, float distance, float dt) {
 
 void EnemyAI::OpenBurst() {
   ++burstsOpened;
-  if (fireHook) {
-    fireHook(*this);
-  } else {
-    StandInRifle::Fire(*this);
-  }
+  const auto& rifle = KitHooks::Of(gameObject()).openBurst;
+  if (!rifle || !rifle(*this)) StandInRifle::Fire(*this);
   onFire.Invoke();
 }
 
@@ -294,7 +292,7 @@ void EnemyAI::OnDamaged(DamageReceiver&, const DamageInfo& hit) {
   }
 }
 
-void EnemyAI::OnDeath(DamageReceiver&) { Stop(); }
+void EnemyAI::OnDeath(DamageReceiver&, bool) { Stop(); }
 
 }  // namespace kit
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -24,8 +23,8 @@ class PlayerBody;
 // `sightMask` from its eyes), by hearing (his footsteps within `listenRange`, or a loud
 // shot it is told of by HearShot), or because he attacked it. Then it turns to him,
 // closes in while he is beyond `shootRange` (inside `attackRange`), and while it has a
-// clear line opens bursts through the fire hook: the game's rifle, or until that plugs
-// in a stand-in. Given a target AI it fights that soldier instead.
+// clear line opens bursts: with the game's rifle (KitHooks::openBurst), or until that
+// plugs in, a stand-in. Given a target AI it fights that soldier instead.
 class EnemyAI : public engine::Behaviour, public DamageListener {
   ENGINE_COMPONENT(EnemyAI)
  public:
@@ -67,8 +66,8 @@ class EnemyAI : public engine::Behaviour, public DamageListener {
   // The active object tagged "Player" when empty.
   engine::Ref<engine::SceneObject> player;
 
-  // Opens a burst: the game's rifle sets fireHook; without one the stand-in fires.
-  std::function<void(EnemyAI&)> fireHook;
+  // Called as each burst opens; the burst itself is the game's rifle
+  // (KitHooks::openBurst), or the stand-in's.
   engine::SceneEvent onFire;
   // The stand-in rifle's damage a shot and its aim error a side, in metres.
   float standInDamage = 10;
@@ -96,7 +95,7 @@ class EnemyAI : public engine::Behaviour, public DamageListener {
   engine::Vec3 PlayerCentre() const;
 
   void OnDamaged(DamageReceiver& receiver, const DamageInfo& hit) override;
-  void OnDeath(DamageReceiver& receiver) override;
+  void OnDeath(DamageReceiver& receiver, bool counted) override;
 
  private:
   bool FightTargetAI(float dt);

@@ -31,17 +31,16 @@ Vec3 AimPoint(const EnemyAI& ai) {
 }
 
 void Damage(EnemyAI& ai, engine::SceneObject& hit, float amount) {
-  engine::Transform* attacker = &ai.transform();
-  Vec3 from = attacker->position();
+  const DamageInfo shot{.amount = amount, .attackerPosition = ai.transform().position(), .attacker = &ai.transform()};
   switch (hit.layer) {
     case layers::kPlayer:
     case layers::kPlayerSecond:
-      if (auto* player = hit.GetComponent<PlayerController>()) player->TakeDamage(amount, attacker, false);
-      if (auto* lean = hit.GetComponent<LeanCollider>()) lean->TakeDamage(amount);
+      if (auto* player = hit.GetComponent<PlayerController>()) player->TakeDamage(shot);
+      if (auto* lean = hit.GetComponent<LeanCollider>()) lean->TakeDamage(shot);
       break;
     case layers::kCharacters:
-      if (auto* receiver = hit.GetComponent<DamageReceiver>()) receiver->TakeDamage(amount, {}, from, attacker, false, false);
-      if (auto* part = hit.GetComponent<HitLocationReceiver>()) part->TakeDamage(amount, {}, from, attacker, false, false);
+      if (auto* receiver = hit.GetComponent<DamageReceiver>()) receiver->TakeDamage(shot);
+      if (auto* part = hit.GetComponent<HitLocationReceiver>()) part->TakeDamage(shot);
       break;
     default:
       break;

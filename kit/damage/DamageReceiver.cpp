@@ -1,6 +1,6 @@
 #include "kit/damage/DamageReceiver.h"
 
-#include "kit/damage/DamageInfo.h"
+#include "kit/contract/KitHooks.h"
 #include "kit/damage/DamageListener.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/TypeRegistry.h"
@@ -22,23 +22,22 @@ void DamageReceiver::Reflect(engine::TypeBuilder<DamageReceiver>& t) {
       .Op("RagdollDeath", &DamageReceiver::RagdollDeath);
 }
 
-void DamageReceiver::TakeDamage(float amount, engine::Vec3 attackDirection, engine::Vec3 attackerPosition,
-                                engine::Transform* attacker, bool isPlayerAttack, bool isExplosion,
-                                engine::Rigidbody* hitBody, float bodyForce) {
+void DamageReceiver::TakeDamage(const DamageInfo& hit) {
   // A NaN would leave the character unkillable; nothing below zero heals here.
-  if (!(amount > 0)) return;
-  DamageInfo hit{amount, attackDirection, attackerPosition, attacker, isPlayerAttack, isExplosion, hitBody, bodyForce};
+  if (!(hit.amount > 0)) return;
   if (dead) {
     // Shots still push a fallen body about.
     if (ragdollActive) Push(hit);
     return;
   }
-  hitPoints -= amount;
+  hitPoints -= hit.amount;
   EachListener([&](DamageListener& l) { l.OnDamaged(*this, hit); });
   if (hitPoints <= 0) Die(hit);
 }
 
-void DamageReceiver::TakeDamage(float amount) { TakeDamage(amount, {}, transform().position(), nullptr, false, false); }
+void DamageReceiver::TakeDamage(float amount) {
+  TakeDamage(DamageInfo{.amount = amount, .attackerPosition = transform().position()});
+}
 
 void DamageReceiver::Die(const DamageInfo& hit) {
   dead = true;
@@ -47,15 +46,14 @@ void DamageReceiver::Die(const DamageInfo& hit) {
     Push(hit);
     return;
   }
-  AnnounceDeath();
+  AnnounceDeath(false);
 }
 
 void DamageReceiver::RagdollDeath() {
   if (ragdollActive) return;
   dead = true;
   SwitchToRagdoll();
-  if (onCountedDeath) onCountedDeath(*this);
-  AnnounceDeath();
+  AnnounceDeath(true);
 }
 
 void DamageReceiver::SwitchToRagdoll() {
@@ -70,10 +68,10 @@ void DamageReceiver::SwitchToRagdoll() {
   }
 }
 
-void DamageReceiver::AnnounceDeath() {
+void DamageReceiver::AnnounceDeath(bool counted) {
   if (deathAnnounced_) return;
   deathAnnounced_ = true;
-  EachListener([&](DamageListener& l) { l.OnDeath(*this); });
+  EachListener([&](DamageListener& l) { l.OnDeath(*this, counted); });
 }
 
 void DamageReceiver::Push(const DamageInfo& hit) {
@@ -91,6 +89,8 @@ size_t DamageReceiver::LiveRagdollBodies() const {
 template <class Fn>
 void DamageReceiver::EachListener(Fn fn) {
   for (DamageListener* l : gameObject().GetComponents<DamageListener>()) fn(*l);
+  // Held for the call: a listener may remove the table.
+  if (std::shared_ptr<DamageListener> game = KitHooks::Of(gameObject()).damageListener) fn(*game);
 }
 
 }  // namespace kit

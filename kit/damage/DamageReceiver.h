@@ -1,27 +1,25 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
+#include "kit/contract/Damageable.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
-#include "platform/math/Vec3.h"
 
 namespace engine {
 class Animator;
 class Rigidbody;
-class Transform;
 }  // namespace engine
 
 namespace kit {
 
-struct DamageInfo;
+class DamageListener;
 
 // A character's hit points. When they run out the character dies; a character built
-// with more than one ragdoll body falls as a ragdoll, and only that death is counted
-// (through onCountedDeath). Components on the same object that implement
-// DamageListener hear of every hit and of the death.
-class DamageReceiver : public engine::Behaviour {
+// with more than one ragdoll body falls as a ragdoll, and only that death is counted.
+// Every hit and the death are announced to the DamageListeners on the same object,
+// then to the game's (KitHooks::damageListener).
+class DamageReceiver : public engine::Behaviour, public Damageable {
   ENGINE_COMPONENT(DamageReceiver)
  public:
   float hitPoints = 100;
@@ -35,17 +33,12 @@ class DamageReceiver : public engine::Behaviour {
   // below it when empty.
   engine::Ref<engine::Animator> animator;
 
-  // The game counts kills here; called once per receiver, at its ragdoll death.
-  static inline std::function<void(DamageReceiver&)> onCountedDeath;
-
-  void TakeDamage(float amount, engine::Vec3 attackDirection, engine::Vec3 attackerPosition,
-                  engine::Transform* attacker, bool isPlayerAttack, bool isExplosion,
-                  engine::Rigidbody* hitBody = nullptr, float bodyForce = 0);
+  void TakeDamage(const DamageInfo& hit) override;
   // Damage from nowhere in particular, for scene events and scripts.
   void TakeDamage(float amount);
 
-  // Animator off, every ragdoll body handed to physics, the death counted. Does
-  // nothing once the ragdoll is active.
+  // Animator off, every ragdoll body handed to physics, the death announced as counted
+  // unless it was announced before. Does nothing once the ragdoll is active.
   void RagdollDeath();
   // Ragdoll bodies that still exist.
   size_t LiveRagdollBodies() const;
@@ -54,7 +47,7 @@ class DamageReceiver : public engine::Behaviour {
   void Die(const DamageInfo& hit);
   void SwitchToRagdoll();
   void Push(const DamageInfo& hit);
-  void AnnounceDeath();
+  void AnnounceDeath(bool counted);
   template <class Fn>
   void EachListener(Fn fn);
 

@@ -26,14 +26,16 @@ DamageReceiver* HitLocationReceiver::owner() {
   return receiver.Get();
 }
 
-void HitLocationReceiver::TakeDamage(float amount, engine::Vec3 attackDirection, engine::Vec3 attackerPosition,
-                                     engine::Transform* attacker, bool isPlayerAttack, bool isExplosion) {
+void HitLocationReceiver::TakeDamage(const DamageInfo& hit) {
   DamageReceiver* character = owner();
   if (!character) return;
   if (isHead && headShotSound && !character->dead)
     engine::AudioSource::PlayClipAtPoint(headShotSound, transform().position());
-  character->TakeDamage(amount * damageMultiplier, attackDirection, attackerPosition, attacker, isPlayerAttack,
-                        isExplosion, GetComponent<engine::Rigidbody>(), hitForce);
+  DamageInfo onCharacter = hit;
+  onCharacter.amount = hit.amount * damageMultiplier;
+  onCharacter.hitBody = GetComponent<engine::Rigidbody>();
+  onCharacter.bodyForce = hitForce;
+  character->TakeDamage(onCharacter);
 }
 
 }  // namespace kit

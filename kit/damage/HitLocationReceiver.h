@@ -1,21 +1,18 @@
 #pragma once
 
+#include "kit/contract/Damageable.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/math/Vec3.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace kit {
 
 class DamageReceiver;
 
 // One part of a character's body (head, body, a limb): hits on its collider reach the
-// character's damage receiver, multiplied by how much this part matters.
-class HitLocationReceiver : public engine::Component {
+// character's damage receiver, multiplied by how much this part matters, with this
+// part's body as the one the killing hit pushes.
+class HitLocationReceiver : public engine::Component, public Damageable {
   ENGINE_COMPONENT(HitLocationReceiver)
  public:
   float damageMultiplier = 1;
@@ -28,8 +25,7 @@ class HitLocationReceiver : public engine::Component {
   // Push given to this part's ragdoll body by the hit that kills.
   float hitForce = 20;
 
-  void TakeDamage(float amount, engine::Vec3 attackDirection, engine::Vec3 attackerPosition,
-                  engine::Transform* attacker, bool isPlayerAttack, bool isExplosion);
+  void TakeDamage(const DamageInfo& hit) override;
 
   DamageReceiver* owner();
 

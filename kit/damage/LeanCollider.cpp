@@ -9,12 +9,14 @@ ENGINE_DEFINE_COMPONENT(LeanCollider, engine::Component)
 
 void LeanCollider::Reflect(engine::TypeBuilder<LeanCollider>& t) {
   t.Field("player", &LeanCollider::player);
-  t.Op("TakeDamage", &LeanCollider::TakeDamage);
+  t.Op("TakeDamage", static_cast<void (LeanCollider::*)(float)>(&LeanCollider::TakeDamage));
 }
+
+void LeanCollider::TakeDamage(const DamageInfo& hit) { TakeDamage(hit.amount); }
 
 void LeanCollider::TakeDamage(float amount) {
   if (!player) player = gameObject().GetComponentInParent<PlayerController>();
-  if (player) player->TakeDamage(amount, nullptr, false);
+  if (player) player->TakeDamage(DamageInfo{.amount = amount});
 }
 
 }  // namespace kit

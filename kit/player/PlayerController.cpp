@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "kit/contract/KitHooks.h"
 #include "kit/input/InputComponent.h"
 #include "kit/player/CameraController.h"
 #include "kit/player/PlayerBody.h"
@@ -42,11 +43,11 @@ void PlayerController::OnStart() {
   if (hitMarker) hitMarker->SetActive(false);
 }
 
-void PlayerController::TakeDamage(float amount, engine::Transform* attacker, bool isMeleeAttack) {
-  if (dead || !(amount > 0)) return;
-  lastAttacker = attacker ? &attacker->gameObject() : nullptr;
-  lastHitMelee = isMeleeAttack;
-  hitPoints = std::max(hitPoints - amount, 0.0f);
+void PlayerController::TakeDamage(const DamageInfo& hit) {
+  if (dead || !(hit.amount > 0)) return;
+  lastAttacker = hit.attacker ? &hit.attacker->gameObject() : nullptr;
+  lastHitMelee = hit.isMeleeAttack;
+  hitPoints = std::max(hitPoints - hit.amount, 0.0f);
   if (hitPoints <= 0) Die();
 }
 
@@ -84,7 +85,7 @@ engine::Sequence PlayerController::DeathFade() {
   }
   SetFadeAlpha(1);
   onDeath.Invoke();
-  if (deathHook) deathHook();
+  if (auto faded = KitHooks::Of(gameObject()).playerDeathFaded) faded(*this);
   // Real time: the game's hook may well stop the clock with its failed panel.
   co_await engine::WaitForSecondsRealtime{1};
   if (fadeImage) fadeImage->gameObject().SetActive(false);

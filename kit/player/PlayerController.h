@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "kit/contract/Damageable.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneEvent.h"
@@ -20,7 +19,7 @@ class PlayerBody;
 // The player: hit points, the pause flag, the hit marker and death, and the hub that
 // hands each frame's controls to the view and the body. Its object is tagged "Player"
 // on layer 11; the weapon inventory reads the same input component by itself.
-class PlayerController : public engine::Behaviour {
+class PlayerController : public engine::Behaviour, public Damageable {
   ENGINE_COMPONENT(PlayerController)
  public:
   float maxHitPoints = 100;
@@ -45,9 +44,9 @@ class PlayerController : public engine::Behaviour {
   engine::Ref<engine::Image> fadeImage;
   float fadeTime = 1.5f;
 
-  // Run once when the fade-out after death is complete, the scene's calls first.
+  // Run once when the fade-out after death is complete, before the game's hook
+  // (KitHooks::playerDeathFaded).
   engine::SceneEvent onDeath;
-  std::function<void()> deathHook;
 
   // Who hurt the player last, and whether it was in melee.
   engine::Ref<engine::SceneObject> lastAttacker;
@@ -56,8 +55,9 @@ class PlayerController : public engine::Behaviour {
   void OnStart() override;
   void OnUpdate() override;
 
-  // Loses `amount` hit points; at none left the player dies, once.
-  void TakeDamage(float amount, engine::Transform* attacker, bool isMeleeAttack);
+  // Loses the hit's amount; at none left the player dies, once. Reads the attacker and
+  // the melee flag besides.
+  void TakeDamage(const DamageInfo& hit) override;
   // The hit-time update: the player's shot landed.
   void HitMarker();
   bool hitMarkerShown() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/contract/DamageInfo.h"
 #include "kit/damage/DamageReceiver.h"
 #include "kit/player/PlayerController.h"
 #include "kit/props/BreakableProp.h"
@@ -23,7 +24,7 @@ void AddOnce(std::vector<engine::Ref<T>>& list, T* item) {
 template <class T>
 void Damage(const std::vector<engine::Ref<T>>& list, float amount) {
   for (const auto& item : list) {
-    if (item) item->TakeDamage(amount);
+    if (item) item->TakeDamage(DamageInfo{.amount = amount});
   }
 }
 

@@ -12,8 +12,10 @@ void BreakableProp::Reflect(engine::TypeBuilder<BreakableProp>& t) {
       .Field("brokenObject", &BreakableProp::brokenObject)
       .Field("breakSound", &BreakableProp::breakSound)
       .Field("broken", &BreakableProp::broken);
-  t.Op("TakeDamage", &BreakableProp::TakeDamage);
+  t.Op("TakeDamage", static_cast<void (BreakableProp::*)(float)>(&BreakableProp::TakeDamage));
 }
+
+void BreakableProp::TakeDamage(const DamageInfo& hit) { TakeDamage(hit.amount); }
 
 void BreakableProp::TakeDamage(float amount) {
   if (broken || !(amount > 0)) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/contract/Damageable.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -8,7 +9,7 @@ namespace kit {
 
 // A crate, a window, a bottle: takes hits until its hit points run out, then is
 // swapped for its broken pieces, once.
-class BreakableProp : public engine::Component {
+class BreakableProp : public engine::Component, public Damageable {
   ENGINE_COMPONENT(BreakableProp)
  public:
   float hitPoints = 20;
@@ -17,6 +18,7 @@ class BreakableProp : public engine::Component {
   engine::AudioClipPtr breakSound;
   bool broken = false;
 
+  void TakeDamage(const DamageInfo& hit) override;
   void TakeDamage(float amount);
 
  private:

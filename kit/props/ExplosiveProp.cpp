@@ -1,5 +1,6 @@
 #include "kit/props/ExplosiveProp.h"
 
+#include "kit/contract/KitHooks.h"
 #include "kit/damage/DamageReceiver.h"
 #include "kit/player/PlayerController.h"
 #include "kit/props/BlastTargets.h"
@@ -28,8 +29,11 @@ void ExplosiveProp::Reflect(engine::TypeBuilder<ExplosiveProp>& t) {
       .Field("isHelicopter", &ExplosiveProp::isHelicopter)
       .Field("heliParticals", &ExplosiveProp::heliParticals)
       .Field("destroyedHelicopter", &ExplosiveProp::destroyedHelicopter);
-  t.Op("TakeDamage", &ExplosiveProp::TakeDamage).Op("Detonate", &ExplosiveProp::Detonate);
+  t.Op("TakeDamage", static_cast<void (ExplosiveProp::*)(float)>(&ExplosiveProp::TakeDamage))
+      .Op("Detonate", &ExplosiveProp::Detonate);
 }
+
+void ExplosiveProp::TakeDamage(const DamageInfo& hit) { TakeDamage(hit.amount); }
 
 void ExplosiveProp::TakeDamage(float amount) {
   if (detonated || !(amount > 0)) return;
@@ -46,13 +50,15 @@ void ExplosiveProp::Detonate() {
 engine::Sequence ExplosiveProp::Detonation() {
   if (damageDelay > 0) co_await engine::WaitForSeconds{damageDelay};
   engine::Vec3 position = transform().position();
-  if (explosionEffect) explosionEffect(position);
+  // Copied: onDetonated's sequence may outlive the table the game installed.
+  KitHooks hooks = KitHooks::Of(gameObject());
+  if (hooks.explosionEffect) hooks.explosionEffect(position);
   engine::AudioSource::PlayClipAtPoint(explosionSound, position);
   SetMeshVisible(false);
-  if (onDetonationStart) onDetonationStart(*this);
+  if (hooks.onDetonationStart) hooks.onDetonationStart(*this);
   Blast();
-  if (onDetonated) {
-    engine::Sequence additions = onDetonated(*this);
+  if (hooks.onDetonated) {
+    engine::Sequence additions = hooks.onDetonated(*this);
     co_await additions;
   }
   HandleDestroyed();
@@ -64,10 +70,15 @@ void ExplosiveProp::Blast() {
   for (const auto& r : targets.receivers) {
     if (!r) continue;
     engine::Vec3 away = (r->transform().position() - centre).Normalized();
-    r->TakeDamage(blastDamage, away, centre, &transform(), true, true);
+    r->TakeDamage(DamageInfo{.amount = blastDamage,
+                             .attackDirection = away,
+                             .attackerPosition = centre,
+                             .attacker = &transform(),
+                             .isPlayerAttack = true,
+                             .isExplosion = true});
   }
   for (const auto& p : targets.players) {
-    if (p) p->TakeDamage(blastDamage, &transform(), false);
+    if (p) p->TakeDamage(DamageInfo{.amount = blastDamage, .attacker = &transform()});
   }
   targets.DamageProps(blastDamage);
   // Pushed last, so the ragdolls of those the blast has just killed fly too.

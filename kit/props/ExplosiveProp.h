@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "kit/contract/Damageable.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -18,10 +17,10 @@ namespace kit {
 // explosion, hides its mesh and damages everything within `blastRadius`: each
 // character's damage receiver, the player, and other props, each once.
 //
-// Detonation sequence, with the game's hook points:
+// Detonation sequence, with the game's hook points (KitHooks):
 //   wait damageDelay; explosionEffect; sound; mesh hidden;
 //   onDetonationStart; the blast; onDetonated (awaited); destroyed handling.
-class ExplosiveProp : public engine::Behaviour {
+class ExplosiveProp : public engine::Behaviour, public Damageable {
   ENGINE_COMPONENT(ExplosiveProp)
  public:
   float hitPoints = 10;
@@ -44,11 +43,7 @@ class ExplosiveProp : public engine::Behaviour {
   engine::Ref<engine::SceneObject> heliParticals;
   engine::Ref<engine::SceneObject> destroyedHelicopter;
 
-  static inline std::function<void(ExplosiveProp&)> onDetonationStart;
-  // Awaited, so the game's additions may wait before the destroyed handling.
-  static inline std::function<engine::Sequence(ExplosiveProp&)> onDetonated;
-  static inline std::function<void(engine::Vec3 position)> explosionEffect;
-
+  void TakeDamage(const DamageInfo& hit) override;
   void TakeDamage(float amount);
   // Starts the detonation now, whatever the hit points; does nothing the second time.
   void Detonate();

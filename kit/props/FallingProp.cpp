@@ -10,8 +10,10 @@ ENGINE_DEFINE_COMPONENT(FallingProp, engine::Component)
 
 void FallingProp::Reflect(engine::TypeBuilder<FallingProp>& t) {
   t.Field("body", &FallingProp::body).Field("fallSound", &FallingProp::fallSound).Field("fallen", &FallingProp::fallen);
-  t.Op("TakeDamage", &FallingProp::TakeDamage);
+  t.Op("TakeDamage", static_cast<void (FallingProp::*)(float)>(&FallingProp::TakeDamage));
 }
+
+void FallingProp::TakeDamage(const DamageInfo& hit) { TakeDamage(hit.amount); }
 
 void FallingProp::TakeDamage(float /*amount*/) {
   if (fallen) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/contract/Damageable.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -12,7 +13,7 @@ namespace kit {
 
 // Something that hangs or stands until it is hit, then drops under physics: its body
 // (kinematic until then) is handed to gravity at the first hit.
-class FallingProp : public engine::Component {
+class FallingProp : public engine::Component, public Damageable {
   ENGINE_COMPONENT(FallingProp)
  public:
   // The body on this object when empty.
@@ -20,6 +21,7 @@ class FallingProp : public engine::Component {
   engine::AudioClipPtr fallSound;
   bool fallen = false;
 
+  void TakeDamage(const DamageInfo& hit) override;
   void TakeDamage(float amount);
 };
 

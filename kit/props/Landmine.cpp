@@ -20,8 +20,10 @@ ENGINE_DEFINE_COMPONENT(Landmine, engine::Behaviour)
 
 void Landmine::Reflect(engine::TypeBuilder<Landmine>& t) {
   t.Field("explosive", &Landmine::explosive).Field("armed", &Landmine::armed);
-  t.Op("TakeDamage", &Landmine::TakeDamage).Op("Trigger", &Landmine::Trigger);
+  t.Op("TakeDamage", static_cast<void (Landmine::*)(float)>(&Landmine::TakeDamage)).Op("Trigger", &Landmine::Trigger);
 }
+
+void Landmine::TakeDamage(const DamageInfo& hit) { TakeDamage(hit.amount); }
 
 void Landmine::TakeDamage(float /*amount*/) { Trigger(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/contract/Damageable.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
@@ -9,13 +10,14 @@ class ExplosiveProp;
 
 // A mine: set off by the player stepping into its trigger, or by any hit (how hard
 // does not matter). The explosive prop beside it does the detonation and the blast.
-class Landmine : public engine::Behaviour {
+class Landmine : public engine::Behaviour, public Damageable {
   ENGINE_COMPONENT(Landmine)
  public:
   // The explosive prop on this object when empty.
   engine::Ref<ExplosiveProp> explosive;
   bool armed = true;
 
+  void TakeDamage(const DamageInfo& hit) override;
   void TakeDamage(float amount);
   void Trigger();
 

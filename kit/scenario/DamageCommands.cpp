@@ -44,7 +44,11 @@ void Kill(engine::ScenarioContext& ctx, const engine::ScenarioArgs& a, bool vict
   for (size_t i = 0; i < n; ++i) {
     DamageReceiver& r = *alive[i];
     engine::Vec3 direction = (r.transform().position() - from).Normalized();
-    r.TakeDamage(std::max(r.hitPoints, 0.0f) + 1, direction, from, attacker, true, false);
+    r.TakeDamage(DamageInfo{.amount = std::max(r.hitPoints, 0.0f) + 1,
+                            .attackDirection = direction,
+                            .attackerPosition = from,
+                            .attacker = attacker,
+                            .isPlayerAttack = true});
   }
 }
 

@@ -41,7 +41,7 @@ void RegisterKitPlayerCommands() {
   engine::ScenarioRunner::AddCommand("damage player", "AMOUNT", [](engine::ScenarioContext& ctx, const engine::ScenarioArgs& a) {
     double amount = a.Number(0);
     if (!(amount > 0)) a.Fail(0, "damage is more than 0");
-    ScenarioPlayer(ctx).TakeDamage(static_cast<float>(amount), nullptr, false);
+    ScenarioPlayer(ctx).TakeDamage(DamageInfo{.amount = static_cast<float>(amount)});
   });
 }
 

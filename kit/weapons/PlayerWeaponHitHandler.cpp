@@ -1,14 +1,12 @@
 #include "kit/weapons/PlayerWeaponHitHandler.h"
 
 #include "kit/core/PhysicsLayers.h"
+#include "kit/contract/KitHooks.h"
 #include "kit/damage/DamageReceiver.h"
 #include "kit/damage/HitLocationReceiver.h"
 #include "kit/player/CameraController.h"
 #include "kit/player/PlayerController.h"
-#include "kit/props/BreakableProp.h"
-#include "kit/props/ExplosiveProp.h"
-#include "kit/props/FallingProp.h"
-#include "kit/props/Landmine.h"
+#include "kit/props/PropHit.h"
 #include "kit/weapons/Weapon.h"
 #include "kit/weapons/WeaponInventory.h"
 #include "platform/engine/TypeRegistry.h"
@@ -16,23 +14,6 @@
 #include "platform/physics/Rigidbody.h"
 
 namespace kit {
-
-namespace {
-
-// Keeps active() right however OnHit ends, and for hits inside hits (a blast set off).
-class ActiveScope {
- public:
-  ActiveScope(PlayerWeaponHitHandler*& slot, PlayerWeaponHitHandler* now) : slot_(slot), before_(slot) { slot = now; }
-  ~ActiveScope() { slot_ = before_; }
-  ActiveScope(const ActiveScope&) = delete;
-  ActiveScope& operator=(const ActiveScope&) = delete;
-
- private:
-  PlayerWeaponHitHandler*& slot_;
-  PlayerWeaponHitHandler* before_;
-};
-
-}  // namespace
 
 ENGINE_DEFINE_COMPONENT(PlayerWeaponHitHandler, engine::Component)
 
@@ -58,7 +39,6 @@ void PlayerWeaponHitHandler::ShowHitMarker() {
 void PlayerWeaponHitHandler::OnHit(const engine::RaycastHit& hit, engine::Vec3 direction, bool secondCast) {
   engine::Collider* collider = hit.collider.Get();
   if (!collider) return;
-  ActiveScope scope(active_, this);
   FindParts();
   const Weapon* weapon = currentWeapon();
   bool meleeAttack = weapon && weapon->melee;
@@ -66,43 +46,42 @@ void PlayerWeaponHitHandler::OnHit(const engine::RaycastHit& hit, engine::Vec3 d
   if (body && !body->isKinematic && weapon) {
     body->AddForceAtPosition(direction * weapon->force, hit.point, engine::ForceMode::Impulse);
   }
+  const DamageInfo shot{.amount = weapon ? weapon->damage : 0,
+                        .attackDirection = direction,
+                        .attackerPosition = cameraController ? cameraController->viewPosition() : transform().position(),
+                        .attacker = weapon ? &weapon->transform() : &transform(),
+                        .isPlayerAttack = true,
+                        .isMeleeAttack = meleeAttack};
   engine::SceneObject& object = collider->gameObject();
   if (object.layer == layers::kCharacters) {
-    HitCharacter(hit, direction, secondCast, weapon);
+    HitCharacter(hit, direction, secondCast, shot);
   } else if (object.layer == layers::kProps) {
-    HitProp(object, weapon ? weapon->damage : 0);
+    PropHit::Deliver(object, shot);
   }
-  if (impactEffect) impactEffect(hit, meleeAttack);
-  if (bulletMarks) bulletMarks(hit, meleeAttack);
+  const KitHooks& hooks = KitHooks::Of(gameObject());
+  if (hooks.impactEffect) hooks.impactEffect(hit, meleeAttack);
+  if (hooks.bulletMarks) hooks.bulletMarks(hit, meleeAttack);
 }
 
 void PlayerWeaponHitHandler::HitCharacter(const engine::RaycastHit& hit, engine::Vec3 direction, bool secondCast,
-                                          const Weapon* weapon) {
+                                          const DamageInfo& shot) {
   engine::SceneObject& object = hit.collider->gameObject();
-  float damage = weapon ? weapon->damage : 0;
-  engine::Vec3 from = cameraController ? cameraController->viewPosition() : transform().position();
-  engine::Transform* attacker = weapon ? &weapon->transform() : &transform();
   if (auto* receiver = object.GetComponent<DamageReceiver>()) {
-    receiver->TakeDamage(damage, direction, from, attacker, true, false, hit.rigidbody.Get(), weapon ? weapon->force : 0);
+    // Struck straight on its own collider: the shot pushes the body it hit.
+    DamageInfo direct = shot;
+    direct.hitBody = hit.rigidbody.Get();
+    const Weapon* weapon = currentWeapon();
+    direct.bodyForce = weapon ? weapon->force : 0;
+    receiver->TakeDamage(direct);
     ShowHitMarker();
   }
   auto* part = object.GetComponent<HitLocationReceiver>();
   if (!part) return;
   // The bullet camera's trigger goes here: it may take the shot over.
-  if (onCharacterHit && onCharacterHit(hit, direction, secondCast)) return;
-  part->TakeDamage(damage, direction, from, attacker, true, false);
+  const auto& trigger = KitHooks::Of(gameObject()).onCharacterHit;
+  if (trigger && trigger(*this, hit, direction, secondCast)) return;
+  part->TakeDamage(shot);
   ShowHitMarker();
-}
-
-void PlayerWeaponHitHandler::HitProp(engine::SceneObject& object, float damage) {
-  if (auto* falling = object.GetComponent<FallingProp>()) falling->TakeDamage(damage);
-  if (auto* breakable = object.GetComponent<BreakableProp>()) {
-    breakable->TakeDamage(damage);
-  } else if (auto* explosive = object.GetComponent<ExplosiveProp>()) {
-    explosive->TakeDamage(damage);
-  } else if (auto* mine = object.GetComponent<Landmine>()) {
-    mine->TakeDamage(damage);
-  }
 }
 
 }  // namespace kit

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "kit/core/PhysicsLayers.h"
+#include "kit/contract/KitHooks.h"
 #include "kit/input/InputComponent.h"
 #include "kit/player/CameraController.h"
 #include "kit/player/PlayerController.h"
@@ -99,6 +100,7 @@ void Weapon::OnDisable() {
 void Weapon::OnStart() {
   FindParts();
   if (sniper && !zoomed) ShowZoom(false);  // the scope shows only once zoomed
+  const auto& missionScene = KitHooks::Of(gameObject()).missionScene;
   if (missionScene && missionScene()) {
     ApplySilencer();
   } else if (!fireSound && !fireSounds.empty()) {
@@ -138,10 +140,12 @@ void Weapon::ApplyUpgrades() {
     }
     extraZoomSlider->SetValue(extraZoomSlider->max);
   }
+  const KitHooks& hooks = KitHooks::Of(gameObject());
   range = base.range;
-  if (sniper && rangeUpgradeLevel) range += kRangePerLevel * static_cast<float>(std::max(rangeUpgradeLevel(*this), 0));
+  if (sniper && hooks.rangeUpgradeLevel)
+    range += kRangePerLevel * static_cast<float>(std::max(hooks.rangeUpgradeLevel(*this), 0));
 
-  int level = magazineUpgradeLevel ? magazineUpgradeLevel(*this) : 0;
+  int level = hooks.magazineUpgradeLevel ? hooks.magazineUpgradeLevel(*this) : 0;
   if (level < 1 || level > kMaxMagazineLevel) level = 0;
   int clipBefore = clipSize;
   clipSize = base.clipSize + level;
@@ -197,9 +201,8 @@ Vec3 Weapon::Stray(Vec3 direction) const {
 }
 
 void Weapon::CastProjectile(Vec3 origin, Vec3 direction) {
-  if (!melee && PlayerWeaponHitHandler::bulletTracer) {
-    PlayerWeaponHitHandler::bulletTracer(direction, origin, tracerDist, tracerDistSwim, true);
-  }
+  const auto& tracer = KitHooks::Of(gameObject()).bulletTracer;
+  if (!melee && tracer) tracer(direction, origin, tracerDist, tracerDistSwim, true);
   engine::PhysicsWorld* world = engine::PhysicsWorld::Of(gameObject().engine());
   if (!world) return;
   std::vector<engine::RaycastHit> hits =

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,7 +24,7 @@ class WeaponInventory;
 // One weapon of the player's inventory, on its own object below the inventory; only
 // the weapon in hand is active. It fires hitscan shots from the player's view (or
 // throws, with a grenade thrower beside it), keeps its magazine, zooms, and takes the
-// garage's upgrades each time it comes out.
+// garage's upgrades each time it comes out (the levels are the game's, KitHooks).
 class Weapon : public engine::Behaviour {
   ENGINE_COMPONENT(Weapon)
  public:
@@ -94,12 +93,6 @@ class Weapon : public engine::Behaviour {
   bool zoomed = false;
   int shotsFired = 0;
 
-  // The game's hooks. missionScene: true while the mission scene plays, where the
-  // silencer is fitted at start. The upgrade levels: the garage's magazine level of
-  // this gun, and the range level of this sniper (0 without a hook).
-  static inline std::function<bool()> missionScene;
-  static inline std::function<int(const Weapon&)> magazineUpgradeLevel;
-  static inline std::function<int(const Weapon&)> rangeUpgradeLevel;
   // Seconds after coming out until the upgrades apply.
   static constexpr double kUpgradeDelay = 0.5;
 

@@ -1,8 +1,10 @@
 #include "kit/weapons/WeaponInventory.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "kit/contract/KitHooks.h"
 #include "kit/input/InputComponent.h"
 #include "kit/player/PlayerController.h"
 #include "kit/weapons/FragGrenadeThrower.h"
@@ -67,6 +69,7 @@ int WeaponInventory::NextCarried(int step) const {
 
 void WeaponInventory::OnStart() {
   if (!player) player = gameObject().GetComponentInParent<PlayerController>();
+  const auto& missionStartGun = KitHooks::Of(gameObject()).missionStartGun;
   std::optional<int> gun = missionStartGun ? missionStartGun() : std::nullopt;
   int position = startPosition;
   if (gun) {

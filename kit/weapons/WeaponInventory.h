@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -14,7 +12,8 @@ class Weapon;
 
 // The player's weapons in order: position 1 is the knife, the guns follow from
 // position 2. One carried weapon is in hand at a time; changing it lowers the one in
-// hand and raises the next over switchTime.
+// hand and raises the next over switchTime. In the mission the game's start rule
+// (KitHooks::missionStartGun) picks the first.
 class WeaponInventory : public engine::Behaviour {
   ENGINE_COMPONENT(WeaponInventory)
  public:
@@ -33,10 +32,6 @@ class WeaponInventory : public engine::Behaviour {
   // Number keys (key n: position n) and next or previous choose weapons here. Off where
   // the game chooses instead (the mission knows which guns the player owns).
   bool keysSelect = true;
-
-  // The game's start rule: in the mission it returns the gun index chosen in the garage;
-  // every weapon is then carried and the gun at that index + 2 is taken out.
-  static inline std::function<std::optional<int>()> missionStartGun;
 
   void OnStart() override;
   void OnUpdate() override;

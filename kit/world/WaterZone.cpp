@@ -1,5 +1,6 @@
 #include "kit/world/WaterZone.h"
 
+#include "kit/contract/KitHooks.h"
 #include "kit/player/PlayerBody.h"
 #include "kit/player/PlayerController.h"
 #include "platform/engine/Engine.h"
@@ -35,7 +36,8 @@ void WaterZone::PlayerEntered() {
 
 void WaterZone::OnUpdate() {
   if (player && !player->activeInHierarchy()) {
-    if (releaseHiddenPlayer && releaseHiddenPlayer()) ResetPlayerWaterState();
+    const auto& release = KitHooks::Of(gameObject()).releaseHiddenPlayer;
+    if (release && release()) ResetPlayerWaterState();
     return;
   }
   PlayerBody* body = Body();
@@ -57,7 +59,7 @@ void WaterZone::OnUpdate() {
   breathHeld = static_cast<float>(now - holdingSince_);
   if (now >= nextDrownTime_) {
     nextDrownTime_ = now + 1;
-    if (auto* controller = player->GetComponent<PlayerController>()) controller->TakeDamage(drownDamage, nullptr, false);
+    if (auto* controller = player->GetComponent<PlayerController>()) controller->TakeDamage(DamageInfo{.amount = drownDamage});
   }
 }
 

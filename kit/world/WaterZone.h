@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "kit/world/PlayerVolume.h"
@@ -14,7 +13,9 @@ namespace kit {
 // eyes are below, times how long he has held his breath and, past `breathTime`, lets
 // him drown by `drownDamage` a second.
 //
-// Switched off (disabled), it lets go of the player at once.
+// Switched off (disabled), it lets go of the player at once; while his object is
+// switched off (a cutscene hides him) it lets go when the game says so
+// (KitHooks::releaseHiddenPlayer).
 class WaterZone : public PlayerVolume {
   ENGINE_COMPONENT(WaterZone)
  public:
@@ -25,10 +26,6 @@ class WaterZone : public PlayerVolume {
   std::vector<engine::Ref<engine::SceneObject>> underwaterEffects;
   // Scaled seconds the current breath has been held; 0 when not holding it.
   float breathHeld = 0;
-
-  // The game's condition for letting go of a player whose object is switched off (a
-  // cutscene hides him); checked each frame while he is hidden.
-  static inline std::function<bool()> releaseHiddenPlayer;
 
   // Height of the surface: the top of the zone's box.
   float surfaceHeight() const;

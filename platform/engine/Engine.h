@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Clock.h"
+#include "platform/engine/ExtensionSlots.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SequenceScheduler.h"
@@ -79,6 +80,11 @@ class Engine {
   void AddSubsystem(EngineSubsystem* subsystem);
   void RemoveSubsystem(EngineSubsystem* subsystem);
 
+  // Per-engine state of the layers above; kept until the engine is gone, after every
+  // object's destruction hooks have run.
+  ExtensionSlots& extensions() { return extensions_; }
+  const ExtensionSlots& extensions() const { return extensions_; }
+
   // Scene building. Objects made in a scene that is still loading (or during Clone)
   // run no hooks until the whole set is activated, so every creation hook runs before
   // any start.
@@ -115,6 +121,7 @@ class Engine {
 
   EngineConfig config_;
   Engine* previous_;
+  ExtensionSlots extensions_;
   Clock clock_;
   SequenceScheduler scheduler_;
   SceneManager scenes_;

@@ -112,7 +112,7 @@ TEST_P(LossTest, OffersARevivePaidInCashThatRestoresWhatRanOut) {
   prefs = {{"CurrentCash", 700}};
   Play(Mode::Day, 2);
   mission().timeCount = l.timeLeft;
-  player().TakeDamage(l.damage, nullptr, false);
+  player().TakeDamage(kit::DamageInfo{.amount = l.damage});
   Seconds(1);
   ASSERT_TRUE(ReviveOffered());
   EXPECT_TRUE(mission().isEnd);
@@ -178,7 +178,7 @@ TEST_F(OutcomeTest, WithoutARevivePanelEndsOnTheFailedPanel) {
 
 TEST_F(OutcomeTest, TheReviveAnimationEndsTheMissionOnlyWhenTheTimeIsUp) {
   Play(Mode::Day, 2);
-  player().TakeDamage(60, nullptr, false);
+  player().TakeDamage(kit::DamageInfo{.amount = 60});
   Frames(1);
   ASSERT_TRUE(ReviveOffered());
   mission().OnCompleteReviveAnim();
@@ -320,7 +320,7 @@ TEST_F(OutcomeTest, LevelNineteensTargetAppearsAfterEightKills) {
 TEST_F(OutcomeTest, DyingInStoryModeEndsOnTheFailedPanelAfterTheFade) {
   Play(Mode::StoryMode, 2);
   EXPECT_FALSE(mission().isEnd);
-  player().TakeDamage(200, nullptr, false);
+  player().TakeDamage(kit::DamageInfo{.amount = 200});
   Seconds(1.4);
   EXPECT_FALSE(Failed());
   Seconds(0.2);

@@ -85,7 +85,7 @@ void MissionWorld::Kill(int count, bool victims) {
   if (static_cast<size_t>(count) > alive.size()) throw std::runtime_error("not that many alive");
   for (int i = 0; i < count; ++i) {
     kit::DamageReceiver& r = *alive[static_cast<size_t>(i)];
-    r.TakeDamage(r.hitPoints + 1, {0, 0, 1}, {}, nullptr, true, false);
+    r.TakeDamage(kit::DamageInfo{r.hitPoints + 1, {0, 0, 1}, {}, nullptr, true, false});
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerRig.h"
+#include "TestHooks.h"
 #include "SoldierRig.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneEvent.h"
@@ -135,7 +136,7 @@ TEST_F(EnemyAITest, AttackedByThePlayerHeTurnsAndFightsWithoutHavingSeenHim) {
   PlayerRig player = Player({0, 0, -15});
   SoldierRig s = Soldier("Soldier", {}, 0);
   Frames(2);
-  s.torso().TakeDamage(5, {0, 0, 1}, {0, 1, -15}, &player.root->transform(), true, false);
+  s.torso().TakeDamage(kit::DamageInfo{5, {0, 0, 1}, {0, 1, -15}, &player.root->transform(), true, false});
   EXPECT_TRUE(s.ai->attackedByPlayer);
   Seconds(3);
   EXPECT_EQ(s.ai->activity, Activity::Attack);
@@ -158,7 +159,12 @@ TEST_F(EnemyAITest, TheGamesRifleTakesOverTheFireAndTheSceneHearsEachBurst) {
   PlayerRig player = Player({0, 0, 10});
   SoldierRig s = Soldier("Soldier", {}, 0);
   std::vector<Vec3> aimedAt;
-  s.ai->fireHook = [&](kit::EnemyAI& ai) { aimedAt.push_back(ai.lastVisibleTargetPosition); };
+  EditHooks(engine, [&](kit::KitHooks& h) {
+    h.openBurst = [&](kit::EnemyAI& ai) {
+      aimedAt.push_back(ai.lastVisibleTargetPosition);
+      return true;
+    };
+  });
   auto* counter = engine.CreateObject("Counter").AddComponent<FireCounter>();
   s.ai->onFire.Add({&counter->gameObject(), "FireCounter.Count", nullptr});
   Seconds(3);

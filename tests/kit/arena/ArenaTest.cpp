@@ -4,6 +4,7 @@
 
 #include "ArenaWorld.h"
 #include "kit/ai/EnemyAI.h"
+#include "kit/contract/KitHooks.h"
 #include "kit/damage/DamageReceiver.h"
 #include "kit/input/InputComponent.h"
 #include "kit/player/PlayerBody.h"
@@ -12,6 +13,7 @@
 #include "kit/world/Ladder.h"
 #include "kit/world/WaterZone.h"
 #include "platform/engine/Random.h"
+#include "tests/kit/support/TestHooks.h"
 
 namespace kittest {
 namespace {
@@ -78,7 +80,9 @@ TEST_F(ArenaTest, ThePatrolWalksHisPointsOutOfSight) {
 
 TEST_F(ArenaTest, ABarrelShotThroughSetsOffItsNeighbourAndKillsOnlyWhatIsNear) {
   std::vector<std::string> counted;
-  kit::DamageReceiver::onCountedDeath = [&](kit::DamageReceiver& r) { counted.push_back(r.gameObject().name); };
+  kit::KitHooks hooks;
+  hooks.damageListener = CountedDeaths::Calling([&](kit::DamageReceiver& r) { counted.push_back(r.gameObject().name); });
+  kit::KitHooks::Install(arena.engine(), std::move(hooks));
   // A soldier brought next to the barrels.
   engine::SceneObject& listener = arena.Object("Enemies/Listener");
   listener.transform().SetPosition({9, 0, 8});
@@ -87,7 +91,7 @@ TEST_F(ArenaTest, ABarrelShotThroughSetsOffItsNeighbourAndKillsOnlyWhatIsNear) {
   auto& second = arena.Get<kit::ExplosiveProp>("Props/Barrel2");
   for (int i = 0; i < 3; ++i) barrel.TakeDamage(10);
   arena.Seconds(1);
-  kit::DamageReceiver::onCountedDeath = nullptr;
+  kit::KitHooks::Remove(arena.engine());
   EXPECT_TRUE(barrel.detonated);
   EXPECT_TRUE(second.detonated);
   EXPECT_EQ(counted, std::vector<std::string>{"Listener"});

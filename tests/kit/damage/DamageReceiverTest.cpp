@@ -7,11 +7,13 @@
 
 #include "PlayerRig.h"
 #include "SoldierRig.h"
-#include "kit/damage/DamageInfo.h"
+#include "kit/contract/DamageInfo.h"
+#include "kit/contract/KitHooks.h"
 #include "kit/damage/DamageListener.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/physics/Rigidbody.h"
+#include "tests/kit/support/TestHooks.h"
 
 namespace kittest {
 namespace {
@@ -26,7 +28,7 @@ class Witness : public engine::Component, public kit::DamageListener {
   void OnDamaged(kit::DamageReceiver&, const kit::DamageInfo& hit) override {
     heard.push_back(std::string("hit") + (hit.isPlayerAttack ? " by player" : "") + (hit.isExplosion ? " blast" : ""));
   }
-  void OnDeath(kit::DamageReceiver&) override { heard.push_back("death"); }
+  void OnDeath(kit::DamageReceiver&, bool counted) override { heard.push_back(counted ? "counted death" : "death"); }
 };
 
 ENGINE_DEFINE_COMPONENT(Witness, engine::Component)
@@ -36,9 +38,10 @@ class DamageReceiverTest : public ::testing::Test, public KitWorld {
  protected:
   void SetUp() override {
     Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
-    kit::DamageReceiver::onCountedDeath = [this](kit::DamageReceiver& r) { counted.push_back(r.gameObject().name); };
+    kit::KitHooks hooks;
+    hooks.damageListener = CountedDeaths::Calling([this](kit::DamageReceiver& r) { counted.push_back(r.gameObject().name); });
+    kit::KitHooks::Install(engine, std::move(hooks));
   }
-  void TearDown() override { kit::DamageReceiver::onCountedDeath = nullptr; }
 
   std::vector<std::string> counted;
 };
@@ -51,9 +54,9 @@ struct Killer {
 
 const Killer kKillers[] = {
     {"player head shot",
-     [](SoldierRig& s, float hp) { s.head().TakeDamage(hp, {0, 0, 1}, {0, 1.6f, -10}, nullptr, true, false); }},
-    {"blast", [](SoldierRig& s, float hp) { s.receiver->TakeDamage(hp, {0, 0, 1}, {0, 0, -3}, nullptr, true, true); }},
-    {"enemy rifle", [](SoldierRig& s, float hp) { s.receiver->TakeDamage(hp, {}, {5, 0, 0}, nullptr, false, false); }},
+     [](SoldierRig& s, float hp) { s.head().TakeDamage(kit::DamageInfo{hp, {0, 0, 1}, {0, 1.6f, -10}, nullptr, true, false}); }},
+    {"blast", [](SoldierRig& s, float hp) { s.receiver->TakeDamage(kit::DamageInfo{hp, {0, 0, 1}, {0, 0, -3}, nullptr, true, true}); }},
+    {"enemy rifle", [](SoldierRig& s, float hp) { s.receiver->TakeDamage(kit::DamageInfo{hp, {}, {5, 0, 0}, nullptr, false, false}); }},
     {"scene event", [](SoldierRig& s, float hp) { s.receiver->TakeDamage(hp); }},
 };
 
@@ -93,13 +96,13 @@ TEST_F(DamageReceiverTest, OnlyARagdollDeathOfManyBodiesIsCountedWhateverDamageK
 TEST_F(DamageReceiverTest, ACharacterDiesOnceHoweverManyHitsFollow) {
   SoldierRig s = SoldierRig::Build(engine, "Soldier", {});
   auto* witness = s.root->AddComponent<Witness>();
-  s.receiver->TakeDamage(40, {}, {}, nullptr, true, false);
-  s.receiver->TakeDamage(70, {}, {}, nullptr, false, true);
+  s.receiver->TakeDamage(kit::DamageInfo{40, {}, {}, nullptr, true, false});
+  s.receiver->TakeDamage(kit::DamageInfo{70, {}, {}, nullptr, false, true});
   float afterDeath = s.receiver->hitPoints;
-  for (int i = 0; i < 5; ++i) s.torso().TakeDamage(50, {0, 0, 1}, {}, nullptr, true, false);
+  for (int i = 0; i < 5; ++i) s.torso().TakeDamage(kit::DamageInfo{50, {0, 0, 1}, {}, nullptr, true, false});
   s.receiver->RagdollDeath();
   EXPECT_EQ(counted, std::vector<std::string>{"Soldier"});
-  EXPECT_EQ(witness->heard, (std::vector<std::string>{"hit by player", "hit blast", "death"}));
+  EXPECT_EQ(witness->heard, (std::vector<std::string>{"hit by player", "hit blast", "counted death"}));
   EXPECT_FLOAT_EQ(s.receiver->hitPoints, afterDeath);
   // The AI beside it is stopped by the death.
   EXPECT_FALSE(s.ai->enabled());
@@ -109,7 +112,7 @@ TEST_F(DamageReceiverTest, TheRagdollFallsUnderPhysicsAndTheKillingHitPushesIt) 
   SoldierRig s = SoldierRig::Build(engine, "Soldier", {});
   Frames(5);
   float headY = s.head().transform().position().y;
-  s.torso().TakeDamage(200, {0, 0, 1}, {0, 1, -10}, nullptr, true, false);
+  s.torso().TakeDamage(kit::DamageInfo{200, {0, 0, 1}, {0, 1, -10}, nullptr, true, false});
   Seconds(1.5);
   EXPECT_LT(s.head().transform().position().y, headY - 1);
   EXPECT_GT(s.torso().transform().position().z, 0.05f);

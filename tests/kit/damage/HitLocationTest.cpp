@@ -19,7 +19,7 @@ TEST_F(HitLocationTest, EachPartPassesItsShareToTheCharacterItBelongsTo) {
   const Case cases[] = {{0, 20}, {1, 10}, {2, 5}, {5, 5}};  // head, torso, a leg, an arm
   for (const Case& c : cases) {
     SoldierRig s = SoldierRig::Build(engine, "Soldier", {});
-    s.parts[c.part]->TakeDamage(10, {}, {}, nullptr, true, false);
+    s.parts[c.part]->TakeDamage(kit::DamageInfo{10, {}, {}, nullptr, true, false});
     EXPECT_FLOAT_EQ(s.receiver->hitPoints, 100 - c.lost) << s.parts[c.part]->gameObject().name;
     EXPECT_EQ(s.parts[c.part]->receiver.Get(), s.receiver);
   }
@@ -29,7 +29,7 @@ TEST_F(HitLocationTest, APartNamedForAnotherCharacterHurtsThatOne) {
   SoldierRig a = SoldierRig::Build(engine, "A", {});
   SoldierRig b = SoldierRig::Build(engine, "B", {5, 0, 0});
   a.torso().receiver = b.receiver;
-  a.torso().TakeDamage(30, {}, {}, nullptr, false, false);
+  a.torso().TakeDamage(kit::DamageInfo{30, {}, {}, nullptr, false, false});
   EXPECT_FLOAT_EQ(a.receiver->hitPoints, 100);
   EXPECT_FLOAT_EQ(b.receiver->hitPoints, 70);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerRig.h"
+#include "TestHooks.h"
 #include "platform/engine/Time.h"
 #include "kit/input/InputAction.h"
 #include "platform/input/Input.h"
@@ -22,12 +23,15 @@ class PlayerControllerTest : public ::testing::Test, public KitWorld {
     fade->gameObject().SetActive(false);
     rig.controller->hitMarker = marker;
     rig.controller->fadeImage = fade;
-    rig.controller->deathHook = [this] {
-      ++deaths;
-      alphaAtHook = fade->color.a;
-      // The game's failed panel stops the clock.
-      engine::Time::SetTimeScale(0);
-    };
+    EditHooks(engine, [this](kit::KitHooks& h) {
+      h.playerDeathFaded = [this](kit::PlayerController& player) {
+        EXPECT_EQ(&player, rig.controller);
+        ++deaths;
+        alphaAtHook = fade->color.a;
+        // The game's failed panel stops the clock.
+        engine::Time::SetTimeScale(0);
+      };
+    });
     Frames(1);
   }
   void TearDown() override { engine::Time::SetTimeScale(1); }
@@ -41,14 +45,14 @@ class PlayerControllerTest : public ::testing::Test, public KitWorld {
 
 TEST_F(PlayerControllerTest, DamageLowersHitPointsAndRemembersTheAttacker) {
   engine::SceneObject& soldier = engine.CreateObject("Soldier");
-  rig.controller->TakeDamage(30, &soldier.transform(), true);
+  rig.controller->TakeDamage(kit::DamageInfo{.amount = 30, .attacker = &soldier.transform(), .isMeleeAttack = true});
   EXPECT_FLOAT_EQ(rig.controller->hitPoints, 70);
   EXPECT_EQ(rig.controller->lastAttacker.Get(), &soldier);
   EXPECT_TRUE(rig.controller->lastHitMelee);
 
   // Nothing that is not a positive amount heals or breaks the player.
-  rig.controller->TakeDamage(-20, nullptr, false);
-  rig.controller->TakeDamage(std::numeric_limits<float>::quiet_NaN(), nullptr, false);
+  rig.controller->TakeDamage(kit::DamageInfo{.amount = -20});
+  rig.controller->TakeDamage(kit::DamageInfo{.amount = std::numeric_limits<float>::quiet_NaN()});
   EXPECT_FLOAT_EQ(rig.controller->hitPoints, 70);
   EXPECT_FALSE(rig.controller->dead);
 }
@@ -66,8 +70,8 @@ TEST_F(PlayerControllerTest, HitMarkerShowsForItsTimeThenHides) {
 
 TEST_F(PlayerControllerTest, DeathFadesOutThenCallsTheHookOnceThenHidesTheFadeASecondLater) {
   rig.controller->fadeTime = 1;
-  rig.controller->TakeDamage(60, nullptr, false);
-  rig.controller->TakeDamage(60, nullptr, false);
+  rig.controller->TakeDamage(kit::DamageInfo{.amount = 60});
+  rig.controller->TakeDamage(kit::DamageInfo{.amount = 60});
   EXPECT_TRUE(rig.controller->dead);
   EXPECT_FLOAT_EQ(rig.controller->hitPoints, 0);
   EXPECT_TRUE(fade->gameObject().activeSelf());
@@ -80,7 +84,7 @@ TEST_F(PlayerControllerTest, DeathFadesOutThenCallsTheHookOnceThenHidesTheFadeAS
   EXPECT_FLOAT_EQ(alphaAtHook, 1);
 
   // More damage changes nothing; the fade goes a real second later though the clock stopped.
-  rig.controller->TakeDamage(50, nullptr, false);
+  rig.controller->TakeDamage(kit::DamageInfo{.amount = 50});
   Frames(45);
   EXPECT_TRUE(fade->gameObject().activeSelf());
   Frames(10);
@@ -90,7 +94,7 @@ TEST_F(PlayerControllerTest, DeathFadesOutThenCallsTheHookOnceThenHidesTheFadeAS
 }
 
 TEST_F(PlayerControllerTest, HitPointsGivenBackAfterDeathBringThePlayerBack) {
-  rig.controller->TakeDamage(200, nullptr, false);
+  rig.controller->TakeDamage(kit::DamageInfo{.amount = 200});
   Frames(5);
   rig.controller->hitPoints = rig.controller->maxHitPoints;
   Frames(200);

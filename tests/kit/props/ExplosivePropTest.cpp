@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerRig.h"
+#include "TestHooks.h"
 #include "SoldierRig.h"
 #include "kit/props/BreakableProp.h"
 #include "kit/props/ExplosiveProp.h"
@@ -21,17 +22,14 @@ class ExplosivePropTest : public ::testing::Test, public KitWorld {
   void SetUp() override {
     kit::RegisterKitPropsTypes();
     Box("Floor", {0, -0.5f, 0}, {80, 1, 80});
-    kit::ExplosiveProp::explosionEffect = [this](Vec3 p) { journal.push_back("effect " + Where(p)); };
-    kit::ExplosiveProp::onDetonationStart = [this](kit::ExplosiveProp& b) {
-      journal.push_back(std::string("start ") + b.gameObject().name + (b.mesh->enabled() ? " shown" : " hidden"));
-    };
-    kit::DamageReceiver::onCountedDeath = [this](kit::DamageReceiver& r) { journal.push_back("killed " + r.gameObject().name); };
-  }
-  void TearDown() override {
-    kit::ExplosiveProp::explosionEffect = nullptr;
-    kit::ExplosiveProp::onDetonationStart = nullptr;
-    kit::ExplosiveProp::onDetonated = nullptr;
-    kit::DamageReceiver::onCountedDeath = nullptr;
+    EditHooks(engine, [this](kit::KitHooks& h) {
+      h.explosionEffect = [this](Vec3 p) { journal.push_back("effect " + Where(p)); };
+      h.onDetonationStart = [this](kit::ExplosiveProp& b) {
+        journal.push_back(std::string("start ") + b.gameObject().name + (b.mesh->enabled() ? " shown" : " hidden"));
+      };
+      h.damageListener =
+          CountedDeaths::Calling([this](kit::DamageReceiver& r) { journal.push_back("killed " + r.gameObject().name); });
+    });
   }
   static std::string Where(Vec3 p) { return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.z)); }
 
@@ -105,12 +103,14 @@ TEST_F(ExplosivePropTest, TheGamesAdditionsRunInTheirPlacesAndMayWait) {
   body.isHelicopter = true;
   body.removeDelay = 0;
   SoldierRig soldier = SoldierRig::Build(engine, "Soldier", {2, 0, 0});
-  kit::ExplosiveProp::onDetonated = [this, &soldier](kit::ExplosiveProp& b) -> engine::Sequence {
-    journal.push_back(std::string("after blast, soldier ") + (soldier.receiver->dead ? "dead" : "alive"));
-    b.SetMeshVisible(true);
-    co_await engine::WaitForSeconds{0.15};
-    journal.push_back(std::string("colliders ") + (b.GetComponent<engine::Collider>()->enabled() ? "on" : "off"));
-  };
+  EditHooks(engine, [this, &soldier](kit::KitHooks& h) {
+    h.onDetonated = [this, &soldier](kit::ExplosiveProp& b) -> engine::Sequence {
+      journal.push_back(std::string("after blast, soldier ") + (soldier.receiver->dead ? "dead" : "alive"));
+      b.SetMeshVisible(true);
+      co_await engine::WaitForSeconds{0.15};
+      journal.push_back(std::string("colliders ") + (b.GetComponent<engine::Collider>()->enabled() ? "on" : "off"));
+    };
+  });
   body.TakeDamage(10);
   Seconds(0.3);
   EXPECT_TRUE(body.mesh->enabled());

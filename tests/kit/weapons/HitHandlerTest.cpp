@@ -40,13 +40,14 @@ class HitHandlerTest : public ::testing::Test, public KitWorld {
     ball = Box("Ball", {-4, 1.7f, 10}, {1, 1, 1}, 0).gameObject().AddComponent<engine::Rigidbody>();
     ball->useGravity = false;
 
-    kit::PlayerWeaponHitHandler::impactEffect = [this](const engine::RaycastHit& hit, bool melee) {
-      impacts.push_back(hit.collider->gameObject().name + (melee ? " melee" : ""));
-    };
-    kit::PlayerWeaponHitHandler::bulletMarks = [this](const engine::RaycastHit&, bool) { ++marks; };
+    EditHooks(engine, [this](kit::KitHooks& h) {
+      h.impactEffect = [this](const engine::RaycastHit& hit, bool melee) {
+        impacts.push_back(hit.collider->gameObject().name + (melee ? " melee" : ""));
+      };
+      h.bulletMarks = [this](const engine::RaycastHit&, bool) { ++marks; };
+    });
     Seconds(0.2);
   }
-  void TearDown() override { ClearWeaponHooks(); }
 
   void ShootAt(const std::string& name) {
     engine::SceneObject* target = engine.FindObject(name);
@@ -89,21 +90,23 @@ TEST_F(HitHandlerTest, EachLayerTakesItsDamageAndEveryHitShowsItsImpact) {
 
 TEST_F(HitHandlerTest, TheBulletCameraHookMayTakeAShotAtABodyPartOver) {
   int calls = 0;
-  kit::PlayerWeaponHitHandler::onCharacterHit = [&](const engine::RaycastHit& hit, Vec3 direction, bool second) {
-    ++calls;
-    EXPECT_EQ(hit.collider.Get(), head);
-    EXPECT_GT(direction.z, 0.9f);
-    EXPECT_FALSE(second);
-    EXPECT_EQ(kit::PlayerWeaponHitHandler::active(), rig.handler);
-    EXPECT_EQ(kit::PlayerWeaponHitHandler::active()->currentWeapon(), rifle);
-    return true;
-  };
+  EditHooks(engine, [&](kit::KitHooks& h) {
+    h.onCharacterHit = [&](kit::PlayerWeaponHitHandler& handler, const engine::RaycastHit& hit, Vec3 direction,
+                           bool second) {
+      ++calls;
+      EXPECT_EQ(hit.collider.Get(), head);
+      EXPECT_GT(direction.z, 0.9f);
+      EXPECT_FALSE(second);
+      EXPECT_EQ(&handler, rig.handler);
+      EXPECT_EQ(handler.currentWeapon(), rifle);
+      return true;
+    };
+  });
   ShootAt("Head");
   EXPECT_EQ(calls, 1);
   EXPECT_FLOAT_EQ(soldier->hitPoints, 100);
   EXPECT_FALSE(rig.controller->hitMarkerShown());
   EXPECT_EQ(impacts, std::vector<std::string>{"Head"});  // the impact shows all the same
-  EXPECT_EQ(kit::PlayerWeaponHitHandler::active(), nullptr);
 
   ShootAt("Dummy");  // no body part: the hook is not asked
   EXPECT_EQ(calls, 1);

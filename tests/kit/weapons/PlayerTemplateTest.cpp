@@ -15,7 +15,6 @@ namespace {
 // a target stands 10 m ahead on the characters' layer.
 class PlayerTemplateTest : public ::testing::Test {
  protected:
-  void TearDown() override { ClearWeaponHooks(); }
   void Start() {
     player = &range.Get<kit::PlayerController>("Player");
     range.Get<kit::InputComponent>("Player").SetEnabled(false);
@@ -52,7 +51,7 @@ TEST_F(PlayerTemplateTest, ThePlayerStandsArmedWithTheKnifeFirstAndASniper) {
 }
 
 TEST_F(PlayerTemplateTest, InTheMissionTheGaragesSniperComesOutWithItsTableValues) {
-  kit::WeaponInventory::missionStartGun = [] { return std::optional<int>(3); };
+  EditHooks(range.engine(), [](kit::KitHooks& h) { h.missionStartGun = [] { return std::optional<int>(3); }; });
   Start();
   kit::Weapon& sniper = *inventory->currentWeapon;
   ASSERT_TRUE(sniper.sniper);

@@ -4,9 +4,11 @@
 
 #include "ArenaWorld.h"
 #include "WeaponRig.h"
+#include "kit/contract/KitHooks.h"
 #include "kit/damage/DamageReceiver.h"
 #include "kit/input/InputComponent.h"
 #include "platform/physics/Rigidbody.h"
+#include "tests/kit/support/TestHooks.h"
 
 namespace kittest {
 namespace {
@@ -16,7 +18,9 @@ namespace {
 TEST(SoldierKillTest, AHeadShotKillsTheSoldierAndHeFallsAsARagdoll) {
   ArenaWorld arena;
   std::string counted;
-  kit::DamageReceiver::onCountedDeath = [&](kit::DamageReceiver& r) { counted += r.gameObject().name + ";"; };
+  kit::KitHooks hooks;
+  hooks.damageListener = CountedDeaths::Calling([&](kit::DamageReceiver& r) { counted += r.gameObject().name + ";"; });
+  kit::KitHooks::Install(arena.engine(), std::move(hooks));
   auto& player = arena.Get<kit::PlayerController>("Player");
   arena.Get<kit::InputComponent>("Player").SetEnabled(false);
   arena.Frames(1);
@@ -43,7 +47,6 @@ TEST(SoldierKillTest, AHeadShotKillsTheSoldierAndHeFallsAsARagdoll) {
   float standing = head.transform().position().y;
   arena.Seconds(2);
   EXPECT_LT(head.transform().position().y, standing - 0.8f);
-  kit::DamageReceiver::onCountedDeath = nullptr;
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ class WeaponFireTest : public ::testing::Test, public KitWorld {
     rifle->reloadTime = 1;
     Frames(1);
   }
-  void TearDown() override { ClearWeaponHooks(); }
 
   // Frame numbers (from 0) in which a shot went off.
   std::vector<int> ShotFrames(kit::Weapon& w, int frames) {

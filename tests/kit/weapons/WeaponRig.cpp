@@ -25,15 +25,4 @@ WeaponRig WeaponRig::Build(engine::Engine& engine, const std::vector<std::string
   return rig;
 }
 
-void ClearWeaponHooks() {
-  kit::WeaponInventory::missionStartGun = nullptr;
-  kit::Weapon::missionScene = nullptr;
-  kit::Weapon::magazineUpgradeLevel = nullptr;
-  kit::Weapon::rangeUpgradeLevel = nullptr;
-  kit::PlayerWeaponHitHandler::onCharacterHit = nullptr;
-  kit::PlayerWeaponHitHandler::impactEffect = nullptr;
-  kit::PlayerWeaponHitHandler::bulletMarks = nullptr;
-  kit::PlayerWeaponHitHandler::bulletTracer = nullptr;
-}
-
 }  // namespace kittest

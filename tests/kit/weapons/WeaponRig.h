@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PlayerRig.h"
+#include "TestHooks.h"
 #include "kit/weapons/PlayerWeaponHitHandler.h"
 #include "kit/weapons/Weapon.h"
 #include "kit/weapons/WeaponInventory.h"
@@ -21,8 +22,5 @@ struct WeaponRig : PlayerRig {
   static WeaponRig Build(engine::Engine& engine, const std::vector<std::string>& names, engine::Vec3 foot = {});
   kit::Weapon& At(int position) const { return *weapons.at(static_cast<size_t>(position - 1)); }
 };
-
-// The hooks are process-wide; each test leaves them as it found them (empty).
-void ClearWeaponHooks();
 
 }  // namespace kittest

@@ -12,10 +12,7 @@
 namespace kittest {
 namespace {
 
-class WeaponStartTest : public ::testing::Test, public KitWorld {
- protected:
-  void TearDown() override { ClearWeaponHooks(); }
-};
+class WeaponStartTest : public ::testing::Test, public KitWorld {};
 
 struct StartCase {
   std::optional<int> missionGun;  // nullopt: outside the mission
@@ -40,7 +37,7 @@ TEST_F(WeaponStartTest, InTheMissionEveryWeaponIsCarriedAndTheGaragesGunComesOut
     rig.At(3).carried = true;
     if (c.missionGun) {
       rig.At(2).carried = true;
-      kit::WeaponInventory::missionStartGun = [g = *c.missionGun] { return std::optional<int>(g); };
+      EditHooks(world.engine, [g = *c.missionGun](kit::KitHooks& h) { h.missionStartGun = [g] { return std::optional<int>(g); }; });
     }
     world.Frames(1);
     EXPECT_EQ(rig.inventory->currentWeaponIndex, c.expectedPosition);
@@ -50,7 +47,6 @@ TEST_F(WeaponStartTest, InTheMissionEveryWeaponIsCarriedAndTheGaragesGunComesOut
       EXPECT_EQ(rig.At(p).carried, c.missionGun.has_value() || p == 3) << "position " << p;
     }
     EXPECT_EQ(log.Contains("WeaponInventory: no weapon for gun index 9"), c.warns);
-    ClearWeaponHooks();
   }
 }
 
@@ -95,8 +91,10 @@ TEST_F(WeaponStartTest, HalfASecondAfterComingOutAWeaponTakesTheSniperTableAndTh
     gun.roundsLeft = 20;
     gun.clipSize = gun.reloadAmount = 30;
     gun.extraZoomSlider = slider;
-    kit::Weapon::magazineUpgradeLevel = [&](const kit::Weapon& w) { return &w == &gun ? c.magazineLevel : 0; };
-    kit::Weapon::rangeUpgradeLevel = [&](const kit::Weapon&) { return c.rangeLevel; };
+    EditHooks(world.engine, [&](kit::KitHooks& h) {
+      h.magazineUpgradeLevel = [&](const kit::Weapon& w) { return &w == &gun ? c.magazineLevel : 0; };
+      h.rangeUpgradeLevel = [&](const kit::Weapon&) { return c.rangeLevel; };
+    });
 
     world.Frames(24);  // 0.48 s
     EXPECT_FLOAT_EQ(gun.range, 100);
@@ -121,7 +119,6 @@ TEST_F(WeaponStartTest, HalfASecondAfterComingOutAWeaponTakesTheSniperTableAndTh
     EXPECT_EQ(gun.clipSize, c.clipSize);
     EXPECT_EQ(gun.reloadAmount, c.reloadAmount);
     EXPECT_EQ(gun.roundsLeft, c.roundsLeft);
-    ClearWeaponHooks();
   }
 }
 
@@ -135,7 +132,7 @@ TEST_F(WeaponStartTest, InTheMissionTheSilencerAndShotSoundFollowTheSilentShotFl
   }
   rig.At(1).silentShot = true;  // the knife is never fitted
   rig.At(2).silentShot = true;
-  kit::Weapon::missionScene = [] { return true; };
+  EditHooks(engine, [](kit::KitHooks& h) { h.missionScene = [] { return true; }; });
   for (int p = 1; p <= 3; ++p) {
     rig.inventory->SelectNow(p);
     Frames(1);

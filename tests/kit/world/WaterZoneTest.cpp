@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerRig.h"
+#include "TestHooks.h"
 #include "kit/world/KitWorldTypes.h"
 #include "kit/world/WaterZone.h"
 
@@ -29,7 +30,6 @@ class WaterZoneTest : public ::testing::Test, public KitWorld {
     rig.input->SetEnabled(false);
     Frames(2);
   }
-  void TearDown() override { kit::WaterZone::releaseHiddenPlayer = nullptr; }
 
   kit::WaterZone* zone = nullptr;
   engine::SceneObject* effect = nullptr;
@@ -84,7 +84,7 @@ TEST_F(WaterZoneTest, SwitchedOffTheZoneLetsGoOfThePlayer) {
 
 TEST_F(WaterZoneTest, AHiddenPlayerIsLetGoOnlyWhenTheGameSaysSo) {
   bool allowed = false;
-  kit::WaterZone::releaseHiddenPlayer = [&] { return allowed; };
+  EditHooks(engine, [&](kit::KitHooks& h) { h.releaseHiddenPlayer = [&] { return allowed; }; });
   // A cutscene hides him while his body still thinks it swims under water.
   rig.root->SetActive(false);
   rig.body->inWater = rig.body->swimming = rig.body->belowWater = rig.body->holdingBreath = true;

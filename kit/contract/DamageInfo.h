@@ -9,7 +9,8 @@ class Transform;
 
 namespace kit {
 
-// One hit as a damage receiver takes it, handed on to whoever listens on the character.
+// One hit, as whatever takes damage receives it (Damageable) and a character's
+// listeners hear of it. Only the amount is needed; a prop reads nothing else.
 struct DamageInfo {
   float amount = 0;
   engine::Vec3 attackDirection;
@@ -17,6 +18,8 @@ struct DamageInfo {
   engine::Transform* attacker = nullptr;
   bool isPlayerAttack = false;
   bool isExplosion = false;
+  bool isMeleeAttack = false;
+  // The ragdoll body that was struck and the push it takes once it is let go.
   engine::Rigidbody* hitBody = nullptr;
   float bodyForce = 0;
 };
