@@ -1,5 +1,8 @@
 #include "platform/input/InputBindings.h"
 
+#include <cmath>
+#include <utility>
+
 #include "platform/settings/SettingKeys.h"
 #include "platform/settings/Settings.h"
 
@@ -15,8 +18,12 @@ InputBindings InputBindings::FromSettings(const Settings& settings) {
   b.padLookSpeed = static_cast<float>(settings.GetFloat(settingkeys::kInputPadLookSpeed));
   b.padDeadZone = static_cast<float>(settings.GetFloat(settingkeys::kInputPadDeadZone));
   b.invertLook = settings.GetBool(settingkeys::kInputInvertLook);
-  if (b.padDeadZone < 0 || b.padDeadZone >= 1) {
-    throw SettingsError(std::string(settingkeys::kInputPadDeadZone) + ": must be at least 0 and below 1");
+  // Written so that NaN fails too: a resting stick would read as pushed all the way.
+  if (!(b.padDeadZone >= 0 && b.padDeadZone < 1))
+    throw settings.ErrorAt(settingkeys::kInputPadDeadZone, "must be at least 0 and below 1");
+  for (auto [key, value] : {std::pair{settingkeys::kInputLookSensitivity, b.lookSensitivity},
+                            std::pair{settingkeys::kInputPadLookSpeed, b.padLookSpeed}}) {
+    if (!(value > 0 && std::isfinite(value))) throw settings.ErrorAt(key, "must be a finite number above 0");
   }
   for (int i = 0; i < kInputActionCount; ++i) {
     auto action = static_cast<InputAction>(i);
@@ -24,7 +31,7 @@ InputBindings InputBindings::FromSettings(const Settings& settings) {
     std::vector<InputControl> controls;
     for (const std::string& text : settings.GetStrings(key)) {
       auto control = InputControl::Parse(text);
-      if (!control) throw SettingsError(key + ": \"" + text + "\" is not a known control");
+      if (!control) throw settings.ErrorAt(key, "\"" + text + "\" is not a known control");
       controls.push_back(*control);
     }
     b.Set(action, std::move(controls));
