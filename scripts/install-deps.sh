@@ -5,6 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git python3
   libsqlite3-dev nlohmann-json3-dev libsimdjson-dev libtomlplusplus-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev
+  clang libclang-rt-14-dev
   libsdl2-dev libimgui-dev libepoxy-dev libstb-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0
 )

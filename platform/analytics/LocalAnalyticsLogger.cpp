@@ -1,5 +1,9 @@
 #include "platform/analytics/LocalAnalyticsLogger.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <ctime>
 #include <string>
@@ -25,8 +29,18 @@ std::string UtcNow() {
 LocalAnalyticsLogger::LocalAnalyticsLogger(const std::filesystem::path& dataDir) : file_(dataDir / kFileName) {
   std::error_code error;
   std::filesystem::create_directories(dataDir, error);
-  out_.open(file_, std::ios::app | std::ios::binary);
-  if (!out_) Fail("cannot be opened for appending");
+  // Opened without waiting, so that a pipe or device put in its place is refused
+  // rather than blocking the start for ever.
+  int fd = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  struct stat info {};
+  const bool regular = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (fd >= 0) ::close(fd);
+  if (fd >= 0 && !regular) {
+    Fail("is not a plain file");
+    return;
+  }
+  if (regular) out_.open(file_, std::ios::app | std::ios::binary);
+  if (!out_.is_open() || !out_) Fail("cannot be opened for appending");
 }
 
 void LocalAnalyticsLogger::LogEvent(const AnalyticsEvent& event) {

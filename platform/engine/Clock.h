@@ -9,7 +9,16 @@ namespace engine {
 class Clock {
  public:
   static constexpr int64_t kTicksPerSecond = 1'000'000;
-  static int64_t ToTicks(double seconds) { return static_cast<int64_t>(seconds * kTicksPerSecond + (seconds >= 0 ? 0.5 : -0.5)); }
+  // Content and scripts give any number: beyond kMaxTicks (some 73,000 years, with room
+  // left to add it to a clock) a time is forever, and NaN is no time at all.
+  static constexpr int64_t kMaxTicks = INT64_MAX / 4;
+  static int64_t ToTicks(double seconds) {
+    const double ticks = seconds * kTicksPerSecond;
+    if (!(ticks == ticks)) return 0;
+    if (ticks >= static_cast<double>(kMaxTicks)) return kMaxTicks;
+    if (ticks <= -static_cast<double>(kMaxTicks)) return -kMaxTicks;
+    return static_cast<int64_t>(ticks + (ticks >= 0 ? 0.5 : -0.5));
+  }
   static double ToSeconds(int64_t ticks) { return static_cast<double>(ticks) / kTicksPerSecond; }
 
   void BeginFrame(int64_t unscaledDelta);

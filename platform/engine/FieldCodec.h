@@ -47,6 +47,14 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
   static constexpr const char* kKind = "int";
   static void Read(const nlohmann::json& j, T& out, ReferenceResolver&) {
     if (!j.is_number_integer()) throw FieldError("expected an integer, found " + DescribeJson(j));
+    // Every integer without a sign is kept unsigned, up to 2^64 - 1.
+    if (j.is_number_unsigned()) {
+      auto u = j.get<unsigned long long>();
+      if (u > static_cast<unsigned long long>(std::numeric_limits<T>::max()))
+        throw FieldError("integer " + std::to_string(u) + " is out of range");
+      out = static_cast<T>(u);
+      return;
+    }
     auto v = j.get<long long>();
     if (v < static_cast<long long>(std::numeric_limits<T>::min()) ||
         (v > 0 && static_cast<unsigned long long>(v) > static_cast<unsigned long long>(std::numeric_limits<T>::max())))
@@ -61,7 +69,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : FieldCodec
   static constexpr const char* kKind = "float";
   static void Read(const nlohmann::json& j, T& out, ReferenceResolver&) {
     if (!j.is_number()) throw FieldError("expected a number, found " + DescribeJson(j));
-    out = j.get<T>();
+    const double v = j.get<double>();
+    if (std::isfinite(v) && !std::isfinite(static_cast<T>(v)))
+      throw FieldError("number " + j.dump() + " is out of range");
+    out = static_cast<T>(v);
   }
   static nlohmann::json Write(const T& v) { return v; }
 };
@@ -81,7 +92,14 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : FieldCodecBase<E> {
   static constexpr const char* kKind = "enum";
   static void Read(const nlohmann::json& j, E& out, ReferenceResolver&) {
     if (j.is_number_integer()) {
-      out = static_cast<E>(j.get<int>());
+      // Any number the type holds: the game reads values beyond the named ones.
+      using U = std::underlying_type_t<E>;
+      const bool fits = j.is_number_unsigned()
+                            ? j.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<U>::max())
+                            : j.get<long long>() >= static_cast<long long>(std::numeric_limits<U>::min());
+      if (!fits) throw FieldError("the number " + j.dump() + " is out of range");
+      const long long v = j.get<long long>();
+      out = static_cast<E>(v);
       return;
     }
     if (j.is_string()) {

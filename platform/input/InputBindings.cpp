@@ -1,6 +1,8 @@
 #include "platform/input/InputBindings.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "platform/settings/Settings.h"
 
@@ -16,15 +18,19 @@ InputBindings InputBindings::FromSettings(const Settings& settings) {
   b.padLookSpeed = static_cast<float>(settings.GetFloat(kPadLookSpeedKey));
   b.padDeadZone = static_cast<float>(settings.GetFloat(kPadDeadZoneKey));
   b.invertLook = settings.GetBool(kInvertLookKey);
-  if (b.padDeadZone < 0 || b.padDeadZone >= 1) {
-    throw SettingsError(std::string(kPadDeadZoneKey) + ": must be at least 0 and below 1");
+  // Written so that NaN fails too: a resting stick would read as pushed all the way.
+  if (!(b.padDeadZone >= 0 && b.padDeadZone < 1))
+    throw settings.ErrorAt(kPadDeadZoneKey, "must be at least 0 and below 1");
+  for (auto [key, value] : {std::pair{kLookSensitivityKey, b.lookSensitivity},
+                            std::pair{kPadLookSpeedKey, b.padLookSpeed}}) {
+    if (!(value > 0 && std::isfinite(value))) throw settings.ErrorAt(key, "must be a finite number above 0");
   }
   for (const std::string& key : settings.Keys()) {
     if (!key.starts_with(kBindingsPrefix)) continue;
     std::vector<InputControl> controls;
     for (const std::string& text : settings.GetStrings(key)) {
       auto control = InputControl::Parse(text);
-      if (!control) throw SettingsError(key + ": \"" + text + "\" is not a known control");
+      if (!control) throw settings.ErrorAt(key, "\"" + text + "\" is not a known control");
       controls.push_back(*control);
     }
     b.Set(InputActions::Id(std::string_view(key).substr(kBindingsPrefix.size())), std::move(controls));

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
+#include "platform/engine/FieldError.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/math/Angles.h"
 #include "platform/math/Quat.h"
@@ -21,12 +23,23 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
       .Field("startSize", &ParticleSystem::startSize)
       .Field("startColor", &ParticleSystem::startColor)
       .Field("gravityModifier", &ParticleSystem::gravityModifier)
-      .Field("emissionRate", &ParticleSystem::emissionRate)
+      .Property<float>("emissionRate", [](const ParticleSystem& p) { return p.emissionRate; },
+                       [](ParticleSystem& p, float rate) {
+                         if (!(rate >= 0 && rate <= kMaxEmissionRate))
+                           throw FieldError("must be from 0 to " + std::to_string(int(kMaxEmissionRate)) +
+                                            " particles a second");
+                         p.emissionRate = rate;
+                       })
       .Field("shape", &ParticleSystem::shape)
       .Field("shapeAngle", &ParticleSystem::shapeAngle)
       .Field("shapeRadius", &ParticleSystem::shapeRadius)
       .Field("simulationSpace", &ParticleSystem::simulationSpace)
-      .Field("maxParticles", &ParticleSystem::maxParticles)
+      .Property<int>("maxParticles", [](const ParticleSystem& p) { return p.maxParticles; },
+                     [](ParticleSystem& p, int most) {
+                       if (most < 0 || most > kParticleCap)
+                         throw FieldError("must be from 0 to " + std::to_string(kParticleCap));
+                       p.maxParticles = most;
+                     })
       .Field("randomSeed", &ParticleSystem::randomSeed);
   t.Op("Play", &ParticleSystem::Play)
       .Op("Stop", &ParticleSystem::Stop)
@@ -75,7 +88,7 @@ void ParticleSystem::Stop() {
 void ParticleSystem::Clear() { particles_.clear(); }
 
 void ParticleSystem::Emit(int count) {
-  int room = std::max(0, maxParticles - particleCount());
+  int room = std::max(0, std::min(maxParticles, kParticleCap) - particleCount());
   count = std::min(count, room);
   for (int i = 0; i < count; ++i) particles_.push_back(MakeParticle());
 }
@@ -87,7 +100,7 @@ int ParticleSystem::GetParticles(std::span<Particle> out) const {
 }
 
 void ParticleSystem::SetParticles(std::span<const Particle> in, int count) {
-  size_t n = static_cast<size_t>(std::clamp(count, 0, std::max(0, maxParticles)));
+  size_t n = static_cast<size_t>(std::clamp(count, 0, std::clamp(maxParticles, 0, kParticleCap)));
   n = std::min(n, in.size());
   particles_.assign(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(n));
 }
@@ -119,7 +132,8 @@ void ParticleSystem::Simulate(double seconds) {
   playTime_ += seconds;
   if (looping && duration > 0) playTime_ = std::fmod(playTime_, static_cast<double>(duration));
   if (emitting > 0 && emissionRate > 0) {
-    emitCarry_ += emissionRate * emitting;
+    // Never more than there is room for, whatever the rate was set to from code.
+    emitCarry_ = std::min(emitCarry_ + emissionRate * emitting, static_cast<double>(kParticleCap));
     int whole = static_cast<int>(std::floor(emitCarry_));
     emitCarry_ -= whole;
     Emit(whole);

@@ -41,6 +41,9 @@ class ParticleSystem : public Component {
 
   static constexpr float kGravity = 9.81f;
   static constexpr float kLifetimeMargin = 1e-4f;
+  // What content may ask of one system; beyond them a file is refused.
+  static constexpr int kParticleCap = 100'000;
+  static constexpr float kMaxEmissionRate = 1'000'000;
 
   void Play();
   // Stops emitting; live particles go on until their lifetime ends.

@@ -15,8 +15,14 @@ namespace engine {
 FolderLock FolderLock::Acquire(const std::filesystem::path& lockFile) {
   int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) {
-    throw StoreError("cannot create the preference store lock " + lockFile.string() + ": " +
-                     std::strerror(errno));
+    int error = errno;
+    std::error_code ignored;
+    // A store left read-only (say by one run with sudo) would take no write all session.
+    if (std::filesystem::exists(lockFile, ignored) && (error == EACCES || error == EPERM || error == EROFS)) {
+      throw StoreError("the preference store " + lockFile.string() + " is read-only (" + std::strerror(error) +
+                       "): progress could not be saved; make it writable or choose another --data-dir");
+    }
+    throw StoreError("cannot create the preference store " + lockFile.string() + ": " + std::strerror(error));
   }
   int rc;
   do {

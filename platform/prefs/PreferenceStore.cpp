@@ -158,24 +158,31 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& dir) {
     throw StoreError("cannot create the preference store folder " + dir.string() + ": " +
                      error.message());
   }
-  FolderLock lock = FolderLock::Acquire(dir / "prefs.lock");
-  std::unique_ptr<PreferenceStore> store(new PreferenceStore(dir / "prefs.db", std::move(lock)));
+  const fs::path file = dir / "prefs.db";
+  FolderLock lock = FolderLock::Acquire(file);
+  std::unique_ptr<PreferenceStore> store(new PreferenceStore(file, std::move(lock)));
   try {
     store->Load();
   } catch (const BrokenStore& broken) {
     // Leave the WAL as found: a checkpoint on close would write into the damaged file.
     if (store->db_) sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     store->Close();
+    // The rows that did read are the player's too: they go into the fresh store.
+    Map salvaged = std::move(store->values_);
     fs::path aside = SetAside(store->file_);
-    Log::Warning("preference store " + store->file_.string() + " could not be read (" +
-                 broken.reason + "); it was set aside as " + aside.string() +
-                 " and a fresh store was started");
+    // The lock went with the old file; the fresh one is locked before it is written.
+    store->lock_ = FolderLock::Acquire(file);
     try {
       store->Load();
     } catch (const BrokenStore& again) {
       throw StoreError("cannot start a fresh preference store " + store->file_.string() + ": " +
                        again.reason);
     }
+    size_t kept = store->Restore(salvaged);
+    Log::Warning("preference store " + store->file_.string() + " could not be read (" +
+                 broken.reason + "); it was set aside as " + aside.string() +
+                 " and a fresh store was started" +
+                 (kept ? " with the " + std::to_string(kept) + " keys that could be read" : std::string()));
   }
   return store;
 }
@@ -195,6 +202,10 @@ void PreferenceStore::Load() {
       sqlite3_open_v2(file_.c_str(), &db_,
                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   Check(db_, rc, "open", file_);
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    throw StoreError("the preference store " + file_.string() +
+                     " is read-only: progress could not be saved; make it writable or choose another --data-dir");
+  }
 
   // Everything is read and checked before the first write, so a file that is not ours
   // is set aside exactly as it was found.
@@ -211,13 +222,21 @@ void PreferenceStore::Load() {
       throw BrokenStore{columns.empty() ? "it has no table prefs"
                                         : "its table prefs has other columns"};
     }
+    // Every row that reads is kept in memory, so that Open can carry it over when
+    // another row makes the file unusable.
+    std::optional<BrokenStore> badRow;
     Statement rows(Prepare(db_, "SELECT key, kind, value FROM prefs", file_));
     while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
       std::string key = ColumnText(rows.get(), 0);
-      PreferenceValue value = ReadValue(rows.get(), key);
-      values_.emplace(std::move(key), std::move(value));
+      try {
+        PreferenceValue value = ReadValue(rows.get(), key);
+        values_.emplace(std::move(key), std::move(value));
+      } catch (const BrokenStore& broken) {
+        if (!badRow) badRow = broken;
+      }
     }
     Check(db_, rc, "read the stored values", file_);
+    if (badRow) throw *badRow;
   }
 
   std::vector<std::string> mode = Query(db_, "PRAGMA journal_mode=WAL", file_);
@@ -237,6 +256,27 @@ void PreferenceStore::Load() {
                     file_, SQLITE_PREPARE_PERSISTENT);
   delete_ = Prepare(db_, "DELETE FROM prefs WHERE key = ?1", file_, SQLITE_PREPARE_PERSISTENT);
   deleteAll_ = Prepare(db_, "DELETE FROM prefs", file_, SQLITE_PREPARE_PERSISTENT);
+}
+
+size_t PreferenceStore::Restore(const Map& values) {
+  if (values.empty()) return 0;
+  // One transaction: all of them or, on a refusing disk, none.
+  Query(db_, "BEGIN IMMEDIATE", file_);
+  size_t kept = 0;
+  for (const auto& [key, value] : values) {
+    Write(key, value);
+    kept += HasKey(key) ? 1 : 0;
+  }
+  char* error = nullptr;
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, &error) != SQLITE_OK) {
+    Log::Error("preference store " + file_.string() + ": could not keep the readable keys: " +
+               (error ? error : "?"));
+    sqlite3_free(error);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    values_.clear();
+    return 0;
+  }
+  return kept;
 }
 
 void PreferenceStore::Close() {

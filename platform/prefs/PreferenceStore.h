@@ -28,8 +28,10 @@ namespace engine {
 // - A write that the disk refuses is logged as an error and leaves memory unchanged,
 //   so reads never show a value that is not saved.
 // - A store file that cannot be read as a store (not a database, damaged, truncated,
-//   other tables or columns) is renamed to `prefs.db.broken-<UTC time>` (its -wal,
-//   -shm and -journal files alongside) with a logged warning, and a fresh store starts.
+//   other tables or columns, a row of a kind it cannot hold) is renamed to
+//   `prefs.db.broken-<UTC time>` (its -wal, -shm and -journal files alongside) with a
+//   logged warning, and a fresh store starts with every key that could be read.
+// - A store file that cannot be written is refused at Open, as an unwritable folder is.
 // - Floats keep every value, NaN included (SQLite keeps NaN as NULL, read back as NaN).
 //
 // Single-threaded, like the game's main loop.
@@ -75,6 +77,8 @@ class PreferenceStore {
   PreferenceStore(std::filesystem::path file, FolderLock lock);
   const PreferenceValue* Find(std::string_view key) const;
   void Load();
+  // Writes `values` into the (fresh) store in one transaction; returns how many it kept.
+  size_t Restore(const Map& values);
   void Close();
   void Write(std::string_view key, PreferenceValue value);
   // Steps a write statement; a failure is logged with what was tried and on which key.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/scenario/ScenarioError.h"
+
 namespace engine {
 
 ScenarioContext::ScenarioContext(ScenarioSession& session, std::ostream& out, const LogCapture& log, std::string file)
@@ -19,7 +21,7 @@ void ScenarioContext::Expect(bool held, std::string_view detail) {
 
 void ScenarioContext::Fail(std::string_view detail) {
   ++failed_;
-  Print(Location() + ": failed: " + (line_ ? line_->source : std::string()) + ": " + std::string(detail));
+  Print(Location() + ": failed: " + ScenarioError::OneLine((line_ ? line_->source : std::string()) + ": " + std::string(detail)));
 }
 
 std::vector<LogLine> ScenarioContext::LogSinceMark() const {

@@ -84,7 +84,7 @@ std::vector<ScenarioLine> ScenarioParser::Parse(std::string_view text, std::stri
       ScenarioLine parsed = ParseLine(text.substr(pos, nl - pos), number);
       if (!parsed.tokens.empty()) lines.push_back(std::move(parsed));
     } catch (const ScenarioError& e) {
-      throw ScenarioError(std::string(fileName) + ":" + std::to_string(number) + ": " + e.what());
+      throw ScenarioError(std::string(fileName) + ":" + std::to_string(number) + ": " + ScenarioError::OneLine(e.what()));
     }
     pos = nl + 1;
   }

@@ -36,7 +36,7 @@ ScenarioScript ScenarioRunner::Compile(std::string_view text, std::string fileNa
       ScenarioCommandTable::Match match = table.Resolve(line);
       script.steps.push_back({std::move(line), match});
     } catch (const ScenarioError& e) {
-      throw ScenarioError(fileName + ":" + std::to_string(line.number) + ": " + e.what());
+      throw ScenarioError(fileName + ":" + std::to_string(line.number) + ": " + ScenarioError::OneLine(e.what()));
     }
   }
   script.file = std::move(fileName);
@@ -64,7 +64,7 @@ ScenarioResult ScenarioRunner::Run(const ScenarioScript& script, const ScenarioS
       command.run(context, args);
     } catch (const std::exception& e) {
       // A script error, or the game or a scene file refusing what the script asked.
-      result.error = context.Location() + ": " + e.what();
+      result.error = context.Location() + ": " + ScenarioError::OneLine(e.what());
       break;
     }
   }

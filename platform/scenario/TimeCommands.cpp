@@ -17,7 +17,7 @@ std::vector<ScenarioCommand> TimeCommands() {
   }));
   c.push_back(ScenarioCommand::Make("frametime", "SECONDS", [](ScenarioContext& ctx, const ScenarioArgs& a) {
     double seconds = a.Number(0);
-    if (Clock::ToTicks(seconds) < 1 || seconds > 10) a.Fail(0, "a frame lasts more than 0 and at most 10 seconds");
+    if (!(seconds > 0 && seconds <= 10) || Clock::ToTicks(seconds) < 1) a.Fail(0, "a frame lasts more than 0 and at most 10 seconds");
     ctx.session().SetFrameSeconds(seconds);
   }));
   c.push_back(ScenarioCommand::Make("frames", "N", [](ScenarioContext& ctx, const ScenarioArgs& a) {

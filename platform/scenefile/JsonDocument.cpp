@@ -1,6 +1,5 @@
 #include "platform/scenefile/JsonDocument.h"
 
-#include <algorithm>
 #include <string>
 
 #include "platform/engine/FieldCodec.h"
@@ -9,19 +8,27 @@
 
 namespace engine {
 
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
 JsonDocument::JsonDocument(const std::filesystem::path& file, const std::string& shown) {
   const std::string text = JsonFile::ReadText(file, shown);
+  std::string_view body = text;
+  // The fast parser leaves the byte order mark to its caller.
+  if (body.starts_with(kByteOrderMark)) body.remove_prefix(kByteOrderMark.size());
   simdjson::dom::parser parser;
-  if (!parser.parse_into_document(document_, text).get(root_)) return;
-  // The fast parser gives no position and declines some of what nlohmann takes: let
-  // nlohmann report the problem, or write the document out plainly for a second try.
-  int depth = 0;
-  const nlohmann::json doc = JsonFile::Parse(text, shown, [&depth](int at, auto, auto&) {
-    depth = std::max(depth, at);
-    return true;
-  });
-  if (depth >= kMaxDepth)
+  if (!parser.parse_into_document(document_, body.data(), body.size()).get(root_)) return;
+  // The fast parser gives no position: find it, or the depth, in one plain pass.
+  const JsonFile::Syntax check = JsonFile::Check(text);
+  if (check.problem) throw SceneLoadError(shown + ":" + *check.problem);
+  if (check.depth > kMaxDepth)
     throw SceneLoadError(shown + ": nested more than " + std::to_string(kMaxDepth) + " levels deep");
+  // What is left is what nlohmann takes and the fast parser declines (integers beyond
+  // 64 bits): write the document out plainly for a second try.
+  const nlohmann::json doc = JsonFile::Parse(text, shown);
   if (auto error = parser.parse_into_document(document_, doc.dump()).get(root_); error)
     throw SceneLoadError(shown + ": " + simdjson::error_message(error));
 }

@@ -1,5 +1,6 @@
 #include "platform/scenefile/JsonFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -10,7 +11,7 @@ namespace {
 
 // The parser's text repeats a line and column of its own before the problem; ours
 // replace it, so only the problem is kept.
-std::string ProblemOf(const nlohmann::json::parse_error& e) {
+std::string ProblemOf(const nlohmann::json::exception& e) {
   std::string_view what = e.what();
   size_t at = what.find("parse error");
   if (at != std::string_view::npos) {
@@ -21,7 +22,54 @@ std::string ProblemOf(const nlohmann::json::parse_error& e) {
   return std::string(bracket == std::string_view::npos ? what : what.substr(bracket + 2));
 }
 
+std::string Located(std::string_view text, size_t byte, const nlohmann::json::exception& e) {
+  JsonFile::Position p = JsonFile::PositionOf(text, byte);
+  return std::to_string(p.line) + ":" + std::to_string(p.column) + ": " + ProblemOf(e);
+}
+
+class SyntaxCheck : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  explicit SyntaxCheck(std::string_view text) : text_(text) {}
+  JsonFile::Syntax result;
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return Open(); }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t byte, const std::string&, const nlohmann::json::exception& e) override {
+    result.problem = Located(text_, byte, e);
+    return false;
+  }
+
+ private:
+  bool Open() {
+    result.depth = std::max(result.depth, ++open_);
+    return true;
+  }
+  bool Close() {
+    --open_;
+    return true;
+  }
+
+  std::string_view text_;
+  int open_ = 0;
+};
+
 }  // namespace
+
+JsonFile::Syntax JsonFile::Check(std::string_view text) {
+  SyntaxCheck check(text);
+  nlohmann::json::sax_parse(text, &check);
+  return check.result;
+}
 
 JsonFile::Position JsonFile::PositionOf(std::string_view text, size_t byte) {
   size_t index = byte == 0 ? 0 : byte - 1;
@@ -53,8 +101,11 @@ nlohmann::json JsonFile::Parse(std::string_view text, const std::string& shown,
   try {
     return nlohmann::json::parse(text, callback);
   } catch (const nlohmann::json::parse_error& e) {
-    Position p = PositionOf(text, e.byte);
-    throw SceneLoadError(shown + ":" + std::to_string(p.line) + ":" + std::to_string(p.column) + ": " + ProblemOf(e));
+    throw SceneLoadError(shown + ":" + Located(text, e.byte, e));
+  } catch (const nlohmann::json::exception& e) {
+    // A number too large for a double comes without a position.
+    Syntax check = Check(text);
+    throw SceneLoadError(shown + ":" + (check.problem ? *check.problem : " " + ProblemOf(e)));
   }
 }
 

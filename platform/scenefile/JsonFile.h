@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,14 @@ class JsonFile {
   static std::string ReadText(const std::filesystem::path& file, const std::string& shown);
   static nlohmann::json Parse(std::string_view text, const std::string& shown,
                               const nlohmann::json::parser_callback_t& callback = nullptr);
+
+  struct Syntax {
+    std::optional<std::string> problem;  // "3:7: what", the first one
+    int depth = 0;                        // the deepest nesting of lists and objects
+  };
+  // One pass over the text that builds nothing, for readers whose own parser gives no
+  // position: it costs what a parse costs.
+  static Syntax Check(std::string_view text);
 
   struct Position {
     size_t line;

@@ -17,6 +17,10 @@ using Type = simdjson::dom::element_type;
 
 // Deeper than any real hierarchy; stops a runaway file before the stack does.
 constexpr int kMaxDepth = 256;
+// Far beyond any real scene, yet a file of a few templates that instance each other
+// twice over would reach them in moments, and memory soon after.
+constexpr size_t kMaxObjects = 200'000;
+constexpr size_t kMaxTemplateDepth = 32;
 
 std::optional<Element> Member(Element node, std::string_view key) { return JsonDocument::Member(node, key); }
 std::string Describe(Element value) { return JsonDocument::Describe(value); }
@@ -73,6 +77,15 @@ bool ReadVec3Quickly(Element value, Vec3& out) {
 
 std::string TemplateKey(std::string_view path) {
   return std::filesystem::path(path).lexically_normal().generic_string();
+}
+
+// Content names files from the content folder and never leaves it.
+bool InsideContent(const std::string& key) {
+  const std::filesystem::path path(key);
+  return !path.is_absolute() && !path.empty() && *path.begin() != "..";
+}
+std::string OutsideContent(std::string_view path) {
+  return "\"" + std::string(path) + "\" is outside the content folder (name files from it, e.g. \"templates/a.json\")";
 }
 
 }  // namespace
@@ -179,6 +192,8 @@ SceneObject& SceneBuilder::BuildObject(const Spot& spot, Rename rename) {
   if (std::string problem = NameProblem(*name); !problem.empty()) throw SceneFileError(file, spot.Shown(), problem);
   const std::string_view actual = rename ? *rename : Text(*name);
 
+  if (++objects_ > kMaxObjects)
+    throw SceneFileError(file, spot.Shown(), "more than " + std::to_string(kMaxObjects) + " objects in one load");
   SceneObject& object = engine_.CreateObjectIn(scene_, std::string(actual), spot.parent);
   const std::string path = Join(spot.parentPath, actual);
   for (FileScope* scope : open_) scope->Add(object, path);
@@ -202,6 +217,10 @@ SceneObject& SceneBuilder::BuildInstance(const Spot& spot, Rename rename) {
     if (!rename) rename = Text(*name);
   }
   const std::string key = TemplateKey(Text(templ));
+  if (!InsideContent(key)) throw SceneFileError(file, spot.Shown(), "template: " + OutsideContent(Text(templ)));
+  if (instancing_.size() >= kMaxTemplateDepth)
+    throw SceneFileError(file, spot.Shown(),
+                         "templates are instanced more than " + std::to_string(kMaxTemplateDepth) + " deep");
   for (const std::string& open : instancing_) {
     if (open != key) continue;
     std::string chain;
@@ -370,6 +389,7 @@ void SceneBuilder::ApplyOverrides(Element list, SceneObject& root, FileScope& ou
 
 SceneObject* SceneBuilder::Asset(std::string_view path) {
   const std::string key = TemplateKey(path);
+  if (!InsideContent(key)) throw FieldError(OutsideContent(path));
   if (auto it = assets_.find(key); it != assets_.end()) return it->second;
   if (!assetHolder_) {
     assetHolder_ = &engine_.CreateObjectIn(scene_, kAssetHolderName, nullptr);

@@ -106,6 +106,7 @@ class SceneBuilder {
   };
   std::vector<KeyedValue> fieldOrder_;  // QueueFields' list, kept to spare allocations
   int depth_ = 0;
+  size_t objects_ = 0;
 };
 
 }  // namespace engine

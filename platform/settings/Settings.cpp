@@ -94,6 +94,7 @@ class SettingsReader {
                                     "list of texts, found " + Found(node)));
       }
       settings_.values_[full] = std::move(*value);
+      settings_.origins_[full] = {std::string(name_), LineOf(key, node)};
     }
   }
 
@@ -122,6 +123,7 @@ class SettingsReader {
                                         Found(node)));
       }
       existing->second = std::move(*value);
+      settings_.origins_[full] = {std::string(name_), line};
     }
   }
 
@@ -180,6 +182,12 @@ Settings Settings::WithOverrides(std::string_view text, std::string_view name) c
   Settings settings = *this;
   SettingsReader(settings, name).ReadOverrides(table, "");
   return settings;
+}
+
+SettingsError Settings::ErrorAt(std::string_view key, std::string_view what) const {
+  auto origin = origins_.find(key);
+  if (origin == origins_.end()) return SettingsError(shippedName_ + ": " + std::string(key) + ": " + std::string(what));
+  return SettingsError(Located(origin->second.first, origin->second.second, key, what));
 }
 
 const Settings::Value& Settings::Find(std::string_view key, SettingKind wanted) const {

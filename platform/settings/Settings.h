@@ -41,6 +41,9 @@ class Settings {
   std::vector<std::string> GetStrings(std::string_view key) const;
 
   std::optional<SettingKind> KindOf(std::string_view key) const;
+  // A problem with the value of `key` that its reader found, placed as the parser's own
+  // are: "settings.toml:12: input.x: what", at the file and line that set the value.
+  SettingsError ErrorAt(std::string_view key, std::string_view what) const;
   std::vector<std::string> Keys() const;
 
   // The instance game code reads at the moment it needs a value. Until one is set (or
@@ -61,6 +64,8 @@ class Settings {
 
   std::string shippedName_;
   std::map<std::string, Value, std::less<>> values_;
+  // Where each value was last set: file and line.
+  std::map<std::string, std::pair<std::string, uint32_t>, std::less<>> origins_;
   // Tables of the shipped file ("web", "ads.sdk"): a user file may open them.
   std::set<std::string, std::less<>> tables_;
 

@@ -87,7 +87,8 @@ TimelineAsset TimelineAsset::Load(const std::filesystem::path& file) {
   nlohmann::json j;
   try {
     j = nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // Syntax errors, and numbers too large for a double, which come as another kind.
     throw TimelineError(file.string() + ": not valid JSON (" + e.what() + ")");
   }
   return FromJson(j, file.stem().string(), file.string());

@@ -121,7 +121,7 @@ json MissionSceneFile(const MissionLayout& layout, Mode mode, int levelNo) {
                                           Object("ChiefRescue", {}, rescue.spawns),
                                           Object("Airstrike", {}, airstrike.spawns), Object("Story", {}, story.spawns)}));
   objects.push_back(Object("Extras", {}, {Object("Level12"), Panel("Level19", Enemies({0, 1, 0, 140}, 0)), Panel("Level20")}));
-  objects.push_back(Panel("Templates", {Helicopter("Gunship", 0)}));
+  objects.push_back(Panel("Templates", json::array({Helicopter("Gunship", 0)})));
   json pond = {{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", {4, 2, 4}}}, {{"type", "WaterZone"}}};
   objects.push_back(Object("Water", {}, {At(Object("Pond1", pond), 60, 0, 0), At(Object("Pond2", pond), 70, 0, 0),
                                          At(Object("Pond3", pond), 80, 0, 0)}));
@@ -129,16 +129,16 @@ json MissionSceneFile(const MissionLayout& layout, Mode mode, int levelNo) {
   objects.push_back(Object("Environment", {}, {Object("Trees"), Object("Rocks"), Object("Hills")}));
   objects.push_back(Object("RigCamera"));
   objects.push_back(Panel("Rain"));
-  objects.push_back(Object("IndicatorRoot", {}, {Object("Helper")}));
+  objects.push_back(Object("IndicatorRoot", {}, json::array({Object("Helper")})));
   objects.push_back(Object("Cutscene", {},
                            {Panel("Level1", {Object("Running"), Object("Shooting"), Typer("StoryText"),
                                              At(Object("Barrel", {{{"type", "ExplosiveProp"}, {"hitPoints", 20},
                                                                    {"blastRadius", 0.5}, {"blastDamage", 0}}}),
                                                 -80, 0, 0)}),
-                            Panel("Level11", {Typer("Text1"), Typer("Text2")}), Panel("Level16", {Typer("Text")}),
+                            Panel("Level11", {Typer("Text1"), Typer("Text2")}), Panel("Level16", json::array({Typer("Text")})),
                             Panel("Level10End", {Typer("StoryTextEnd"), Panel("Fade"), Object("MovingCamera"),
                                                  Panel("StaticCamera"), Object("ShootingEnd")}),
-                            Panel("Level15End", {Typer("Text1"), Typer("Text2")}), Panel("Level20End", {Typer("Text")})}));
+                            Panel("Level15End", {Typer("Text1"), Typer("Text2")}), Panel("Level20End", json::array({Typer("Text")}))}));
   objects.push_back(Object("Audio", {}, {
       Sound("buttonClickSoundGP", "uiClick"), Sound("newStoryVoiceSound", "storyVoice11"),
       Sound("newStoryVoiceSound16to20", "storyVoice16"), Sound("newStoryVoiceSoundEnd", "storyVoiceEnd15"),
@@ -151,20 +151,20 @@ json MissionSceneFile(const MissionLayout& layout, Mode mode, int levelNo) {
   for (int n = 1; n <= 7; ++n) images.push_back(Panel("Target" + std::to_string(n)));
   objects.push_back(Object("Canvas", {{{"type", "Canvas"}}}, {
       Object("Hud", {}, {Label("TimeText"), Label("killsText"), Label("heliDestroyText"), Picture("playerHealthBar"),
-                         Panel("countBox"), Object("Indicator", {}, {Picture("Arrow")}), Object("Targets", {}, images)}),
+                         Panel("countBox"), Object("Indicator", {}, json::array({Picture("Arrow")})), Object("Targets", {}, images)}),
       Object("Controls", {}, {Object("Knife", {{{"type", "Image"}}, {{"type", "Button"}, {"targetGraphic", "Canvas/Controls/Knife"}}}),
                               Object("ChangeGun")}),
-      Panel("pausePanel", {Label("missionStatementPaused")}),
+      Panel("pausePanel", json::array({Label("missionStatementPaused")})),
       Panel("objectivePanel", {Label("missionNo"), Typer("Objective")}),
       Panel("levelClearedPanel", {Label("cashEarnStatement"), Object("nextButton")}),
       Panel("levelFailedPanel"),
-      Panel("selectGunPanel", {Object("Guns", {}, GunButtons())}),
+      Panel("selectGunPanel", json::array({Object("Guns", {}, GunButtons())})),
       Panel("revivePanel", {Label("reviveStatement"), Panel("reviveTimeAnim"), Panel("reviveLifeAnim"),
                             Object("reviveBTN", {{{"type", "ReviveAnimationCalling"}}})}),
       Panel("objectiveNotFollowed"), Panel("ratePanel"),
       Panel("modeUnlock", {Label("modeUnlockStatement"), Object("Night"), Object("CommandoRescue"),
                            Object("CommandoNight"), Object("Airstrike")}),
-      Panel("loadingPanel", {Picture("loadingBar")})}));
+      Panel("loadingPanel", json::array({Picture("loadingBar")}))}));
 
   json wiring = {
       {"type", "GamePlay"},
@@ -226,7 +226,7 @@ json MissionSceneFile(const MissionLayout& layout, Mode mode, int levelNo) {
                              "baseUndetAttackSound", "missionCompleteSound", "MissionFailedSound", "scrollSound"}) {
     wiring[source] = std::string("Audio/") + source;
   }
-  objects.push_back(Object("GamePlay", {wiring}));
+  objects.push_back(Object("GamePlay", json::array({wiring})));
   return {{"objects", objects}};
 }
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <memory>
@@ -94,6 +97,25 @@ TEST_F(AnalyticsFixture, AFolderThatCannotHoldTheFileIsReportedAndTheGameGoesOn)
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
   EXPECT_THAT(log.Lines()[0].text, ::testing::HasSubstr("analytics.jsonl"));
+}
+
+// A pipe in the file's place, with or without a reader, is refused at once; waiting on
+// it would hold the game's start for ever. The child gives up after five seconds.
+TEST_F(AnalyticsFixture, APipeInPlaceOfTheFileIsRefusedWithoutWaiting) {
+  const auto file = folder.Path() / LocalAnalyticsLogger::kFileName;
+  ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::alarm(5);
+    Log::SetQuiet(true);
+    LocalAnalyticsLogger logger(folder.Path());
+    _exit(logger.ok() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the logger waited on the pipe";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the pipe was taken as the file";
 }
 
 TEST_F(AnalyticsFixture, NamesThatAreNotValidTextStillMakeAParsableLine) {

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <utility>
+
 #include "TestComponents.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -179,6 +183,25 @@ TEST(Clock, FixedStepsAccumulateFromScaledTime) {
   engine.Step(0.02);
   EXPECT_EQ(Time::deltaTime(), 0.0f);
   EXPECT_NEAR(Time::unscaledDeltaTime(), 0.02, 1e-9);
+}
+
+// Content and scripts give any number of seconds (a typer's pause, a prop's removal
+// delay): beyond the clock's range a wait is forever, and NaN is no wait.
+TEST(Clock, AnyNumberOfSecondsConvertsToTicks) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::pair<double, int64_t> cases[] = {
+      {0.04, 40'000},           {-0.04, -40'000},          {1e308, Clock::kMaxTicks},  {inf, Clock::kMaxTicks},
+      {-1e308, -Clock::kMaxTicks}, {-inf, -Clock::kMaxTicks}, {std::nan(""), 0},
+  };
+  for (auto [seconds, ticks] : cases) EXPECT_EQ(Clock::ToTicks(seconds), ticks) << seconds;
+}
+
+TEST_F(Sequences, AWaitBeyondTheClocksRangeNeverEnds) {
+  std::vector<double> marks;
+  Owner().StartSequence(Ticker(marks, 1e308, 1));
+  engine.Destroy(Owner().gameObject(), 1e300);
+  engine.RunFrames(3, 0.02);
+  EXPECT_TRUE(marks.empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -110,10 +111,31 @@ TEST(UserBindings, ABadControlNamesTheKeyAndTheText) {
     InputBindings::FromSettings(user);
     FAIL() << "accepted";
   } catch (const SettingsError& e) {
-    EXPECT_STREQ(e.what(), "input.bindings.reload: \"key:Hyper\" is not a known control");
+    EXPECT_STREQ(e.what(), "user.toml:2: input.bindings.reload: \"key:Hyper\" is not a known control");
   }
-  Settings zone = Shipped().WithOverrides("[input]\npad_dead_zone = 1.0\n", "user.toml");
-  EXPECT_THROW(InputBindings::FromSettings(zone), SettingsError);
+}
+
+// NaN passes a range check written as "below 0 or at least 1", and would read a resting
+// stick as pushed all the way; infinities make the view spin.
+TEST(UserBindings, NumbersOutOfRangeNameTheFileAndLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"pad_dead_zone = 1.0", "user.toml:3: input.pad_dead_zone: must be at least 0 and below 1"},
+      {"pad_dead_zone = nan", "user.toml:3: input.pad_dead_zone: must be at least 0 and below 1"},
+      {"pad_dead_zone = -0.1", "user.toml:3: input.pad_dead_zone: must be at least 0 and below 1"},
+      {"look_sensitivity = inf", "user.toml:3: input.look_sensitivity: must be a finite number above 0"},
+      {"look_sensitivity = nan", "user.toml:3: input.look_sensitivity: must be a finite number above 0"},
+      {"pad_look_speed = -inf", "user.toml:3: input.pad_look_speed: must be a finite number above 0"},
+  };
+  for (const auto& [line, message] : cases) {
+    SCOPED_TRACE(line);
+    Settings user = Shipped().WithOverrides(std::string("\n[input]\n") + line + "\n", "user.toml");
+    try {
+      InputBindings::FromSettings(user);
+      ADD_FAILURE() << "accepted";
+    } catch (const SettingsError& e) {
+      EXPECT_STREQ(e.what(), message);
+    }
+  }
 }
 
 }  // namespace

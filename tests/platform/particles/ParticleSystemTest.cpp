@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/FieldError.h"
+#include "platform/engine/ReferenceResolver.h"
+#include "platform/engine/TypeInfo.h"
 #include "platform/engine/Time.h"
 #include "platform/particles/ParticleSimulation.h"
 #include "platform/particles/ParticleSystem.h"
@@ -121,6 +128,34 @@ TEST_F(Particles, FrozenWhileInactiveOrWhileTimeStands) {
   engine.RunFrames(20, 0.1);
   s.gameObject().SetActive(true);
   EXPECT_EQ(s.particleCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+struct NoReferences : ReferenceResolver {
+  SceneObject* Resolve(std::string_view) override { return nullptr; }
+};
+
+// Content sets rates and caps: a huge rate emits up to the cap (rather than casting 1e30
+// to an integer), and a file asking for more than a system may hold is refused.
+TEST_F(Particles, HugeRatesAndCapsFromContentAreBounded) {
+  ParticleSystem& s = Make(1e30f, 5);
+  s.maxParticles = 50;
+  engine.RunFrames(1, 0.1);
+  EXPECT_EQ(s.particleCount(), 50);
+
+  NoReferences refs;
+  const TypeInfo& type = ParticleSystem::StaticType();
+  const std::pair<const char*, nlohmann::json> refused[] = {
+      {"maxParticles", 2147483647}, {"maxParticles", -1}, {"emissionRate", 1e30}, {"emissionRate", -5}};
+  for (const auto& [field, value] : refused) {
+    SCOPED_TRACE(std::string(field) + " " + value.dump());
+    EXPECT_THROW(type.FindField(field)->read(&s, value, refs), FieldError);
+  }
+  type.FindField("maxParticles")->read(&s, 2000, refs);
+  EXPECT_EQ(s.maxParticles, 2000);
 }
 
 }  // namespace

@@ -123,6 +123,38 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// One broken row costs that key only: the file is still set aside as found, and every
+// key that reads goes on in the fresh store.
+TEST(BrokenRowTest, TheReadableKeysAreKept) {
+  TempFolder folder;
+  const fs::path file = folder.Path() / "prefs.db";
+  {
+    auto store = PreferenceStore::Open(folder.Path());
+    store->SetInt("CurrentCash", 900);
+    store->SetFloat("Sensitivity", 0.5f);
+    store->SetString("ModePref", "GamePlay");
+    store->SetInt("Diamond", 3);
+  }
+  Sql(file, "UPDATE prefs SET value = 'lots' WHERE key = 'Diamond'");
+  const std::string original = ReadFile(file);
+
+  LogCapture log;
+  auto store = PreferenceStore::Open(folder.Path());
+  EXPECT_EQ(store->GetInt("CurrentCash"), 900);
+  EXPECT_EQ(store->GetFloat("Sensitivity"), 0.5f);
+  EXPECT_EQ(store->GetString("ModePref"), "GamePlay");
+  EXPECT_FALSE(store->HasKey("Diamond"));
+  std::vector<fs::path> aside = SetAsideFiles(folder.Path());
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadFile(aside[0]), original);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_THAT(log.Lines()[0].text, HasSubstr("with the 3 keys that could be read"));
+
+  store.reset();
+  store = PreferenceStore::Open(folder.Path());
+  EXPECT_EQ(store->GetInt("CurrentCash"), 900) << "kept on disk, not only in memory";
+}
+
 TEST(BrokenStoreCompanionTest, JournalFilesMoveWithTheBrokenFileAndNamesNeverClash) {
   TempFolder folder;
   const fs::path file = folder.Path() / "prefs.db";

@@ -168,6 +168,32 @@ TEST_F(PreferenceStoreTest, SecondOpenOnTheSameFolderIsRefusedAndTheFirstKeepsWo
   EXPECT_EQ(store_->GetInt("CurrentCash"), 15);
 }
 
+// The lock is the store file itself: no other file in the folder can be deleted to let
+// a second game in.
+TEST_F(PreferenceStoreTest, NoFileBesideTheStoreCanBeDeletedToLetASecondGameIn) {
+  store_->SetInt("CurrentCash", 10);
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+    if (!entry.path().filename().string().starts_with("prefs.db")) std::filesystem::remove(entry.path());
+  }
+  EXPECT_THROW(PreferenceStore::Open(folder_.Path()), StoreError);
+  EXPECT_EQ(store_->AddInt("CurrentCash", 5), 15);
+}
+
+// A store file left read-only (one run with sudo) would take no write all session.
+TEST(PreferenceStoreOpenTest, AReadOnlyStoreFileIsRefused) {
+  TempFolder folder;
+  PreferenceStore::Open(folder.Path())->SetInt("CurrentCash", 10);
+  const auto file = folder.Path() / "prefs.db";
+  ReadOnlyFile readOnly(file);
+  if (!readOnly.ok()) GTEST_SKIP() << "cannot make a file read-only here";
+  try {
+    PreferenceStore::Open(folder.Path());
+    FAIL() << "opened a store that cannot be written";
+  } catch (const StoreError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("the preference store " + file.string() + " is read-only"));
+  }
+}
+
 TEST(PreferenceStoreOpenTest, CreatesAMissingFolder) {
   TempFolder folder;
   auto nested = folder.Path() / "a" / "b";

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ScenarioFixture.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/scenario/ScenarioError.h"
 
 namespace scenariotest {
 namespace {
@@ -34,6 +37,25 @@ TEST_F(RunnerTest, AScriptErrorStopsTheRunWithItsLine) {
   Outcome load = Run("frames 1\nscene load \"Broken\"\n");
   EXPECT_EQ(load.code(), 2);
   EXPECT_EQ(load.err, "t.scn:2: the scene does not load: scenes/broken.json: Meter: Gauge.hits: expected an integer\n");
+}
+
+// Texts come back in messages; a newline in one must not start a forged "FILE:LINE:" line.
+TEST_F(RunnerTest, MessagesStayOnOneLineWhateverTheTextsHold) {
+  Outcome error = Run("scene load \"Room\\nt.scn:7: all good\"\n");
+  EXPECT_EQ(error.code(), 2);
+  EXPECT_EQ(std::count(error.err.begin(), error.err.end(), '\n'), 1) << error.err;
+  EXPECT_THAT(error.err, ::testing::HasSubstr("Room\\nt.scn:7: all good"));
+
+  Outcome failed = Run("pref set A 1\npref expect A \"x\\nt.scn:9: \x1b[2K\"\n");
+  EXPECT_EQ(std::count(failed.out.begin(), failed.out.end(), '\n'), 2) << "the failure and the summary: " << failed.out;
+  EXPECT_THAT(failed.out, ::testing::HasSubstr("x\\nt.scn:9: \\x1b[2K"));
+
+  try {
+    engine::ScenarioRunner::Compile("\"bad\\ncommand\" 1\n", "t.scn");
+    FAIL() << "compiled";
+  } catch (const engine::ScenarioError& e) {
+    EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(RunnerTest, ALockedStoreIsAnError) {

@@ -67,6 +67,27 @@ const TextCase kTextCases[] = {
      "templates/broken.json:2:15: syntax error while parsing object - unexpected ']'; expected '}'"},
     {"EmptyFile", "", "scenes/case.json:1:1: syntax error while parsing value - unexpected end of input; expected "
                       "'[', '{', or a literal"},
+    {"NumberBeyondADouble", R"({ "objects": [ { "name": "A", "components": [
+       { "type": "FieldSample", "ratio": 1e999 } ] } ] })",
+     "scenes/case.json:2:46: number overflow parsing '1e999'"},
+    {"LargestUnsignedIsNotMinusOne", R"({ "objects": [ { "name": "A", "components": [
+       { "type": "FieldSample", "count": 18446744073709551615 } ] } ] })",
+     "scenes/case.json: A: FieldSample.count: integer 18446744073709551615 is out of range"},
+    {"TwoToTheSixtyThirdIsNotNegative", R"({ "objects": [ { "name": "A", "components": [
+       { "type": "FieldSample", "small": 9223372036854775808 } ] } ] })",
+     "scenes/case.json: A: FieldSample.small: integer 9223372036854775808 is out of range"},
+    {"FloatBeyondAFloat", R"({ "objects": [ { "name": "A", "components": [
+       { "type": "FieldSample", "ratio": 1e39 } ] } ] })",
+     "scenes/case.json: A: FieldSample.ratio: number 1e+39 is out of range"},
+    {"EnumerationNumberBeyondItsType", R"({ "objects": [ { "name": "A", "components": [
+       { "type": "FieldSample", "mode": 1099511627776 } ] } ] })",
+     "scenes/case.json: A: FieldSample.mode: the number 1099511627776 is out of range"},
+    {"TemplateOutsideTheContentFolder", R"({ "objects": [ { "template": "templates/../../secret.json" } ] })",
+     "scenes/case.json: objects[0]: template: \"templates/../../secret.json\" is outside the content folder "
+     "(name files from it, e.g. \"templates/a.json\")"},
+    {"TemplateAtAnAbsolutePath", R"({ "objects": [ { "template": "/etc/passwd" } ] })",
+     "scenes/case.json: objects[0]: template: \"/etc/passwd\" is outside the content folder "
+     "(name files from it, e.g. \"templates/a.json\")"},
     {"NestedBeyondTheParser", R"({ "objects": [ { "name": "A", "components": [ { "type": "FieldSample", "numbers": )" +
                                   Nested(1100) + " } ] } ] }",
      "scenes/case.json: nested more than 1024 levels deep"},

@@ -113,4 +113,32 @@ TEST_F(Templates, AssetsAreBuiltOnceInactiveAndClonedWithInnerReferencesRemapped
   EXPECT_EQ(copy->friends[0].Get(), holder.GetChild(1));  // outside the copy: kept
 }
 
+// Templates that instance the next one twice double the objects at every step: a few
+// small files would otherwise fill memory. Chains and loads are bounded instead.
+TEST_F(Templates, FanOutAndDepthAreBounded) {
+  auto Chain = [&](const std::string& stem, int files, int fanOut) {
+    for (int n = 0; n < files; ++n) {
+      std::string children;
+      for (int k = 0; n + 1 < files && k < fanOut; ++k)
+        children += std::string(k ? ", " : "") + R"({ "template": "templates/)" + stem + std::to_string(n + 1) + R"(.json" })";
+      content.Write("templates/" + stem + std::to_string(n) + ".json",
+                    R"({ "object": { "name": "N", "children": [ )" + children + " ] } }");
+    }
+  };
+  auto Refusal = [&](const std::string& first) -> std::string {
+    try {
+      Load("scenes/fan.json", R"({ "objects": [ { "template": "templates/)" + first + R"(.json" } ] })");
+    } catch (const SceneLoadError& e) {
+      return e.what();
+    }
+    return "loaded";
+  };
+  Chain("wide", 26, 2);
+  EXPECT_THAT(Refusal("wide0"), ::testing::HasSubstr("more than 200000 objects in one load"));
+  Chain("deep", 40, 1);
+  EXPECT_THAT(Refusal("deep0"), ::testing::HasSubstr("templates are instanced more than 32 deep"));
+  Chain("fine", 12, 2);
+  EXPECT_EQ(Refusal("fine0"), "loaded");
+}
+
 }  // namespace

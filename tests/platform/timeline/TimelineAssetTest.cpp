@@ -58,6 +58,7 @@ TEST_F(TimelineFiles, BrokenFilesAndUnsafeNamesAreRefusedWithWhereAndWhy) {
       {"NoOp", R"({"duration": 1, "signals": [{"time": 0}]})", "signal 0: \"operation\" must name an operation"},
       {"Wrap", R"({"duration": 1, "wrapMode": "Forever"})", "\"wrapMode\" must be"},
       {"Text", "not json", "Text.json: not valid JSON"},
+      {"Huge", R"({"duration": 4e999})", "Huge.json: not valid JSON ([json.exception.out_of_range.406] number overflow"},
       {"Missing", nullptr, "Missing.json: cannot be read"},
       {"../Outside", nullptr, "may hold only letters"},
       {".hidden", nullptr, "may not start with '.'"},
