@@ -6,7 +6,9 @@
 
 #include "game/core/GameConstantsLocal.h"
 
-// Every preference key the game keeps, byte for byte as saved games hold them. A key
+// Every preference key the game keeps, byte for byte as saved games hold them. Game code
+// reads and writes them one way, straight through engine::PlayerPrefs, at the moment it
+// needs them (AddInt for a change of a count, which stops at the 32-bit limits). A key
 // absent from the store reads as 0 or the empty text unless its reader says otherwise.
 namespace game::prefkeys {
 
@@ -33,7 +35,9 @@ inline constexpr std::string_view kClickRateUS = "ClickRateUS";
 inline constexpr std::string_view kCheckRateUS = "CheckRateUS";
 inline constexpr std::string_view kPolicy = "POLICY";
 
-// Second flow.
+// Second flow. "Cash" is its own coins (500 while absent, PlayerPrefsManager::CashPref),
+// kept apart from the main flow's "CurrentCash": the character-select flow is a separate
+// game with its own prices and rewards, and neither flow may spend the other's money.
 inline constexpr std::string_view kCash = "Cash";
 inline constexpr std::string_view kActivity = "Activity";
 inline constexpr std::string_view kUnlockedLevel = "UnlockedLevel";

@@ -4,7 +4,8 @@
 
 namespace game {
 
-// The saved-progress rules that several screens apply the same way.
+// The saved-progress rules that several screens apply the same way (the keys themselves
+// are read and written through PlayerPrefs, as everywhere).
 class Progress {
  public:
   // On a level clear: the mode's progress K becomes K + 1 only when the level just

@@ -8,7 +8,6 @@
 #include "game/core/GameConstantsLocal.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/Progress.h"
-#include "game/core/Wallet.h"
 #include "game/mission/Cutscene.h"
 #include "game/mission/GamePlay.h"
 #include "game/mission/LevelTable.h"
@@ -31,6 +30,7 @@ namespace {
 
 using Mode = GameConstantsLocal::Mode;
 using G = GameConstantsLocal;
+using engine::PlayerPrefs;
 
 // The player is down at this many hit points, before the kit would kill him.
 constexpr float kDownAt = 50;
@@ -72,7 +72,7 @@ std::optional<std::string> LevelStartEvent(Mode mode, int level) {
 }
 
 void UnlockMode(Mode mode) {
-  if (auto key = prefkeys::ModeUnlockKey(mode)) engine::PlayerPrefs::SetInt(*key, 1);
+  if (auto key = prefkeys::ModeUnlockKey(mode)) PlayerPrefs::SetInt(*key, 1);
 }
 
 }  // namespace
@@ -207,11 +207,11 @@ void GamePlay::LevelCleared() {
   const int level = G::LevelNo;
   UnlockLevels();
   scene::SetText(cashEarnStatement, "You Have earned " + Cash(levelReward) + " cash.");
-  Wallet::AddCash(levelReward);
+  PlayerPrefs::AddInt(prefkeys::kCurrentCash, levelReward);
   if (levelRewardDiamond > 0) {
     scene::SetText(cashEarnStatement, "You Have earned " + Cash(levelReward) + " cash and " +
                                           Cash(levelRewardDiamond) + " Diamond.");
-    Wallet::AddDiamonds(levelRewardDiamond);
+    PlayerPrefs::AddInt(prefkeys::kDiamond, levelRewardDiamond);
   }
   Progress::WriteCutsceneFlag();
 
@@ -259,7 +259,7 @@ void GamePlay::LevelCleared() {
   CallRatePanel();
 
   engine::Analytics::LevelUp(level);
-  const int earned = Wallet::AddEarnedTotal(levelReward);
+  const int earned = PlayerPrefs::AddInt(prefkeys::kEarnVirtualCurrency, levelReward);
   engine::Analytics::EarnVirtualCurrency(earned);
 }
 
@@ -291,11 +291,11 @@ void GamePlay::ShowRevivePanel() {
 
 void GamePlay::OnClickReviveButton() {
   if (!lost_) return;
-  if (Wallet::Cash() < revivePrice) {
+  if (PlayerPrefs::GetInt(prefkeys::kCurrentCash) < revivePrice) {
     scene::SetText(reviveStatement, "Sorry Sufficient Cash Not Available.");
     return;
   }
-  Wallet::AddCash(-static_cast<long long>(revivePrice));
+  PlayerPrefs::AddInt(prefkeys::kCurrentCash, -static_cast<long long>(revivePrice));
   GiveRewardedVideoReward();
 }
 

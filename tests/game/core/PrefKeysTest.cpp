@@ -68,13 +68,13 @@ TEST_F(PrefKeysTest, FixedKeysAreSavedNamesAndReadTheirAbsentValues) {
       case Kind::Text: EXPECT_EQ(PlayerPrefs::GetString(e.constant), ""); break;
     }
   }
-  EXPECT_EQ(PlayerPrefsManager::ActivityPref.Get(), 0);
-  EXPECT_EQ(PlayerPrefsManager::UnlockedActivityPref.Get(), 0);
-  EXPECT_EQ(PlayerPrefsManager::EnvPref.Get(), "");
-  EXPECT_EQ(PlayerPrefsManager::ModePref.Get(), "");
-  EXPECT_EQ(PlayerPrefsManager::CharacterPref.Get(), 0);
-  EXPECT_EQ(PlayerPrefsManager::CashPref.Get(), 500);
-  EXPECT_EQ(PlayerPrefsManager::CarStatus.Get(), 0);
+  EXPECT_EQ(PlayerPrefsManager::ActivityPref(), 0);
+  EXPECT_EQ(PlayerPrefsManager::UnlockedActivityPref(), 0);
+  EXPECT_EQ(PlayerPrefsManager::EnvPref(), "");
+  EXPECT_EQ(PlayerPrefsManager::ModePref(), "");
+  EXPECT_EQ(PlayerPrefsManager::CharacterPref(), 0);
+  EXPECT_EQ(PlayerPrefsManager::CashPref(), 500);
+  EXPECT_EQ(PlayerPrefsManager::CarStatus(), 0);
   EXPECT_TRUE(store_->Entries().empty()) << "reading must not write";
 }
 

@@ -3,6 +3,7 @@
 
 #include "GamePlayFixture.h"
 #include "game/mission/GamePlay.h"
+#include "kit/contract/KitHooks.h"
 #include "kit/damage/DamageReceiver.h"
 #include "kit/player/PlayerController.h"
 #include "kit/props/ExplosiveProp.h"
@@ -289,6 +290,17 @@ TEST_F(GamePlayTest, KillsAreCountedIntoTheRunStateAsTheRagdollsFall) {
   EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(), [](auto& l) { return l.text == "Enemy Killed 002"; }), 3);
   Frames(1);
   EXPECT_EQ(world->Text("Canvas/Hud/killsText"), "3");
+}
+
+TEST_F(GamePlayTest, LeavingTheMissionTakesItsKitHooksWithIt) {
+  Play(Mode::Day, 3, {.soldiers = 2});
+  EXPECT_TRUE(kit::KitHooks::Of(world->engine()).damageListener);
+  EXPECT_TRUE(kit::KitHooks::Of(world->engine()).missionStartGun);
+  world->engine().scenes().LoadScene(1);
+  Frames(1);
+  EXPECT_EQ(game::GamePlay::Current(), nullptr);
+  EXPECT_FALSE(kit::KitHooks::Of(world->engine()).damageListener);
+  EXPECT_FALSE(kit::KitHooks::Of(world->engine()).missionStartGun);
 }
 
 }  // namespace
