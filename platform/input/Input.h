@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -58,6 +59,9 @@ class Input {
   float ActionValue(InputAction action) const;
   float GetAxis(InputAxis axis) const;
 
+  // The last control a device pressed this frame (for a "press a key to bind" prompt).
+  const std::optional<InputControl>& pressedThisFrame() const { return pressedThisFrame_; }
+
   CursorMode cursorMode() const { return cursorMode_; }
   void SetCursorMode(CursorMode mode) { cursorMode_ = mode; }
 
@@ -82,6 +86,7 @@ class Input {
   float mouseDy_ = 0;
   double frameSeconds_ = 0;
   CursorMode cursorMode_ = CursorMode::Auto;
+  std::optional<InputControl> pressedThisFrame_;
 };
 
 }  // namespace engine

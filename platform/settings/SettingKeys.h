@@ -32,6 +32,21 @@ inline constexpr std::string_view kInputLookSensitivity = "input.look_sensitivit
 inline constexpr std::string_view kInputPadLookSpeed = "input.pad_look_speed";
 inline constexpr std::string_view kInputPadDeadZone = "input.pad_dead_zone";
 inline constexpr std::string_view kInputInvertLook = "input.invert_look";
+inline constexpr std::string_view kViewFieldOfView = "view.field_of_view";
+
+inline constexpr std::string_view kDisplayFullscreen = "display.fullscreen";
+inline constexpr std::string_view kDisplayWindowWidth = "display.window_width";
+inline constexpr std::string_view kDisplayWindowHeight = "display.window_height";
+inline constexpr std::string_view kDisplayResolutionScale = "display.resolution_scale";
+inline constexpr std::string_view kDisplayUiScale = "display.ui_scale";
+
+inline constexpr std::string_view kAudioMasterVolume = "audio.master_volume";
+inline constexpr std::string_view kAudioMusicVolume = "audio.music_volume";
+inline constexpr std::string_view kAudioEffectsVolume = "audio.effects_volume";
+
+inline constexpr std::string_view kInterfaceCaptions = "interface.captions";
+inline constexpr std::string_view kInterfaceColourBlindPalette = "interface.colour_blind_palette";
+
 // Followed by an action's name ("input.bindings.fire"): a list of controls.
 inline constexpr std::string_view kInputBindingsPrefix = "input.bindings.";
 
@@ -61,6 +76,17 @@ inline constexpr std::array kAll = {
     SettingKeyInfo{kInputPadLookSpeed, SettingKind::Float},
     SettingKeyInfo{kInputPadDeadZone, SettingKind::Float},
     SettingKeyInfo{kInputInvertLook, SettingKind::Boolean},
+    SettingKeyInfo{kViewFieldOfView, SettingKind::Float},
+    SettingKeyInfo{kDisplayFullscreen, SettingKind::Boolean},
+    SettingKeyInfo{kDisplayWindowWidth, SettingKind::Integer},
+    SettingKeyInfo{kDisplayWindowHeight, SettingKind::Integer},
+    SettingKeyInfo{kDisplayResolutionScale, SettingKind::Float},
+    SettingKeyInfo{kDisplayUiScale, SettingKind::Float},
+    SettingKeyInfo{kAudioMasterVolume, SettingKind::Float},
+    SettingKeyInfo{kAudioMusicVolume, SettingKind::Float},
+    SettingKeyInfo{kAudioEffectsVolume, SettingKind::Float},
+    SettingKeyInfo{kInterfaceCaptions, SettingKind::Boolean},
+    SettingKeyInfo{kInterfaceColourBlindPalette, SettingKind::Boolean},
     SettingKeyInfo{"input.bindings.move_forward", SettingKind::TextList},
     SettingKeyInfo{"input.bindings.move_back", SettingKind::TextList},
     SettingKeyInfo{"input.bindings.move_left", SettingKind::TextList},
