@@ -221,22 +221,23 @@ std::vector<std::string> Settings::GetStrings(std::string_view key) const {
 
 void Settings::Replace(std::string_view key, Value value) {
   auto wanted = static_cast<SettingKind>(value.index());
-  Find(key, wanted);
-  values_.find(key)->second = std::move(value);
+  auto found = values_.find(key);
+  if (found == values_.end()) {
+    throw SettingsError(shippedName_ + ": " + std::string(key) + ": no such setting");
+  }
+  auto kind = static_cast<SettingKind>(found->second.index());
+  if (kind != wanted) {
+    throw SettingsError(shippedName_ + ": " + std::string(key) + ": is " + std::string(DescribeKind(kind)) +
+                        ", set as " + std::string(DescribeKind(wanted)));
+  }
+  found->second = std::move(value);
 }
 
 void Settings::SetString(std::string_view key, std::string value) { Replace(key, std::move(value)); }
 
 void Settings::SetInt(std::string_view key, int64_t value) { Replace(key, value); }
 
-void Settings::SetFloat(std::string_view key, double value) {
-  if (KindOf(key) == SettingKind::Integer) {
-    Find(key, SettingKind::Float);  // a float setting whose shipped value is whole
-    values_.find(key)->second = value;
-    return;
-  }
-  Replace(key, value);
-}
+void Settings::SetFloat(std::string_view key, double value) { Replace(key, value); }
 
 void Settings::SetBool(std::string_view key, bool value) { Replace(key, value); }
 

@@ -40,8 +40,8 @@ class Settings {
   bool GetBool(std::string_view key) const;
   std::vector<std::string> GetStrings(std::string_view key) const;
 
-  // Give an existing key a new value of its kind (a float key takes any number); a
-  // missing key or another kind throws SettingsError.
+  // Give an existing key a new value of its own kind; a missing key or another kind
+  // throws SettingsError.
   void SetString(std::string_view key, std::string value);
   void SetInt(std::string_view key, int64_t value);
   void SetFloat(std::string_view key, double value);
