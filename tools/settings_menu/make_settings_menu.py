@@ -138,9 +138,10 @@ def menu():
 
 
 def caption_bar():
-    bar = obj("Bar", [rect((0.5, 0), (0.5, 0), (1000, 64), (0, 48)), comp("Image", color=[0, 0, 0, 0.6],
-                                                                          raycastTarget=False)],
-              children=[label("Line", "", rect((0, 0), (1, 1), (-32, -8)), font=24, align="MiddleCenter")],
+    # Below the bottom row of panel buttons and between the HUD's corner buttons.
+    bar = obj("Bar", [rect((0.5, 0), (0.5, 0), (900, 44), (0, 26)), comp("Image", color=[0, 0, 0, 0.65],
+                                                                        raycastTarget=False)],
+              children=[label("Line", "", rect((0, 0), (1, 1), (-24, -4)), font=20, align="MiddleCenter")],
               active=False)
     return {"object": obj("CaptionBar", [
         comp("Canvas", sortOrder=40, referenceResolution=[1280, 720], matchWidthOrHeight=0.5),
