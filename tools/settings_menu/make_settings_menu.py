@@ -120,7 +120,7 @@ def menu():
 
     content = obj("Content", [rect((0.5, 0.5), (0.5, 0.5), (WIDTH, HEIGHT))], children=[
         label("Title", "Settings", at(0, -26, WIDTH, 50), font=38, align="MiddleCenter")] + left + right + bottom)
-    panel = obj("Panel", [rect((0, 0), (1, 1)), comp("Image", color=[0.04, 0.05, 0.07, 0.94])],
+    panel = obj("Panel", [rect((0, 0), (1, 1)), comp("Image", color=[0.04, 0.05, 0.07, 0.97])],
                 children=[content], active=False)
     c = "Panel/Content/"
     fields = dict(
