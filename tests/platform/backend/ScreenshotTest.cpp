@@ -201,6 +201,80 @@ TEST_P(WindowSizes, TheMissionHudStaysAnchored) {
   EXPECT_GT(pause.r, pause.b + 20) << "the pause button at " << pauseX << ", " << pauseY;
 }
 
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A bare scene with a Settings button that opens the shared settings menu.
+constexpr const char* kMenuScene = R"({"objects": [
+  {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}],
+   "children": [{"name": "SettingsButton", "components": [
+     {"type": "UiRect", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "sizeDelta": [240, 60], "anchoredPosition": [0, 120]},
+     {"type": "Image", "color": [0.9, 0.55, 0.12, 1]},
+     {"type": "Button", "onClick": [{"target": "SettingsMenu", "operation": "SettingsMenu.Open"}]}]}]},
+  {"template": "templates/settings_menu.json", "name": "SettingsMenu"}]})";
+
+// The player in the window, by the X server's own input (XTest, through xdotool): opens
+// the menu with the mouse, drags the sensitivity slider, binds Reload to T, goes back,
+// quits; the next start shows the kept sensitivity on the slider.
+TEST_F(Screenshot, TheMenuChangesSensitivityWithTheMouseAndTheNextStartKeepsIt) {
+  if (!OnPath("xdotool") || display_.empty()) GTEST_SKIP() << "needs xdotool and xvfb-run";
+  fs::path content = ContentWith(dir_ / "play", "Menu", kMenuScene);
+  fs::path data = dir_ / "data";
+  Layout at(1280, 720);
+  auto box = [&](double x, double y) { return at.InCentredBox(1080, 600, x, y); };
+  auto [settingsX, settingsY] = at.FromBottomMiddle(0, 120);
+  auto [trackX, trackY] = box(240, 78);  // the sensitivity slider's left end
+  auto [reloadX, reloadY] = box(560 + 120 + 69, 106 + 30 * 10);
+  auto [backX, backY] = box(970, 574);
+  int dragTo = trackX + 90;  // half of its 180 units: 0.02 + 0.5 * 0.48
+  std::ofstream script(dir_ / "play.sh");
+  script << "set -e\n"
+         << "env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " << Quoted(COMMANDO_EXE)
+         << " --content " << Quoted(content) << " --data-dir " << Quoted(data) << " --windowed 1280x720 > "
+         << Quoted(dir_ / "play.log") << " 2>&1 &\n"
+         << "game=$!\n"
+         << "w=$(xdotool search --sync --name '^Commando$' | head -1)\n"
+         << "sleep 2\n"
+         << "xdotool mousemove --window $w " << settingsX << " " << settingsY << " click 1\n"
+         << "sleep 1\n"
+         << "xdotool mousemove --window $w " << trackX + 2 << " " << trackY << " mousedown 1\n"
+         << "sleep 0.3\n"
+         << "xdotool mousemove --window $w " << (trackX + dragTo) / 2 << " " << trackY << "\n"
+         << "sleep 0.3\n"
+         << "xdotool mousemove --window $w " << dragTo << " " << trackY << " mouseup 1\n"
+         << "sleep 0.5\n"
+         << "xdotool mousemove --window $w " << reloadX << " " << reloadY << " click 1\n"
+         << "sleep 0.5\n"
+         << "xdotool key t\n"
+         << "sleep 0.5\n"
+         << "xdotool mousemove --window $w " << backX << " " << backY << " click 1\n"
+         << "sleep 1\n"
+         << "kill -TERM $game\n"
+         << "wait $game\n";
+  script.close();
+  std::string command = display_ + "sh " + Quoted(dir_ / "play.sh") + " > " + Quoted(dir_ / "xdotool.log") + " 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << ReadText(dir_ / "xdotool.log") << ReadText(dir_ / "play.log");
+
+  std::string saved = ReadText(data / "settings.toml");
+  size_t found = saved.find("look_sensitivity = ");
+  ASSERT_NE(found, std::string::npos) << saved << ReadText(dir_ / "play.log");
+  double sensitivity = std::stod(saved.substr(found + 19));
+  EXPECT_NEAR(sensitivity, 0.26, 0.01) << saved;
+  EXPECT_NE(saved.find(R"(reload = [ "key:T", "pad:X" ])"), std::string::npos) << saved;
+
+  // The next start, with the menu open at once: the slider's fill ends at the kept value.
+  fs::path again = ContentWith(dir_ / "again", "Menu", R"({"objects": [
+    {"template": "templates/settings_menu.json", "name": "SettingsMenu",
+     "overrides": [{"path": "", "type": "SettingsMenu", "fields": {"openAtStart": true}}]}]})");
+  Png png = Shoot(again, "Menu", 3);  // on the same data folder
+  ASSERT_TRUE(png.loaded());
+  int fillEnd = trackX + static_cast<int>(std::lround(180 * (sensitivity - 0.02) / 0.48));
+  EXPECT_TRUE(Near(png, fillEnd - 4, trackY, {230, 140, 31}, 30)) << "the fill reaches the kept value";
+  EXPECT_TRUE(Near(png, fillEnd + 6, trackY, {41, 43, 51}, 20)) << "and stops there";
+}
+
 INSTANTIATE_TEST_SUITE_P(WideAndUsual, WindowSizes, ::testing::Values(std::pair{1280, 720}, std::pair{2560, 1080}));
 
 TEST_F(Screenshot, TheShowcaseShowsItsSceneAndTheButtonWhereTheLayoutPutsIt) {
