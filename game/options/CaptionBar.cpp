@@ -54,16 +54,30 @@ std::string CaptionBar::SentenceAt(std::string_view message, size_t typed) {
   return std::string(Trimmed(message.substr(start, end - start)));
 }
 
-void CaptionBar::OnStart() { Show({}); }
+void CaptionBar::OnStart() {
+  FindTypers();
+  Show({});
+}
+
+void CaptionBar::FindTypers() {
+  typers_.clear();
+  for (TextTyper* typer : gameObject().engine().FindObjectsOfType<TextTyper>(true)) {
+    if (typer->caption) typers_.emplace_back(typer);
+  }
+  typersFoundAt_ = engine::Time::unscaledTime();
+}
 
 std::string CaptionBar::CurrentLine() {
   const engine::Engine& game = gameObject().engine();
+  double now = engine::Time::unscaledTime();
+  // Scenes added later may bring story texts of their own.
+  if (typersFoundAt_ < 0 || now - typersFoundAt_ >= 2) FindTypers();
   const TextTyper* latest = nullptr;
-  for (TextTyper* typer : game.FindObjectsOfType<TextTyper>()) {
-    if (!typer->caption || !typer->isActiveAndEnabled() || !typer->IsTyping()) continue;
+  for (const engine::Ref<TextTyper>& ref : typers_) {
+    const TextTyper* typer = ref.Get();
+    if (!typer || !typer->caption || !typer->isActiveAndEnabled() || !typer->IsTyping()) continue;
     if (!latest || typer->startOrder() > latest->startOrder()) latest = typer;
   }
-  double now = engine::Time::unscaledTime();
   if (latest) {
     size_t typed = latest->textComp ? latest->textComp->text.size() : latest->message.size();
     held_ = SentenceAt(latest->message, typed);

@@ -2,12 +2,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Text.h"
 
 namespace game {
+
+class TextTyper;
 
 // The caption line at the bottom of the screen: while the captions setting is on, it
 // shows the sentence a story text is typing (the latest captioned TextTyper), else
@@ -36,6 +39,11 @@ class CaptionBar : public engine::Behaviour {
  private:
   void Show(const std::string& line);
 
+  // The captioned typers, looked for now and then rather than every frame.
+  void FindTypers();
+
+  std::vector<engine::Ref<TextTyper>> typers_;
+  double typersFoundAt_ = -1;
   std::string held_;
   double heldUntil_ = -1;
 };
