@@ -139,7 +139,7 @@ def menu():
 
 def caption_bar():
     # Below the bottom row of panel buttons and between the HUD's corner buttons.
-    bar = obj("Bar", [rect((0.5, 0), (0.5, 0), (900, 44), (0, 26)), comp("Image", color=[0, 0, 0, 0.65],
+    bar = obj("Bar", [rect((0.5, 0), (0.5, 0), (640, 48), (0, 28)), comp("Image", color=[0, 0, 0, 0.65],
                                                                         raycastTarget=False)],
               children=[label("Line", "", rect((0, 0), (1, 1), (-24, -4)), font=20, align="MiddleCenter")],
               active=False)
