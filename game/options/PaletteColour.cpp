@@ -24,10 +24,15 @@ ENGINE_DEFINE_COMPONENT(PaletteColour, engine::Behaviour)
 
 void PaletteColour::Reflect(engine::TypeBuilder<PaletteColour>& t) { t.Field("role", &PaletteColour::role); }
 
+namespace {
+engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
+}  // namespace
+
 engine::Color PaletteColour::ColourOf(PaletteRole role, bool blindSafe) {
+  // The safe pair differs in blue and in lightness, which every colour vision keeps.
   switch (role) {
-    case PaletteRole::Health: return blindSafe ? engine::Color{0.0f, 0.45f, 0.9f, 1} : engine::Color{0.2f, 0.85f, 0.25f, 1};
-    case PaletteRole::Danger: return blindSafe ? engine::Color{0.95f, 0.6f, 0.0f, 1} : engine::Color{0.9f, 0.2f, 0.2f, 1};
+    case PaletteRole::Health: return blindSafe ? Rgb(0x00, 0x73, 0xE6) : engine::Color{0.2f, 0.85f, 0.25f, 1};
+    case PaletteRole::Danger: return blindSafe ? Rgb(0xF2, 0x99, 0x00) : engine::Color{0.9f, 0.2f, 0.2f, 1};
   }
   return engine::Color::White();
 }
