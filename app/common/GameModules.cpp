@@ -3,6 +3,7 @@
 #include "game/combat/GameCombatTypes.h"
 #include "game/core/GameCoreTypes.h"
 #include "game/mission/GameMissionTypes.h"
+#include "game/options/GameOptionsTypes.h"
 #include "kit/ai/KitAiTypes.h"
 #include "kit/damage/KitDamageTypes.h"
 #include "kit/effects/KitEffectsTypes.h"
@@ -36,4 +37,5 @@ void RegisterGameModules() {
   game::RegisterGameCoreTypes();
   game::RegisterGameCombatTypes();
   game::RegisterGameMissionTypes();
+  game::RegisterGameOptionsTypes();
 }

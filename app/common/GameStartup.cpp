@@ -6,8 +6,11 @@
 #include "app/common/MaterialCatalogue.h"
 #include "app/common/GameModules.h"
 #include "app/common/GamePaths.h"
+#include "game/options/PlayerSettings.h"
 #include "platform/scenefile/JsonSceneLoader.h"
+#include "platform/input/InputBindings.h"
 #include "platform/settings/Settings.h"
+#include "platform/settings/UserSettings.h"
 
 namespace fs = std::filesystem;
 
@@ -17,11 +20,11 @@ GameStartup GameStartup::Prepare(const std::optional<std::string>& contentOption
   s.contentDir = GamePaths::ContentDir(contentOption, argv0);
   s.dataDir = GamePaths::DataDir(dataOption);
 
-  std::optional<fs::path> userSettings;
-  if (std::error_code ignored; fs::exists(s.dataDir / "settings.toml", ignored)) userSettings = s.dataDir / "settings.toml";
   engine::Settings::SetContentDir(s.contentDir);
-  engine::Settings::SetCurrent(
-      std::make_shared<const engine::Settings>(engine::Settings::Load(s.contentDir / "settings.toml", userSettings)));
+  engine::UserSettings::Start(s.contentDir / "settings.toml", s.dataDir / "settings.toml",
+                              [](const engine::Settings& mine) { engine::InputBindings::FromSettings(mine); });
+
+  game::PlayerSettings::Apply(*engine::Settings::Current());
 
   s.buildList = engine::JsonSceneLoader::ReadBuildList(s.contentDir / "build.json");
   RegisterGameModules();

@@ -8,7 +8,8 @@
 #include "platform/engine/SceneManager.h"
 
 // What both programs do before the first frame: find the content and data folders,
-// load the settings (the shipped file with the data folder's settings.toml over it)
+// load the settings (the shipped file with the data folder's settings.toml over it,
+// or the shipped file alone, with a warning, when the player's file cannot be used)
 // as the current settings, read the build list, register the game's modules and its
 // sound clips (ClipCatalogue).
 // Throws GamePaths::Error, SettingsError or SceneLoadError with a message naming the

@@ -22,6 +22,7 @@
 #include "platform/prefs/StoreError.h"
 #include "platform/runtime/EngineRuntime.h"
 #include "platform/scenefile/JsonSceneLoader.h"
+#include "platform/services/DeviceSettings.h"
 #include "platform/settings/Settings.h"
 
 namespace {
@@ -64,7 +65,11 @@ int Run(const Options& options, const char* argv0) {
 
   engine::GameWindowOptions window;
   window.contentDir = startup.contentDir;
-  window.window.fullscreen = options.fullscreen;
+  // The player's display settings, unless the command line says otherwise.
+  engine::DisplayOptions display = engine::DeviceSettings::DisplayFrom(*engine::Settings::Current());
+  window.window.fullscreen = options.fullscreen || (display.fullscreen && !options.windowed);
+  window.window.width = display.width;
+  window.window.height = display.height;
   if (options.windowed) {
     std::smatch size;
     if (!std::regex_match(*options.windowed, size, std::regex(R"((\d{2,5})x(\d{2,5}))"))) {
@@ -107,8 +112,8 @@ int main(int argc, char** argv) {
   CLI::App app{"Commando: the game in a window.", "commando"};
   Options options;
   options.AddTo(app);
-  app.add_option("--windowed", options.windowed, "Window size in pixels, WIDTHxHEIGHT (default 1280x720)");
-  app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+  app.add_option("--windowed", options.windowed, "A window of this size in pixels, WIDTHxHEIGHT (default: the settings' size)");
+  app.add_flag("--fullscreen", options.fullscreen, "Fill the screen (default: as the settings say)");
   app.add_option("--scene", options.scene, "Start at this build index or scene name (default 0)");
   auto* shot = app.add_option("--screenshot", options.screenshot,
                               "Render --frames frames at 1/60 s each, write the last to this PNG and exit");

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/input/InputBindings.h"
+#include "platform/services/DeviceSettingKeys.h"
 #include "platform/settings/SettingKind.h"
 
 // Every key the game reads from content/settings.toml, beside the input keys that the
@@ -15,6 +17,23 @@ inline constexpr std::string_view kDeveloperPage = "web.developer_page";
 inline constexpr std::string_view kPrivacyPolicy = "web.privacy_policy";
 
 inline constexpr std::string_view kSplashTime = "game.splash_time";
+
+inline constexpr std::string_view kViewFieldOfView = "view.field_of_view";
+inline constexpr std::string_view kInterfaceCaptions = "interface.captions";
+inline constexpr std::string_view kInterfaceColourBlindPalette = "interface.colour_blind_palette";
+
+// What the settings menu changes beside them: the input bindings' and the window's keys.
+inline constexpr std::string_view kInputLookSensitivity = engine::InputBindings::kLookSensitivityKey;
+inline constexpr std::string_view kInputInvertLook = engine::InputBindings::kInvertLookKey;
+inline constexpr std::string_view kInputBindingsPrefix = engine::InputBindings::kBindingsPrefix;
+using engine::settingkeys::kAudioEffectsVolume;
+using engine::settingkeys::kAudioMasterVolume;
+using engine::settingkeys::kAudioMusicVolume;
+using engine::settingkeys::kDisplayFullscreen;
+using engine::settingkeys::kDisplayResolutionScale;
+using engine::settingkeys::kDisplayUiScale;
+using engine::settingkeys::kDisplayWindowHeight;
+using engine::settingkeys::kDisplayWindowWidth;
 
 inline constexpr std::string_view kAdsDevice = "ads.device";
 inline constexpr std::string_view kAdsAppId = "ads.sdk.app_id";
@@ -39,6 +58,9 @@ inline constexpr std::array kAll = {
     SettingKeyInfo{kDeveloperPage, engine::SettingKind::Text},
     SettingKeyInfo{kPrivacyPolicy, engine::SettingKind::Text},
     SettingKeyInfo{kSplashTime, engine::SettingKind::Float},
+    SettingKeyInfo{kViewFieldOfView, engine::SettingKind::Float},
+    SettingKeyInfo{kInterfaceCaptions, engine::SettingKind::Boolean},
+    SettingKeyInfo{kInterfaceColourBlindPalette, engine::SettingKind::Boolean},
     SettingKeyInfo{kAdsDevice, engine::SettingKind::Text},
     SettingKeyInfo{kAdsAppId, engine::SettingKind::Text},
     SettingKeyInfo{kAdsBannerUnit, engine::SettingKind::Text},

@@ -15,7 +15,8 @@ void TextTyper::Reflect(engine::TypeBuilder<TextTyper>& t) {
       .Field("typeSound", &TextTyper::typeSound)
       .Field("typeClip", &TextTyper::typeClip)
       .Field("message", &TextTyper::message)
-      .Field("textComp", &TextTyper::textComp);
+      .Field("textComp", &TextTyper::textComp)
+      .Field("caption", &TextTyper::caption);
   t.Op("SetTypeWriterText", &TextTyper::SetTypeWriterText);
 }
 
@@ -54,6 +55,8 @@ void TextTyper::SetTypeWriterText(std::string txt) {
   StopSequence(kTyping);
   if (textComp) textComp->text.clear();
   message = std::move(txt);
+  static uint64_t started = 0;
+  startOrder_ = ++started;
   StartSequence(std::string(kTyping), TypeText());
 }
 

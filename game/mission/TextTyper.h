@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/audio/AudioClip.h"
@@ -21,17 +22,23 @@ class TextTyper : public engine::Behaviour {
   engine::AudioClipPtr typeClip;
   std::string message;
   engine::Ref<engine::Text> textComp;  // the object's own label
+  // A story line: the captions show it while it types (CaptionBar).
+  bool caption = false;
 
   // Replaces whatever is being typed: the label empties and `txt` is typed from its start.
   void SetTypeWriterText(std::string txt);
   // Until the pause after the last character has passed.
   bool IsTyping() const;
+  // Rises with every SetTypeWriterText of any typer: the latest line has the highest.
+  uint64_t startOrder() const { return startOrder_; }
 
  protected:
   void OnCreate() override;
 
  private:
   engine::Sequence TypeText();
+
+  uint64_t startOrder_ = 0;
 };
 
 }  // namespace game

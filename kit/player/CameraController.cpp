@@ -28,8 +28,19 @@ void CameraController::Reflect(engine::TypeBuilder<CameraController>& t) {
   t.Op("LookAt", &CameraController::LookAt);
 }
 
+namespace {
+std::optional<float> playerFieldOfView;
+}  // namespace
+
+void CameraController::SetPlayerFieldOfView(std::optional<float> fieldOfView) { playerFieldOfView = fieldOfView; }
+
+std::optional<float> CameraController::PlayerFieldOfView() { return playerFieldOfView; }
+
 void CameraController::OnStart() {
-  if (engine::Camera* cam = GetCamera()) normalFieldOfView = cam->fieldOfView;
+  if (engine::Camera* cam = GetCamera()) {
+    if (playerFieldOfView) cam->fieldOfView = *playerFieldOfView;
+    normalFieldOfView = cam->fieldOfView;
+  }
   firstPersonPosition_ = transform().localPosition();
   placeKnown_ = true;
   float p = transform().localEulerAngles().x;
@@ -83,6 +94,12 @@ void CameraController::ApplyPitch() {
 
 void CameraController::SetZoom(float fieldOfView) {
   if (engine::Camera* cam = GetCamera()) cam->fieldOfView = fieldOfView > 0 ? fieldOfView : normalFieldOfView;
+}
+
+void CameraController::SetNormalFieldOfView(float fieldOfView) {
+  engine::Camera* cam = GetCamera();
+  if (cam && cam->fieldOfView == normalFieldOfView) cam->fieldOfView = fieldOfView;
+  normalFieldOfView = fieldOfView;
 }
 
 Vec3 CameraController::viewPosition() const {

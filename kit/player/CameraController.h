@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Vec3.h"
@@ -26,7 +28,8 @@ class CameraController : public engine::Behaviour {
   // Up (negative) and down (positive) limits of the view, degrees.
   float minPitch = -85;
   float maxPitch = 85;
-  // Field of view when not zoomed; read from the camera at start.
+  // Field of view when not zoomed; read from the camera at start, unless the player
+  // chose one (SetPlayerFieldOfView).
   float normalFieldOfView = 60;
 
   void OnStart() override;
@@ -40,6 +43,12 @@ class CameraController : public engine::Behaviour {
   float yaw() const;
   // A zoomed field of view, or the normal one with zero.
   void SetZoom(float fieldOfView);
+  // A new unzoomed field of view, shown at once unless zoomed.
+  void SetNormalFieldOfView(float fieldOfView);
+  // The player's field of view for every view that starts from now on (none: the
+  // camera's own). Process-wide, as the setting is.
+  static void SetPlayerFieldOfView(std::optional<float> fieldOfView);
+  static std::optional<float> PlayerFieldOfView();
   engine::Camera* GetCamera() const;
   // Where shots start and the way they go: the first-person view, whichever view shows.
   engine::Vec3 viewPosition() const;

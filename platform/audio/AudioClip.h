@@ -13,6 +13,9 @@ namespace engine {
 class AudioClip;
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
+// Which volume setting a clip is heard at: music, or everything else (effects, voices).
+enum class SoundGroup { Effects, Music };
+
 // A sound: its name, its length and, where it was generated or decoded, its samples.
 // Shared and immutable, so a clip replaced in the library keeps playing where it is.
 class AudioClip {
@@ -28,12 +31,20 @@ class AudioClip {
   double length() const { return length_; }
   const std::vector<float>& samples() const { return samples_; }
   int sampleRate() const { return sampleRate_; }
+  SoundGroup group() const { return group_; }
+  // What a voice-over says, for the captions; empty for sounds without words.
+  const std::string& caption() const { return caption_; }
+  // Before the clip is shared (registered or played).
+  void SetGroup(SoundGroup group) { group_ = group; }
+  void SetCaption(std::string caption) { caption_ = std::move(caption); }
 
  private:
   std::string name_;
   double length_;
   std::vector<float> samples_;
   int sampleRate_ = 0;
+  SoundGroup group_ = SoundGroup::Effects;
+  std::string caption_;
 };
 
 // Scene files name clips of the library (AudioClips); null or "" is no clip.

@@ -23,11 +23,15 @@ void Input::BeginFrame(double frameSeconds) {
   frameSeconds_ = frameSeconds;
   mouseDx_ = mouseDy_ = 0;
   lockWanted_ = std::exchange(lockRequested_, false);
+  pressedThisFrame_.reset();
   for (ActionState& s : actions_) s.pressed = s.released = false;
 }
 
 void Input::SetControl(const InputControl& control, float value) {
   std::string key = control.StateKey();
+  if (!control.IsAnalog() && value >= kButtonThreshold && ControlValue(control) < kButtonThreshold) {
+    pressedThisFrame_ = control;
+  }
   if (value == 0) {
     controls_.erase(key);
   } else {

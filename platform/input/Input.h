@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -71,6 +73,9 @@ class Input {
   // Whether it was asked for during the last frame.
   bool pointerLockWanted() const { return lockWanted_; }
 
+  // The last control a device pressed this frame (for a "press a key to bind" prompt).
+  const std::optional<InputControl>& pressedThisFrame() const { return pressedThisFrame_; }
+
   CursorMode cursorMode() const { return cursorMode_; }
   void SetCursorMode(CursorMode mode) { cursorMode_ = mode; }
 
@@ -97,6 +102,7 @@ class Input {
   bool lockRequested_ = false;
   bool lockWanted_ = false;
   CursorMode cursorMode_ = CursorMode::Auto;
+  std::optional<InputControl> pressedThisFrame_;
 };
 
 }  // namespace engine

@@ -227,6 +227,63 @@ std::vector<std::string> Settings::GetStrings(std::string_view key) const {
   return std::get<std::vector<std::string>>(Find(key, SettingKind::TextList));
 }
 
+void Settings::Replace(std::string_view key, Value value) {
+  auto wanted = static_cast<SettingKind>(value.index());
+  auto found = values_.find(key);
+  if (found == values_.end()) {
+    throw SettingsError(shippedName_ + ": " + std::string(key) + ": no such setting");
+  }
+  auto kind = static_cast<SettingKind>(found->second.index());
+  if (kind != wanted) {
+    throw SettingsError(shippedName_ + ": " + std::string(key) + ": is " + std::string(DescribeKind(kind)) +
+                        ", set as " + std::string(DescribeKind(wanted)));
+  }
+  found->second = std::move(value);
+}
+
+void Settings::SetString(std::string_view key, std::string value) { Replace(key, std::move(value)); }
+
+void Settings::SetInt(std::string_view key, int64_t value) { Replace(key, value); }
+
+void Settings::SetFloat(std::string_view key, double value) { Replace(key, value); }
+
+void Settings::SetBool(std::string_view key, bool value) { Replace(key, value); }
+
+void Settings::SetStrings(std::string_view key, std::vector<std::string> value) { Replace(key, std::move(value)); }
+
+std::string Settings::DifferencesFrom(const Settings& base) const {
+  toml::table root;
+  for (const auto& [key, value] : values_) {
+    auto other = base.values_.find(key);
+    if (other != base.values_.end() && other->second == value) continue;
+    toml::table* table = &root;
+    std::string_view rest = key;
+    for (size_t dot = rest.find('.'); dot != std::string_view::npos; dot = rest.find('.')) {
+      std::string part(rest.substr(0, dot));
+      if (!table->contains(part)) table->insert(part, toml::table{});
+      table = (*table)[part].as_table();
+      rest.remove_prefix(dot + 1);
+    }
+    std::string leaf(rest);
+    std::visit(
+        [&](const auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+            toml::array list;
+            for (const std::string& item : v) list.push_back(item);
+            table->insert_or_assign(leaf, std::move(list));
+          } else {
+            table->insert_or_assign(leaf, v);
+          }
+        },
+        value);
+  }
+  std::ostringstream text;
+  // Flat tables and plain double quotes, as the shipped file is written.
+  text << toml::toml_formatter(root, toml::format_flags::allow_unicode_strings) << '\n';
+  return text.str();
+}
+
 std::optional<SettingKind> Settings::KindOf(std::string_view key) const {
   auto found = values_.find(key);
   if (found == values_.end()) return std::nullopt;

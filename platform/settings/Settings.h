@@ -40,6 +40,18 @@ class Settings {
   bool GetBool(std::string_view key) const;
   std::vector<std::string> GetStrings(std::string_view key) const;
 
+  // Give an existing key a new value of its own kind; a missing key or another kind
+  // throws SettingsError.
+  void SetString(std::string_view key, std::string value);
+  void SetInt(std::string_view key, int64_t value);
+  void SetFloat(std::string_view key, double value);
+  void SetBool(std::string_view key, bool value);
+  void SetStrings(std::string_view key, std::vector<std::string> value);
+
+  // A user file's text that turns `base` into these settings: every value that differs,
+  // in its table.
+  std::string DifferencesFrom(const Settings& base) const;
+
   std::optional<SettingKind> KindOf(std::string_view key) const;
   // A problem with the value of `key` that its reader found, placed as the parser's own
   // are: "settings.toml:12: input.x: what", at the file and line that set the value.
@@ -61,6 +73,7 @@ class Settings {
   using Value = std::variant<std::string, int64_t, double, bool, std::vector<std::string>>;
 
   const Value& Find(std::string_view key, SettingKind wanted) const;
+  void Replace(std::string_view key, Value value);
 
   std::string shippedName_;
   std::map<std::string, Value, std::less<>> values_;

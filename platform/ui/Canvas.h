@@ -16,9 +16,16 @@ class Canvas : public Component {
   Vec2 referenceResolution{800, 600};
   // 0 scales with the window's width, 1 with its height, in between a blend.
   float matchWidthOrHeight = 0;
+  // Grows and shrinks with the player's interface scale (a settings menu that must
+  // always fit turns this off).
+  bool followsUiScale = true;
 
   // Pixels per canvas unit for a window of the given pixel size.
   float ScaleFactor(Vec2 screenSize) const;
+
+  // The player's interface scale, 1 unless set: process-wide, as the setting is.
+  static float UiScale();
+  static void SetUiScale(float scale);
 };
 
 }  // namespace engine

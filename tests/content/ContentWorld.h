@@ -15,7 +15,9 @@ namespace contenttest {
 // of its own that goes with it.
 class ContentWorld {
  public:
+  // A data folder of its own, or the given one (kept afterwards, for a second start).
   ContentWorld();
+  explicit ContentWorld(const std::filesystem::path& data);
   ~ContentWorld();
 
   engine::Engine& engine() { return runtime_->engine(); }
@@ -24,10 +26,26 @@ class ContentWorld {
   std::string Load(int index);
 
  private:
+  void Start();
+
   std::filesystem::path data_;
+  bool ownData_ = true;
   GameStartup startup_;
   std::unique_ptr<engine::EngineRuntime> runtime_;
   std::unique_ptr<engine::JsonSceneLoader> loader_;
+};
+
+// A fresh temporary folder, removed with everything in it.
+class TempDataFolder {
+ public:
+  TempDataFolder();
+  ~TempDataFolder();
+  TempDataFolder(const TempDataFolder&) = delete;
+  TempDataFolder& operator=(const TempDataFolder&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
 };
 
 }  // namespace contenttest

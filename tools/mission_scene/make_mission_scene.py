@@ -24,6 +24,8 @@ SOLDIER = "templates/soldier.json"
 VICTIM = "templates/victim.json"
 HELICOPTER = "templates/helicopter.json"
 GUNS = ["Pistol", "Rifle", "Shotgun", "Sniper"]
+# The shared settings panel and caption line, placed at the scene's root.
+SETTINGS = "SettingsMenu"
 
 
 # --- interface pieces -------------------------------------------------------------
@@ -209,11 +211,13 @@ def security_zone(level_path):
                               children=[obj("Fill", [rect(*FULL), comp("Image", color=[0.9, 0.2, 0.2, 1],
                                                                         raycastTarget=False,
                                                                         fields={"type": "Filled",
-                                                                                "fillAmount": 0})])])])
+                                                                                "fillAmount": 0}),
+                                                   comp("PaletteColour", role="Danger")])])])
     return obj("SecurityBreachZone", [comp("BoxCollider", isTrigger=True, size=[8, 3, 8]),
                                       comp("AudioSource", clip="baseUnderAttack", loop=True, playOnAwake=False),
                                       comp("SecurityBreachHadler", bar=zone + "/BreachCanvas/Bar/Fill")],
-               children=[obj("Marker", [comp("MeshRenderer", mesh="Plane", color=[0.9, 0.2, 0.2, 0.5])],
+               children=[obj("Marker", [comp("MeshRenderer", mesh="Plane", color=[0.9, 0.2, 0.2, 0.5]),
+                                        comp("PaletteColour", role="Danger")],
                              position=[0, -1.4, 0], scale=[0.8, 1, 0.8]), bar],
                position=[0, 1.5, 10])
 
@@ -300,7 +304,7 @@ def cutscene_canvas(children):
 
 
 def story_label(name, amin, amax, font=26):
-    return label(name, "", amin, amax, font=font, extra=[comp("TextTyper", typeClip="typing")])
+    return label(name, "", amin, amax, font=font, extra=[comp("TextTyper", typeClip="typing", caption=True)])
 
 
 def skip_button():
@@ -383,7 +387,8 @@ def hud():
                         {"from": "Blink", "to": "Steady", "conditions": [{"parameter": "Start", "mode": "IfNot"}]}]})
     health = image("HealthBar", [0, 0, 0, 0.5], (0, 1), (0, 1), (300, 22), (180, -30), children=[
         obj("Fill", [rect(*FULL), comp("Image", color=[0.2, 0.85, 0.25, 1], fillMethod="Horizontal",
-                                       raycastTarget=False, fields={"type": "Filled"})])], raycast=False)
+                                       raycastTarget=False, fields={"type": "Filled"}),
+                     comp("PaletteColour", role="Health")])], raycast=False)
     count_box = image("CountBox", [0, 0, 0, 0.5], (1, 1), (1, 1), (180, 50), (-320, -30), active=False, children=[
         image("Icon", [1, 1, 1, 1], (0, 0.5), (0, 0.5), (40, 40), (25, 0), sprite="helicopterIcon", raycast=False),
         label("Count", "0/0", (0.3, 0), (1, 1), font=26)], raycast=False)
@@ -478,8 +483,10 @@ def interface():
     pause = panel("PausePanel", [
         label("Title", "Paused", (0.5, 1), (0.5, 1), (600, 70), (0, -70), font=44),
         label("Objective", "Objective\n", (0.15, 0.35), (0.85, 0.8), font=24, align="UpperLeft"),
-        button("ResumeButton", "Resume", [gm("OnClickResume")], (0.5, 0), (0.5, 0), pos=(0, 170),
-               key="pause")] + leave_buttons())
+        button("ResumeButton", "Resume", [gm("OnClickResume")], (0.5, 0), (0.5, 0), pos=(-125, 170),
+               key="pause"),
+        button("SettingsButton", "Settings", [call(SETTINGS, "SettingsMenu.Open")], (0.5, 0), (0.5, 0),
+               pos=(125, 170))] + leave_buttons())
     not_followed = panel("ObjectiveNotFollowed", [
         label("Message", "Objective not followed!", *CENTRE, (900, 80), font=36)], color=(0.4, 0, 0, 0.6))
     rate = panel("RatePanel", [
@@ -572,7 +579,9 @@ def scene():
     objects = world() + [sounds(), instance("templates/player.json", "Player", list(SPAWN), overrides=[
         # The mission chooses guns by the keys itself: it knows which the player owns.
         {"path": "Lean/Main Camera/Weapons", "type": "WeaponInventory", "fields": {"keysSelect": False}}])]
-    objects += containers() + [day_cutscenes(), story_cutscenes(), interface(), game_manager()]
+    objects += containers() + [day_cutscenes(), story_cutscenes(), interface(),
+                               instance("templates/caption_bar.json", "CaptionBar"),
+                               instance("templates/settings_menu.json", SETTINGS), game_manager()]
     return {"objects": objects}
 
 

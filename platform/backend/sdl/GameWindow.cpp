@@ -10,8 +10,10 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/backend/sdl/FrameCapture.h"
+#include "platform/backend/sdl/ScaledView.h"
 #include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/backend/sdl/SdlAudioOutput.h"
+#include "platform/backend/sdl/SdlDeviceSettings.h"
 #include "platform/backend/sdl/SdlInputSource.h"
 #include "platform/backend/sdl/TextureCache.h"
 #include "platform/backend/sdl/UiRenderer.h"
@@ -22,6 +24,8 @@
 #include "platform/input/UiPointer.h"
 #include "platform/render/Screen.h"
 #include "platform/services/Application.h"
+#include "platform/services/DeviceSettings.h"
+#include "platform/settings/Settings.h"
 #include "platform/ui/UiRaycaster.h"
 
 namespace engine {
@@ -79,6 +83,13 @@ int GameWindow::Play(Engine& engine, AudioSystem* audio, GameWindowOptions& opti
     sound = std::make_unique<SdlAudioOutput>();
     audio->SetOutput(sound.get());
   }
+  ScaledView view;
+  SdlDeviceSettings device(*window, view, sound.get(), capturing);
+  {
+    std::shared_ptr<const Settings> settings = Settings::Current();
+    device.ApplyScale(DeviceSettings::DisplayFrom(*settings));
+    device.ApplySound(DeviceSettings::SoundFrom(*settings));
+  }
   Log::Info("Window open: " + std::to_string(window->pixelWidth()) + "x" + std::to_string(window->pixelHeight()) +
             " at " + std::to_string(window->refreshRate()) + " Hz (" + SDL_GetCurrentVideoDriver() + ")");
 
@@ -113,7 +124,10 @@ int GameWindow::Play(Engine& engine, AudioSystem* audio, GameWindowOptions& opti
     if (source.TakeFocusLost()) UiHotkeys::FocusLost(engine, screen);
     engine.Step(dt);
 
-    scene.Render(engine, width, height);
+    int drawWidth = width, drawHeight = height;
+    view.Begin(width, height, drawWidth, drawHeight);
+    scene.Render(engine, drawWidth, drawHeight);
+    view.End(width, height);
     ui.Render(engine, width, height, playing);
 
     if (replaying) {

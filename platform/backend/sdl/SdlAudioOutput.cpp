@@ -44,6 +44,12 @@ void SdlAudioOutput::Render(const AudioMix& mix) {
   mixer_->SetMix(mix);
 }
 
+void SdlAudioOutput::SetLevels(const SoundLevels& levels) {
+  if (!mixer_) return;
+  std::lock_guard guard(lock_);
+  mixer_->SetLevels(levels);
+}
+
 void SdlAudioOutput::Callback(void* self, unsigned char* stream, int bytes) {
   auto* out = static_cast<SdlAudioOutput*>(self);
   auto* samples = reinterpret_cast<float*>(stream);

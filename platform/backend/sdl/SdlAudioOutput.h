@@ -19,6 +19,7 @@ class SdlAudioOutput : public AudioOutput {
 
   bool open() const { return device_ != 0; }
   void Render(const AudioMix& mix) override;
+  void SetLevels(const SoundLevels& levels);
 
  private:
   static void Callback(void* self, unsigned char* stream, int bytes);

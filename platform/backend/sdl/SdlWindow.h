@@ -38,6 +38,8 @@ class SdlWindow {
   int refreshRate() const;
   bool vsync() const { return vsync_; }
   void SetMouseCaptured(bool captured);
+  // Fills the desktop, or becomes a centred window of that size in points.
+  void SetMode(bool fullscreen, int width, int height);
   bool mouseCaptured() const { return captured_; }
   void Swap();
 

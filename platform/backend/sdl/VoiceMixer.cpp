@@ -26,7 +26,8 @@ void VoiceMixer::SetMix(const AudioMix& mix) {
       Vec3 to = (v.position - mix.listenerPosition).Normalized();
       pan = std::clamp(Vec3::Dot(to, mix.listenerRotation * Vec3::Right()) * v.spatialBlend, -1.0f, 1.0f);
     }
-    float volume = std::clamp(v.volume, 0.0f, 1.0f);
+    float level = levels_.master * (v.clip->group() == SoundGroup::Music ? levels_.music : levels_.effects);
+    float volume = std::clamp(v.volume, 0.0f, 1.0f) * level;
     p.left = volume * std::min(1.0f, 1 - pan);
     p.right = volume * std::min(1.0f, 1 + pan);
   }

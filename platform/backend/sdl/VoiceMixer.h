@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/audio/AudioMix.h"
+#include "platform/services/DeviceSettings.h"
 
 namespace engine {
 
@@ -16,6 +17,8 @@ class VoiceMixer {
   explicit VoiceMixer(int sampleRate) : rate_(sampleRate) {}
 
   void SetMix(const AudioMix& mix);
+  // The player's volumes, from the next SetMix on.
+  void SetLevels(const SoundLevels& levels) { levels_ = levels; }
   // Adds `frames` stereo frames to `out`.
   void Mix(float* out, int frames);
   size_t voiceCount() const { return playing_.size(); }
@@ -30,6 +33,7 @@ class VoiceMixer {
   };
 
   int rate_;
+  SoundLevels levels_;
   std::unordered_map<uint64_t, Playing> playing_;
 };
 

@@ -24,6 +24,9 @@ TEST(ShippedSettings, DefinesEveryKeyTheGameReads) {
   for (const auto& [key, kind] : settingkeys::kAll) {
     EXPECT_EQ(settings.KindOf(key), kind) << key;
   }
+  for (const auto& [key, kind] : engine::settingkeys::kDevice) {
+    EXPECT_EQ(settings.KindOf(key), kind) << key;
+  }
   for (std::string_view page : settingkeys::kWebPages) {
     EXPECT_THAT(settings.GetString(page), StartsWith("https://")) << page;
   }

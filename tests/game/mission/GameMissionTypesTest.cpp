@@ -31,7 +31,7 @@ Registered Of(const char* type) {
 TEST(GameMissionTypes, ScenesAndScriptsNameEveryFieldAndOperationAsDeclared) {
   RegisterGameMissionTypes();
   Registered typer = Of("TextTyper");
-  EXPECT_THAT(typer.fields, ElementsAreArray({"letterPause", "typeSound", "typeClip", "message", "textComp"}));
+  EXPECT_THAT(typer.fields, ElementsAreArray({"letterPause", "typeSound", "typeClip", "message", "textComp", "caption"}));
   EXPECT_THAT(typer.operations, ElementsAreArray({"SetTypeWriterText"}));
 
   Registered manager = Of("TimelineManager");

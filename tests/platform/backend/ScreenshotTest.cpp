@@ -3,6 +3,7 @@
 #include <stb_image.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -74,7 +75,7 @@ class Screenshot : public ::testing::Test {
  protected:
   void SetUp() override {
     if (OnPath("xvfb-run")) {
-      display_ = "xvfb-run -a -s '-screen 0 1920x1080x24' ";
+      display_ = "xvfb-run -a -s '-screen 0 2600x1200x24' ";
     } else if (!std::getenv("DISPLAY")) {
       GTEST_SKIP() << "neither a display nor xvfb-run";
     }
@@ -87,14 +88,14 @@ class Screenshot : public ::testing::Test {
     if (!dir_.empty()) fs::remove_all(dir_);
   }
 
-  Png Shoot(const fs::path& content, const std::string& scene, int frames) {
+  Png Shoot(const fs::path& content, const std::string& scene, int frames, const std::string& size = "1280x720") {
     fs::path png = dir_ / "shot.png";
     // Under the sanitizers the child's leak check is off: the GL driver and the session
     // bus library keep allocations past exit, in libraries unloaded by then.
     std::string command = display_ + "env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
                           Quoted(COMMANDO_EXE) +
                           " --content " + Quoted(content) + " --data-dir " + Quoted(dir_ / "data") +
-                          " --scene " + scene + " --windowed 1280x720 --screenshot " + Quoted(png) +
+                          " --scene " + scene + " --windowed " + size + " --screenshot " + Quoted(png) +
                           " --frames " + std::to_string(frames) + " > " + Quoted(dir_ / "log.txt") + " 2>&1";
     int status = std::system(command.c_str());
     std::ifstream log(dir_ / "log.txt");
@@ -106,6 +107,175 @@ class Screenshot : public ::testing::Test {
   std::string display_;
   fs::path dir_;
 };
+
+// The shipped content with a build list of its own: scenes made by the test beside
+// the shipped mission.
+fs::path ContentWith(const fs::path& dir, const std::string& name, const std::string& scene) {
+  fs::path content = dir / "content";
+  fs::create_directories(content / "scenes");
+  for (const char* shared : {"settings.toml", "clips.json", "materials.json", "templates", "timelines"}) {
+    fs::create_symlink(kContent / shared, content / shared);
+  }
+  fs::create_symlink(kContent / "scenes" / "mission.json", content / "scenes" / "mission.json");
+  std::ofstream(content / "scenes" / (name + ".json")) << scene;
+  std::ofstream(content / "build.json") << R"({"scenes": [{"name": ")" << name << R"(", "path": "scenes/)" << name
+                                        << R"(.json"}, {"name": "GamePlay", "path": "scenes/mission.json"}]})";
+  return content;
+}
+
+// Where a point of a layout made for 1280 by 720 (blending width and height evenly)
+// lands on a window: its pixel, rows from the top.
+struct Layout {
+  explicit Layout(int width, int height)
+      : scale(std::exp2((std::log2(width / 1280.0) + std::log2(height / 720.0)) / 2)), width(width), height(height) {}
+  // A point of a box of w by h units centred on the window, from the box's top left.
+  std::pair<int, int> InCentredBox(double w, double h, double x, double y) const {
+    return {static_cast<int>(std::lround((width - w * scale) / 2 + x * scale)),
+            static_cast<int>(std::lround((height - h * scale) / 2 + y * scale))};
+  }
+  // A point `up` units above the bottom edge's middle, `right` units right of it.
+  std::pair<int, int> FromBottomMiddle(double right, double up) const {
+    return {static_cast<int>(std::lround(width / 2.0 + right * scale)),
+            static_cast<int>(std::lround(height - up * scale))};
+  }
+  double scale;
+  int width, height;
+};
+
+class WindowSizes : public Screenshot, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+// The settings menu open on a bare scene: its Back button, a full volume slider and
+// the left end of the sensitivity slider where the layout puts them, and its text.
+TEST_P(WindowSizes, TheSettingsMenuIsLaidOutAndReadable) {
+  auto [width, height] = GetParam();
+  fs::path content = ContentWith(dir_, "Menu", R"({"objects": [
+    {"template": "templates/settings_menu.json", "name": "SettingsMenu",
+     "overrides": [{"path": "", "type": "SettingsMenu", "fields": {"openAtStart": true}}]}]})");
+  Png png = Shoot(content, "Menu", 3, std::to_string(width) + "x" + std::to_string(height));
+  ASSERT_TRUE(png.loaded());
+  ASSERT_EQ(png.width, width);
+  Layout layout(width, height);
+  const Rgb orange{230, 140, 31}, track{41, 43, 51};
+  auto box = [&](double x, double y) { return layout.InCentredBox(1080, 600, x, y); };
+  for (auto [x, y] : {box(870, 574), box(1070, 574), box(970, 560), box(970, 588)}) {
+    EXPECT_TRUE(Near(png, x, y, orange, 30)) << "the Back button at " << x << ", " << y;
+  }
+  auto [outsideX, outsideY] = box(850, 574);
+  EXPECT_FALSE(Near(png, outsideX, outsideY, orange, 60)) << "left of the Back button";
+  auto [masterX, masterY] = box(415, -(-78 - 38 * 3));
+  EXPECT_TRUE(Near(png, masterX, masterY, orange, 30)) << "the master volume's full fill";
+  auto [sensitivityX, sensitivityY] = box(245, 78);
+  EXPECT_TRUE(Near(png, sensitivityX, sensitivityY, orange, 30)) << "the sensitivity fill's start";
+  auto [trackX, trackY] = box(410, 78);
+  EXPECT_TRUE(Near(png, trackX, trackY, track, 20)) << "the sensitivity track beyond its fill";
+  // The title is light text across the box's top.
+  int light = 0;
+  auto [titleLeft, titleY] = box(440, 26);
+  auto [titleRight, ignored] = box(640, 26);
+  for (int x = titleLeft; x < titleRight; ++x) light += png.At(x, titleY).r > 180;
+  EXPECT_GT(light, 10) << "the title";
+}
+
+// The mission as it opens, its objective panel over the HUD: the OK button anchored
+// to the bottom middle, the pause button to the top left, at any window shape.
+TEST_P(WindowSizes, TheMissionHudStaysAnchored) {
+  auto [width, height] = GetParam();
+  // The first level's opening has been seen, so the mission itself starts.
+  fs::create_directories(dir_ / "data");
+  std::ofstream(dir_ / "seen.scn") << "pref set CutshotScene 1\n";
+  std::string seen = "env ASAN_OPTIONS=detect_leaks=0 " + Quoted(COMMANDO_SIM_EXE) + " --content " + Quoted(kContent) +
+                     " --data-dir " + Quoted(dir_ / "data") + " run " + Quoted(dir_ / "seen.scn") + " > /dev/null";
+  ASSERT_EQ(std::system(seen.c_str()), 0) << seen;
+  Png png = Shoot(kContent, "GamePlay", 20, std::to_string(width) + "x" + std::to_string(height));
+  ASSERT_TRUE(png.loaded());
+  Layout layout(width, height);
+  const Rgb orange{230, 140, 31};
+  for (auto [x, y] : {layout.FromBottomMiddle(-100, 80), layout.FromBottomMiddle(100, 80),
+                      layout.FromBottomMiddle(0, 60)}) {
+    EXPECT_TRUE(Near(png, x, y, orange, 30)) << "the objective's OK button at " << x << ", " << y;
+  }
+  auto [pauseX, pauseY] = std::pair{static_cast<int>(std::lround(50 * layout.scale)),
+                                    static_cast<int>(std::lround(80 * layout.scale))};
+  // Dimmed by the objective panel over it, the pause button still shows orange.
+  Rgb pause = png.At(pauseX, pauseY);
+  EXPECT_GT(pause.r, pause.b + 20) << "the pause button at " << pauseX << ", " << pauseY;
+}
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A bare scene with a Settings button that opens the shared settings menu.
+constexpr const char* kMenuScene = R"({"objects": [
+  {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}],
+   "children": [{"name": "SettingsButton", "components": [
+     {"type": "UiRect", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "sizeDelta": [240, 60], "anchoredPosition": [0, 120]},
+     {"type": "Image", "color": [0.9, 0.55, 0.12, 1]},
+     {"type": "Button", "onClick": [{"target": "SettingsMenu", "operation": "SettingsMenu.Open"}]}]}]},
+  {"template": "templates/settings_menu.json", "name": "SettingsMenu"}]})";
+
+// The player in the window, by the X server's own input (XTest, through xdotool): opens
+// the menu with the mouse, drags the sensitivity slider, binds Reload to T, goes back,
+// quits; the next start shows the kept sensitivity on the slider.
+TEST_F(Screenshot, TheMenuChangesSensitivityWithTheMouseAndTheNextStartKeepsIt) {
+  if (!OnPath("xdotool") || display_.empty()) GTEST_SKIP() << "needs xdotool and xvfb-run";
+  fs::path content = ContentWith(dir_ / "play", "Menu", kMenuScene);
+  fs::path data = dir_ / "data";
+  Layout at(1280, 720);
+  auto box = [&](double x, double y) { return at.InCentredBox(1080, 600, x, y); };
+  auto [settingsX, settingsY] = at.FromBottomMiddle(0, 120);
+  auto [trackX, trackY] = box(240, 78);  // the sensitivity slider's left end
+  auto [reloadX, reloadY] = box(560 + 120 + 69, 106 + 30 * 10);
+  auto [backX, backY] = box(970, 574);
+  int dragTo = trackX + 90;  // half of its 180 units: 0.02 + 0.5 * 0.48
+  std::ofstream script(dir_ / "play.sh");
+  script << "set -e\n"
+         << "env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " << Quoted(COMMANDO_EXE)
+         << " --content " << Quoted(content) << " --data-dir " << Quoted(data) << " --windowed 1280x720 > "
+         << Quoted(dir_ / "play.log") << " 2>&1 &\n"
+         << "game=$!\n"
+         << "w=$(xdotool search --sync --name '^Commando$' | head -1)\n"
+         << "sleep 2\n"
+         << "xdotool mousemove --window $w " << settingsX << " " << settingsY << " click 1\n"
+         << "sleep 1\n"
+         << "xdotool mousemove --window $w " << trackX + 2 << " " << trackY << " mousedown 1\n"
+         << "sleep 0.3\n"
+         << "xdotool mousemove --window $w " << (trackX + dragTo) / 2 << " " << trackY << "\n"
+         << "sleep 0.3\n"
+         << "xdotool mousemove --window $w " << dragTo << " " << trackY << " mouseup 1\n"
+         << "sleep 0.5\n"
+         << "xdotool mousemove --window $w " << reloadX << " " << reloadY << " click 1\n"
+         << "sleep 0.5\n"
+         << "xdotool key t\n"
+         << "sleep 0.5\n"
+         << "xdotool mousemove --window $w " << backX << " " << backY << " click 1\n"
+         << "sleep 1\n"
+         << "kill -TERM $game\n"
+         << "wait $game\n";
+  script.close();
+  std::string command = display_ + "sh " + Quoted(dir_ / "play.sh") + " > " + Quoted(dir_ / "xdotool.log") + " 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << ReadText(dir_ / "xdotool.log") << ReadText(dir_ / "play.log");
+
+  std::string saved = ReadText(data / "settings.toml");
+  size_t found = saved.find("look_sensitivity = ");
+  ASSERT_NE(found, std::string::npos) << saved << ReadText(dir_ / "play.log");
+  double sensitivity = std::stod(saved.substr(found + 19));
+  EXPECT_NEAR(sensitivity, 0.26, 0.01) << saved;
+  EXPECT_NE(saved.find(R"(reload = [ "key:T", "pad:X" ])"), std::string::npos) << saved;
+
+  // The next start, with the menu open at once: the slider's fill ends at the kept value.
+  fs::path again = ContentWith(dir_ / "again", "Menu", R"({"objects": [
+    {"template": "templates/settings_menu.json", "name": "SettingsMenu",
+     "overrides": [{"path": "", "type": "SettingsMenu", "fields": {"openAtStart": true}}]}]})");
+  Png png = Shoot(again, "Menu", 3);  // on the same data folder
+  ASSERT_TRUE(png.loaded());
+  int fillEnd = trackX + static_cast<int>(std::lround(180 * (sensitivity - 0.02) / 0.48));
+  EXPECT_TRUE(Near(png, fillEnd - 4, trackY, {230, 140, 31}, 30)) << "the fill reaches the kept value";
+  EXPECT_TRUE(Near(png, fillEnd + 6, trackY, {41, 43, 51}, 20)) << "and stops there";
+}
+
+INSTANTIATE_TEST_SUITE_P(WideAndUsual, WindowSizes, ::testing::Values(std::pair{1280, 720}, std::pair{2560, 1080}));
 
 TEST_F(Screenshot, TheShowcaseShowsItsSceneAndTheButtonWhereTheLayoutPutsIt) {
   Png png = Shoot(kContent, "Showcase", 20);

@@ -99,4 +99,20 @@ TEST_F(MixerTest, APositionalVoiceIsPannedTowardsItsSide) {
 }
 
 }  // namespace
+TEST_F(MixerTest, ThePlayersVolumesScaleMusicAndEffectsApart) {
+  auto music = std::make_shared<AudioClip>("tune", std::vector<float>(100, 0.5f), 1000);
+  music->SetGroup(SoundGroup::Music);
+  AudioVoice tune = Voice(2, 1);
+  tune.clip = music;
+  AudioMix mix;
+  mix.voices = {Voice(1, 1), tune};
+  mixer.SetLevels({0.5f, 0.2f, 1.0f});
+  mixer.SetMix(mix);
+  // Effects 0.5 x 1 x 0.5, music 0.5 x 0.2 x 0.5.
+  EXPECT_FLOAT_EQ(Pull(1)[0], 0.25f + 0.05f);
+  mixer.SetLevels({0, 1, 1});
+  mixer.SetMix(mix);
+  EXPECT_FLOAT_EQ(Pull(1)[0], 0) << "master at 0 silences everything";
+}
+
 }  // namespace engine

@@ -165,5 +165,19 @@ TEST_F(InputTest, RebindingReleasesWhatIsNoLongerBound) {
   EXPECT_TRUE(input.GetButton(kJump));
 }
 
+TEST_F(InputTest, ThePressOfAnyKeyShowsForOneFrameBoundOrNot) {
+  input.SetControl(C("key:T"), 1);  // bound to nothing
+  ASSERT_TRUE(input.pressedThisFrame());
+  EXPECT_EQ(input.pressedThisFrame()->ToString(), "key:T");
+  input.BeginFrame(0.02);
+  EXPECT_FALSE(input.pressedThisFrame()) << "held is not pressed again";
+  input.SetControl(C("key:T"), 1);
+  EXPECT_FALSE(input.pressedThisFrame());
+  input.SetControl(InputControl::Pad("LeftX"), 0.9f);
+  EXPECT_FALSE(input.pressedThisFrame()) << "a stick is no press";
+  input.PulseControl(C("mouse:WheelUp"));
+  EXPECT_EQ(input.pressedThisFrame()->ToString(), "mouse:WheelUp");
+}
+
 }  // namespace
 }  // namespace engine

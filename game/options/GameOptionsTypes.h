@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The settings menu, the captions and the palette swatches.
+void RegisterGameOptionsTypes();
+
+}  // namespace game

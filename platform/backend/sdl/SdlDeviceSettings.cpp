@@ -1,0 +1,29 @@
+#include "platform/backend/sdl/SdlDeviceSettings.h"
+
+#include "platform/backend/sdl/ScaledView.h"
+#include "platform/backend/sdl/SdlAudioOutput.h"
+#include "platform/backend/sdl/SdlWindow.h"
+
+namespace engine {
+
+SdlDeviceSettings::SdlDeviceSettings(SdlWindow& window, ScaledView& view, SdlAudioOutput* sound, bool fixedSize)
+    : window_(window), view_(view), sound_(sound), fixedSize_(fixedSize) {
+  Install(this);
+}
+
+SdlDeviceSettings::~SdlDeviceSettings() {
+  if (Installed() == this) Install(nullptr);
+}
+
+void SdlDeviceSettings::ApplyDisplay(const DisplayOptions& display) {
+  ApplyScale(display);
+  if (!fixedSize_) window_.SetMode(display.fullscreen, display.width, display.height);
+}
+
+void SdlDeviceSettings::ApplyScale(const DisplayOptions& display) { view_.SetScale(display.resolutionScale); }
+
+void SdlDeviceSettings::ApplySound(const SoundLevels& levels) {
+  if (sound_) sound_->SetLevels(levels);
+}
+
+}  // namespace engine
