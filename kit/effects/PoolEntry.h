@@ -1,11 +1,12 @@
 #pragma once
 
-#include "platform/engine/FieldListBuilder.h"
 #include "platform/engine/Ref.h"
 
 namespace engine {
 class SceneObject;
-}
+template <class T>
+class FieldListBuilder;
+}  // namespace engine
 
 namespace kit {
 

@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/FieldCodecFwd.h"
 
 namespace engine {
 

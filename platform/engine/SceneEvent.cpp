@@ -1,5 +1,9 @@
 #include "platform/engine/SceneEvent.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/FieldCodec.h"
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -118,7 +122,7 @@ void SceneEvent::Validate(const SceneEventCall& call) {
   if (!target) return;
   Found f = FindOperation(*target, call.operation, call.argument);
   if (f.setActive) {
-    if (!call.argument.is_boolean()) throw FieldError("SetActive takes true or false, found " + DescribeJson(call.argument));
+    if (!call.argument.get().is_boolean()) throw FieldError("SetActive takes true or false, found " + DescribeJson(call.argument));
     return;
   }
   if (f.field) {
@@ -171,7 +175,7 @@ nlohmann::json FieldCodec<SceneEvent>::Write(const SceneEvent& e) {
   for (const SceneEventCall& c : e.calls) {
     nlohmann::json item = {{"target", c.target ? nlohmann::json(c.target->Path()) : nlohmann::json()},
                            {"operation", c.operation}};
-    if (!c.argument.is_null()) item["argument"] = c.argument;
+    if (!c.argument.is_null()) item["argument"] = c.argument.get();
     a.push_back(item);
   }
   return a;

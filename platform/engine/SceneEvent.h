@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/FieldCodecFwd.h"
+#include "platform/engine/JsonValue.h"
 #include "platform/engine/Ref.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class SceneObject;
 struct SceneEventCall {
   Ref<SceneObject> target;
   std::string operation;  // "Type.Operation", or a plain name found on the target
-  nlohmann::json argument;
+  JsonValue argument;
 };
 
 // A list of calls configured on the scene, invoked in order. A target destroyed since

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "platform/engine/FieldListBuilder.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Vec3.h"
 
 namespace engine {
 
 class Collider;
+template <class T>
+class FieldListBuilder;
 class Rigidbody;
 class Transform;
 

@@ -1,5 +1,7 @@
 #include "platform/physics/TriangleMeshCodec.h"
 
+#include "platform/engine/FieldCodec.h"
+
 namespace engine {
 
 void FieldCodec<std::shared_ptr<const TriangleMesh>>::Read(const nlohmann::json& j,

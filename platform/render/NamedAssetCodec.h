@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/FieldCodecFwd.h"
 #include "platform/render/AssetLibrary.h"
 
 namespace engine {
@@ -15,22 +15,23 @@ concept NamedAsset = requires {
   { T::Library() } -> std::same_as<AssetLibrary<T>&>;
 };
 
+// An asset's name as a file gives it: "" for null; a FieldError for anything but a
+// name. And back: null for no asset.
+std::string ReadAssetName(const nlohmann::json& j);
+nlohmann::json WriteAssetName(const std::string* name);
+
 // Files name assets ("daySkybox": "DaySky"); null is no asset. Clone shares the handle.
 template <NamedAsset T>
 struct FieldCodec<std::shared_ptr<T>> : FieldCodecBase<std::shared_ptr<T>> {
   static constexpr const char* kKind = "asset";
   static void Read(const nlohmann::json& j, std::shared_ptr<T>& out, ReferenceResolver&) {
-    if (j.is_null()) {
-      out = nullptr;
-      return;
-    }
-    if (!j.is_string() || j.get<std::string>().empty())
-      throw FieldError("expected an asset name or null, found " + DescribeJson(j));
-    out = T::Library().Get(j.get<std::string>());
+    std::string name = ReadAssetName(j);
+    out = name.empty() ? nullptr : T::Library().Get(name);
   }
-  static nlohmann::json Write(const std::shared_ptr<T>& v) {
-    if (!v) return nullptr;
-    return v->name;
+  // A template only so that the JSON type need be complete where a field is registered.
+  template <class Json = nlohmann::json>
+  static Json Write(const std::shared_ptr<T>& v) {
+    return WriteAssetName(v ? &v->name : nullptr);
   }
 };
 

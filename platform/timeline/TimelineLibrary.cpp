@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "platform/engine/FieldCodec.h"
 #include "platform/settings/Settings.h"
 #include "platform/timeline/TimelineAssetCodec.h"
 #include "platform/timeline/TimelineError.h"
@@ -86,7 +87,7 @@ nlohmann::json FieldCodec<std::shared_ptr<TimelineAsset>>::Write(const std::shar
   for (const TimelineSignal& s : asset->signals) {
     nlohmann::json item = {{"time", s.time}, {"operation", s.operation}};
     if (!s.target.empty()) item["target"] = s.target;
-    if (!s.argument.is_null()) item["argument"] = s.argument;
+    if (!s.argument.is_null()) item["argument"] = s.argument.get();
     signals.push_back(item);
   }
   nlohmann::json o = {{"duration", asset->duration}, {"signals", signals}};

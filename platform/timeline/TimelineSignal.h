@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "platform/engine/JsonValue.h"
 
 namespace engine {
 
@@ -13,7 +13,7 @@ struct TimelineSignal {
   double time = 0;
   std::string target;
   std::string operation;
-  nlohmann::json argument;
+  engine::JsonValue argument;
 };
 
 }  // namespace engine

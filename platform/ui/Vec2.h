@@ -1,8 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/FieldCodecFwd.h"
 
 namespace engine {
 
@@ -23,12 +21,8 @@ struct Vec2 {
 template <>
 struct FieldCodec<Vec2> : FieldCodecBase<Vec2> {
   static constexpr const char* kKind = "vec2";
-  static void Read(const nlohmann::json& j, Vec2& out, ReferenceResolver&) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
-      throw FieldError("expected two numbers [x, y], found " + DescribeJson(j));
-    out = {j[0].get<float>(), j[1].get<float>()};
-  }
-  static nlohmann::json Write(const Vec2& v) { return {v.x, v.y}; }
+  static void Read(const nlohmann::json& j, Vec2& out, ReferenceResolver&);
+  static nlohmann::json Write(const Vec2& v);
 };
 
 }  // namespace engine

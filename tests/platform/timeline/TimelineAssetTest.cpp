@@ -41,7 +41,7 @@ TEST_F(TimelineFiles, AssetsLoadOnceByNameWithSignalsInTimeOrder) {
   EXPECT_EQ(intro->wrapMode, TimelineWrapMode::Loop);
   ASSERT_EQ(intro->signals.size(), 2u);
   EXPECT_EQ(intro->signals[0].target, "Managers/Cutscenes");
-  EXPECT_EQ(intro->signals[0].argument, true);
+  EXPECT_EQ(intro->signals[0].argument.get(), true);
   EXPECT_EQ(intro->signals[1].operation, "GamePlay.Checkifwin");
   EXPECT_EQ(TimelineLibrary::Get("Intro"), intro);
 }

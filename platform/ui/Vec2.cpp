@@ -1,0 +1,15 @@
+#include "platform/ui/Vec2.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+void FieldCodec<Vec2>::Read(const nlohmann::json& j, Vec2& out, ReferenceResolver&) {
+  if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
+    throw FieldError("expected two numbers [x, y], found " + DescribeJson(j));
+  out = {j[0].get<float>(), j[1].get<float>()};
+}
+
+nlohmann::json FieldCodec<Vec2>::Write(const Vec2& v) { return {v.x, v.y}; }
+
+}  // namespace engine
