@@ -127,13 +127,14 @@ void UiRenderer::Visit(const SceneObject& object, const PixelRect& rect, float s
   if (auto* bar = object.GetComponent<Scrollbar>(); bar && bar->enabled()) {
     DrawScrollbar(*bar, rect, UiGroup::EffectiveAlpha(object));
   }
-  if (auto* button = object.GetComponent<Button>(); button && !button->hotkey.empty() && button->IsInteractable()) {
-    DrawKeyCap(Input::Current().bindings().KeyLabel(InputActions::Id(button->hotkey)), rect, scale,
-               UiGroup::EffectiveAlpha(object));
-  }
   for (Transform* child : object.transform().children()) {
     const SceneObject& c = child->gameObject();
     Visit(c, UiLayout::ChildRect(c, rect, scale), scale);
+  }
+  // Over the button's own children: its caption or a selection mark.
+  if (auto* button = object.GetComponent<Button>(); button && !button->hotkey.empty() && button->IsInteractable()) {
+    DrawKeyCap(Input::Current().bindings().KeyLabel(InputActions::Id(button->hotkey)), rect, scale,
+               UiGroup::EffectiveAlpha(object));
   }
 }
 

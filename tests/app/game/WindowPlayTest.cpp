@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "tests/platform/backend/GameFrames.h"
+
+namespace {
+
+using namespace commando_test;
+
+const fs::path kContent = fs::path(COMMANDO_SOURCE_DIR) / "content";
+
+// The game in a 1280 by 720 window under a virtual display, fed a recorded input.
+class WindowPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (OnPath("xvfb-run")) {
+      display_ = "xvfb-run -a -s '-screen 0 1920x1080x24' ";
+    } else if (!std::getenv("DISPLAY")) {
+      GTEST_SKIP() << "neither a display nor xvfb-run";
+    }
+    dir_ = fs::temp_directory_path() / ("commando-play-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "data");
+  }
+  void TearDown() override {
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
+
+  // Saved preferences to start from, written by the headless twin.
+  void Prefs(const std::string& lines) {
+    std::ofstream(dir_ / "prefs.scn") << lines;
+    std::string command = Quoted(COMMANDO_SIM_EXE) + " --data-dir " + Quoted(dir_ / "data") + " run " +
+                          Quoted(dir_ / "prefs.scn") + " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  }
+
+  // Plays `replay` (frames and events, "shot NAME" writing NAME.png here) from `scene`,
+  // and returns what the game logged.
+  std::string Play(const std::string& scene, std::string replay) {
+    for (size_t at = replay.find("shot "); at != std::string::npos; at = replay.find("shot ", at)) {
+      at += 5;
+      size_t end = replay.find('\n', at);
+      std::string name = replay.substr(at, end - at);
+      replay.replace(at, end - at, (dir_ / (name + ".png")).string());
+    }
+    std::ofstream(dir_ / "input.txt") << replay;
+    std::string command = display_ + "env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+                          Quoted(COMMANDO_EXE) + " --content " + Quoted(kContent) + " --data-dir " +
+                          Quoted(dir_ / "data") + (scene.empty() ? "" : " --scene " + scene) +
+                          " --windowed 1280x720 --replay " + Quoted(dir_ / "input.txt") + " > " +
+                          Quoted(dir_ / "log.txt") + " 2>&1";
+    int status = std::system(command.c_str());
+    std::ifstream log(dir_ / "log.txt");
+    std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(status, 0) << command << "\n" << text;
+    return text;
+  }
+  Png Shot(const std::string& name) const { return Png(dir_ / (name + ".png")); }
+
+  std::string display_;
+  fs::path dir_;
+};
+
+const Rgb kOrange{230, 140, 31};
+const Rgb kGround{171, 195, 115};
+const Rgb kBuilding{139, 117, 95};
+const Rgb kWhite{235, 235, 235};
+
+TEST_F(WindowPlay, FromTheSplashToTheMissionByClicksOnly) {
+  // The Continue button of each stand-in screen sits 120 units above the bottom middle.
+  std::string log = Play("", R"(10 shot splash
+20 click 640 600
+40 click 640 600
+60 click 640 600
+80 click 640 600
+100 click 640 600
+300 shot mission
+310 quit
+)");
+  Png splash = Shot("splash");
+  ASSERT_TRUE(splash.loaded()) << log;
+  EXPECT_TRUE(Near(splash, 640, 600, kOrange)) << "the splash shows its Continue button";
+  Png mission = Shot("mission");
+  ASSERT_TRUE(mission.loaded()) << log;
+  // The first mission opens on its story: the level in view and the Skip button.
+  EXPECT_TRUE(Near(mission, 1150, 60, kOrange)) << "the opening's Skip button";
+  EXPECT_TRUE(Near(mission, 20, 600, kGround)) << "the level's ground, not a stand-in's black";
+}
+
+TEST_F(WindowPlay, TheMouseTurnsTheViewTheLeftButtonKillsAndEscapeOrFocusLossPauses) {
+  // The sniper in hand, the opening seen: the mission starts on its objective.
+  Prefs("pref set SelectedVehicle 3\npref set CutshotScene 1\n");
+  std::string log = Play("GamePlay", R"(30 shot objective
+40 key Return
+48 shot ahead
+50 move -249 14
+52 shot turned
+55 press Right
+57 release Right
+90 press Left
+92 release Left
+180 press Left
+182 release Left
+250 key Escape
+260 shot paused
+270 key Escape
+280 shot resumed
+285 focus lost
+295 shot unfocused
+300 quit
+)");
+  Png objective = Shot("objective"), ahead = Shot("ahead"), turned = Shot("turned");
+  Png paused = Shot("paused"), resumed = Shot("resumed"), unfocused = Shot("unfocused");
+  for (const Png* png : {&objective, &ahead, &turned, &paused, &resumed, &unfocused})
+    ASSERT_TRUE(png->loaded()) << log;
+
+  EXPECT_TRUE(Near(objective, 640, 640, kOrange)) << "the objective panel's OK button";
+  EXPECT_FALSE(Near(objective, 650, 360, kWhite, 40)) << "no crosshair over the objective panel";
+
+  EXPECT_TRUE(Near(ahead, 600, 380, kBuilding)) << "the base ahead";
+  EXPECT_TRUE(Near(ahead, 650, 360, kWhite, 40)) << "in play, the crosshair shows";
+  // 249 counts at 0.1 degrees a count: the view turned 25 degrees left.
+  EXPECT_TRUE(Near(turned, 600, 380, kGround)) << "the base has gone from the middle";
+  EXPECT_TRUE(Near(turned, 900, 340, kBuilding)) << "it stands to the right now";
+
+  EXPECT_NE(log.find("Enemy Killed"), std::string::npos) << "the left button's shot killed the soldier\n" << log;
+
+  EXPECT_TRUE(Near(paused, 640, 550, kOrange)) << "Escape opened the pause panel: its Resume button";
+  EXPECT_LT(paused.At(20, 600).g, 80) << "the level darkened behind the panel";
+  EXPECT_FALSE(Near(paused, 650, 360, kWhite, 40)) << "no crosshair over the pause panel";
+  EXPECT_TRUE(Near(resumed, 20, 600, kGround)) << "Escape again resumed the mission";
+  EXPECT_TRUE(Near(unfocused, 640, 550, kOrange)) << "losing the focus paused it";
+}
+
+}  // namespace
