@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,7 +22,7 @@ class WindowPlay : public ::testing::Test {
  protected:
   void SetUp() override {
     if (OnPath("xvfb-run")) {
-      display_ = "xvfb-run -a -s '-screen 0 1920x1080x24' ";
+      display_ = "xvfb-run -a -s '-screen 0 2600x1200x24' ";
     } else if (!std::getenv("DISPLAY")) {
       GTEST_SKIP() << "neither a display nor xvfb-run";
     }
@@ -43,7 +45,7 @@ class WindowPlay : public ::testing::Test {
 
   // Plays `replay` (frames and events, "shot NAME" writing NAME.png here) from `scene`,
   // and returns what the game logged.
-  std::string Play(const std::string& scene, std::string replay) {
+  std::string Play(const std::string& scene, std::string replay, const std::string& size = "1280x720") {
     for (size_t at = replay.find("shot "); at != std::string::npos; at = replay.find("shot ", at)) {
       at += 5;
       size_t end = replay.find('\n', at);
@@ -54,7 +56,7 @@ class WindowPlay : public ::testing::Test {
     std::string command = display_ + "env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
                           Quoted(COMMANDO_EXE) + " --content " + Quoted(kContent) + " --data-dir " +
                           Quoted(dir_ / "data") + (scene.empty() ? "" : " --scene " + scene) +
-                          " --windowed 1280x720 --replay " + Quoted(dir_ / "input.txt") + " > " +
+                          " --windowed " + size + " --replay " + Quoted(dir_ / "input.txt") + " > " +
                           Quoted(dir_ / "log.txt") + " 2>&1";
     int status = std::system(command.c_str());
     std::ifstream log(dir_ / "log.txt");
@@ -137,6 +139,32 @@ TEST_F(WindowPlay, TheMouseTurnsTheViewTheLeftButtonKillsAndEscapeOrFocusLossPau
   EXPECT_FALSE(Near(paused, 650, 360, kWhite, 40)) << "no crosshair over the pause panel";
   EXPECT_TRUE(Near(resumed, 20, 600, kGround)) << "Escape again resumed the mission";
   EXPECT_TRUE(Near(unfocused, 640, 550, kOrange)) << "losing the focus paused it";
+}
+
+// The mission's interface scales with the window (by the geometric mean of its width and
+// height against 1280 by 720) and keeps to its corners, from 4:3 to 21:9.
+TEST_F(WindowPlay, TheHudKeepsToItsCornersFromFourByThreeToTwentyOneByNine) {
+  Prefs("pref set CutshotScene 1\n");
+  struct Case {
+    const char* size;
+    int width, height;
+  };
+  for (Case c : {Case{"960x720", 960, 720}, Case{"2560x1080", 2560, 1080}}) {
+    std::string log = Play("GamePlay", "40 key Return\n60 shot hud\n70 quit\n", c.size);
+    Png hud = Shot("hud");
+    ASSERT_TRUE(hud.loaded()) << log;
+    ASSERT_EQ(hud.width, c.width);
+    double scale = std::sqrt(c.width / 1280.0 * c.height / 720.0);
+    auto at = [&](double x, double y) { return std::pair{static_cast<int>(x), static_cast<int>(y)}; };
+    // The pause button: 70 units, 50 across and 80 down from the top left.
+    auto [px, py] = at(50 * scale, 80 * scale);
+    EXPECT_TRUE(Near(hud, px, py, kOrange)) << c.size << ": the pause button";
+    // The knife button: 110 units, 130 in and 80 up from the bottom right.
+    auto [kx, ky] = at(c.width - 130 * scale, c.height - 80 * scale);
+    EXPECT_TRUE(Near(hud, kx, ky, kOrange)) << c.size << ": the knife button";
+    EXPECT_FALSE(Near(hud, kx + static_cast<int>(70 * scale), ky, kOrange, 40)) << c.size << ": right of it";
+    EXPECT_TRUE(Near(hud, c.width / 2 + 10, c.height / 2, kWhite, 40)) << c.size << ": the crosshair in the middle";
+  }
 }
 
 }  // namespace
