@@ -84,7 +84,11 @@ TEST_F(WindowPlay, FromTheSplashToTheMissionByClicksOnly) {
 80 click 640 600
 100 click 640 600
 300 shot mission
-310 quit
+310 click 1180 50
+480 shot objective
+490 click 640 640
+520 shot playing
+530 quit
 )");
   Png splash = Shot("splash");
   ASSERT_TRUE(splash.loaded()) << log;
@@ -94,6 +98,13 @@ TEST_F(WindowPlay, FromTheSplashToTheMissionByClicksOnly) {
   // The first mission opens on its story: the level in view and the Skip button.
   EXPECT_TRUE(Near(mission, 1150, 60, kOrange)) << "the opening's Skip button";
   EXPECT_TRUE(Near(mission, 20, 600, kGround)) << "the level's ground, not a stand-in's black";
+  EXPECT_FALSE(Near(mission, 650, 360, kWhite, 40)) << "no crosshair over the story";
+  // Skip reloads the mission on its objective; OK starts it.
+  Png objective = Shot("objective"), playing = Shot("playing");
+  ASSERT_TRUE(objective.loaded() && playing.loaded()) << log;
+  EXPECT_TRUE(Near(objective, 640, 640, kOrange)) << "the objective panel's OK button";
+  EXPECT_TRUE(Near(playing, 20, 600, kGround)) << "the panel is gone";
+  EXPECT_TRUE(Near(playing, 650, 360, kWhite, 40)) << "in play: the crosshair";
 }
 
 TEST_F(WindowPlay, TheMouseTurnsTheViewTheLeftButtonKillsAndEscapeOrFocusLossPauses) {
