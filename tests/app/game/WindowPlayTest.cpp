@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "tests/platform/backend/GameFrames.h"
@@ -176,6 +177,39 @@ TEST_F(WindowPlay, TheHudKeepsToItsCornersFromFourByThreeToTwentyOneByNine) {
     EXPECT_FALSE(Near(hud, kx + static_cast<int>(70 * scale), ky, kOrange, 40)) << c.size << ": right of it";
     EXPECT_TRUE(Near(hud, c.width / 2 + 10, c.height / 2, kWhite, 40)) << c.size << ": the crosshair in the middle";
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReplayFile, ABadLineIsNamedWithItsFileAndLineBeforeAnyWindowOpens) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"10 key Return\n20 jump\n", ":2: no event is called \"jump\""},
+      {"# a comment\n\nten key Return\n", ":3: expected a frame number"},
+      {"5 key NoSuchKey\n", ":1: no key is named \"NoSuchKey\""},
+      {"5 move 3\n", ":1: move: expected two numbers"},
+      {"5 press Thumb\n", ":1: no mouse button is named \"Thumb\""},
+  };
+  fs::path dir = fs::temp_directory_path() / ("commando-replay-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  for (const Case& c : cases) {
+    std::ofstream(dir / "input.txt") << c.text;
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+                          Quoted(COMMANDO_EXE) + " --content " + Quoted(kContent) + " --data-dir " +
+                          Quoted(dir / "data") + " --replay " + Quoted(dir / "input.txt") + " > " +
+                          Quoted(dir / "log.txt") + " 2>&1";
+    int status = std::system(command.c_str());
+    std::ifstream in(dir / "log.txt");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << c.text << text;
+    EXPECT_NE(text.find((dir / "input.txt").string() + c.message), std::string::npos) << text;
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace
