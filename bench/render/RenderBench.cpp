@@ -1,21 +1,29 @@
 // Frame cost of the windowed game: the showcase scene with 2,000 extra primitives and
-// 200 extra widgets, stepped and drawn at 1280 by 720. Needs a display; on a machine
+// 200 extra widgets, and the heaviest mission level, stepped and drawn at 1280 by 720. Needs a display; on a machine
 // without one run it as
 //   xvfb-run -a -s '-screen 0 1920x1080x24' env LIBGL_ALWAYS_SOFTWARE=1 render_bench
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/common/ClipCatalogue.h"
 #include "app/common/GameModules.h"
+#include "game/core/GameConstantsLocal.h"
+#include "game/mission/GamePlay.h"
+#include "kit/player/PlayerController.h"
 #include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/backend/sdl/SdlWindow.h"
 #include "platform/backend/sdl/TextureCache.h"
 #include "platform/backend/sdl/UiRenderer.h"
 #include "platform/engine/Engine.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/runtime/EngineRuntime.h"
@@ -106,6 +114,64 @@ void BM_ShowcaseFrame(benchmark::State& state) {
   state.SetLabel(std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
 }
 BENCHMARK(BM_ShowcaseFrame)->Args({2000, 200})->Args({0, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The heaviest mission level (Airstrike 20: soldiers, gunships, the whole base) in play at
+// 1280 by 720, stepped and drawn as the window does, HUD and crosshair included.
+void BM_MissionFrame(benchmark::State& state) {
+  std::string error;
+  WindowOptions options;
+  options.width = kWidth;
+  options.height = kHeight;
+  options.vsync = false;
+  auto window = SdlWindow::Open(options, error);
+  if (!window) {
+    state.SkipWithError(("no window: " + error + " (run under xvfb-run)").c_str());
+    return;
+  }
+  const std::string content = COMMANDO_SOURCE_DIR "/content";
+  RegisterGameModules();
+  ClipCatalogue::Load(content + "/clips.json");
+  auto dir = std::filesystem::temp_directory_path() / ("commando-render-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  auto store = PreferenceStore::Open(dir);
+  PlayerPrefs::Bind(store.get());
+  PlayerPrefs::SetInt("CutshotScene", 1);
+  PlayerPrefs::SetInt("SelectedVehicle", 1);
+  game::GameConstantsLocal::SelectedMode = game::GameConstantsLocal::Mode::Airstrike;
+  game::GameConstantsLocal::LevelNo = 20;
+  {
+    EngineRuntime runtime;
+    Engine& e = runtime.engine();
+    JsonSceneLoader loader(content);
+    e.scenes().SetLoader(&loader);
+    e.scenes().LoadFileNow("scenes/mission.json", "GamePlay");
+    Screen::SetSize(window->pixelWidth(), window->pixelHeight());
+    e.Step(1.0 / 60);
+    auto* mission = e.FindObjectOfType<game::GamePlay>();
+    if (mission) {
+      mission->OnClickObjectivePanelOk();
+      mission->timeCount = 1e9f;
+      if (mission->fpsPlayer) mission->fpsPlayer->hitPoints = mission->fpsPlayer->maxHitPoints = 1e9f;
+    }
+    TextureCache textures(content);
+    SceneRenderer scene(textures);
+    UiRenderer ui(textures);
+    for (auto _ : state) {
+      e.Step(1.0 / 60);
+      scene.Render(e, window->pixelWidth(), window->pixelHeight());
+      ui.Render(e, window->pixelWidth(), window->pixelHeight(), true);
+      glFinish();
+      window->Swap();
+    }
+    state.counters["instances"] = scene.stats().meshInstances;
+    state.counters["drawCalls"] = scene.stats().drawCalls;
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetLabel(std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
+  }
+  PlayerPrefs::Bind(nullptr);
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_MissionFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

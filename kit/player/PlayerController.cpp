@@ -8,6 +8,7 @@
 #include "kit/player/CameraController.h"
 #include "kit/player/PlayerBody.h"
 #include "platform/engine/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
@@ -60,7 +61,12 @@ bool PlayerController::hitMarkerShown() const { return engine::Time::unscaledTim
 
 bool PlayerController::inPlay() const {
   const InputComponent* in = input.Get();
-  return !dead && !paused && engine::Time::timeScale() > 0 && in && in->enabled();
+  if (dead || paused || engine::Time::timeScale() <= 0 || !in || !in->enabled()) return false;
+  // A cutscene's camera drawn over his view takes him out of play too.
+  engine::Camera* view = cameraController ? cameraController->GetCamera() : nullptr;
+  if (!view) return true;
+  auto cameras = engine::Camera::DrawOrder(gameObject().engine());
+  return !cameras.empty() && cameras.back() == view;
 }
 
 void PlayerController::Die() {

@@ -61,8 +61,9 @@ class PlayerController : public engine::Behaviour, public Damageable {
   // The hit-time update: the player's shot landed.
   void HitMarker();
   bool hitMarkerShown() const;
-  // Controls reach him: alive, not paused, the clock running. While he is, he asks the
-  // window for the mouse each frame to turn the view.
+  // Controls reach him and the screen shows his view: alive, not paused, the clock
+  // running, no other camera drawn over his. While he is, he asks the window for the
+  // mouse each frame to turn the view.
   bool inPlay() const;
 
  private:

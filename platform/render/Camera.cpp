@@ -33,6 +33,15 @@ float TanHalfFov(float degrees) { return std::tan(degrees * std::numbers::pi_v<f
 
 const std::vector<Camera*>& Camera::allCameras() { return Enabled(); }
 
+std::vector<Camera*> Camera::DrawOrder(const Engine& engine) {
+  std::vector<Camera*> cameras;
+  for (Camera* c : Enabled()) {
+    if (&c->gameObject().engine() == &engine && c->isActiveAndEnabled()) cameras.push_back(c);
+  }
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  return cameras;
+}
+
 Camera* Camera::main() {
   Engine* running = Engine::CurrentOrNull();
   for (Camera* c : Enabled()) {

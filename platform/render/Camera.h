@@ -39,6 +39,9 @@ class Camera : public Component {
   static Camera* main();
   // Enabled cameras on active objects, earliest enabled first.
   static const std::vector<Camera*>& allCameras();
+  // The cameras of an engine in the order they are drawn, by depth (earliest enabled
+  // first among equals): the last one's view is what the player sees on top.
+  static std::vector<Camera*> DrawOrder(const Engine& engine);
 
  protected:
   void OnEnable() override;

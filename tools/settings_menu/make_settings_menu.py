@@ -27,10 +27,10 @@ FILL = [0.9, 0.55, 0.12, 1]
 
 # (action, shown name) in the order of the settings file.
 ACTIONS = [("move_forward", "Move forward"), ("move_back", "Move back"), ("move_left", "Move left"),
-           ("move_right", "Move right"), ("look_left", "Look left"), ("look_right", "Look right"),
-           ("look_up", "Look up"), ("look_down", "Look down"), ("fire", "Fire"), ("zoom", "Aim / zoom"),
-           ("reload", "Reload"), ("jump", "Jump"), ("run", "Run"), ("crouch", "Crouch"), ("prone", "Prone"),
-           ("lean_left", "Lean left"), ("lean_right", "Lean right"), ("use", "Use"),
+           ("move_right", "Move right"), ("fire", "Fire"), ("zoom", "Aim / zoom"), ("zoom_in", "Zoom in"),
+           ("zoom_out", "Zoom out"), ("reload", "Reload"), ("jump", "Jump"), ("run", "Run"),
+           ("crouch", "Crouch"), ("prone", "Prone"), ("lean_left", "Lean left"), ("lean_right", "Lean right"),
+           ("use", "Use"), ("grenade", "Grenade"), ("knife", "Knife"), ("guns", "Gun panel"),
            ("next_weapon", "Next weapon"), ("previous_weapon", "Prev. weapon"), ("weapon_1", "Weapon 1"),
            ("weapon_2", "Weapon 2"), ("weapon_3", "Weapon 3"), ("weapon_4", "Weapon 4"), ("pause", "Pause")]
 

@@ -156,11 +156,7 @@ void SceneRenderer::Collect(const Engine& engine, Vec3 eye) {
 void SceneRenderer::Render(const Engine& engine, int width, int height) {
   stats_ = {};
   glViewport(0, 0, width, height);
-  std::vector<Camera*> cameras;
-  for (Camera* c : Camera::allCameras()) {
-    if (&c->gameObject().engine() == &engine && c->isActiveAndEnabled()) cameras.push_back(c);
-  }
-  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  std::vector<Camera*> cameras = Camera::DrawOrder(engine);
   if (cameras.empty()) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -127,13 +127,14 @@ void UiRenderer::Visit(const SceneObject& object, const PixelRect& rect, float s
   if (auto* bar = object.GetComponent<Scrollbar>(); bar && bar->enabled()) {
     DrawScrollbar(*bar, rect, UiGroup::EffectiveAlpha(object));
   }
-  if (auto* button = object.GetComponent<Button>(); button && !button->hotkey.empty() && button->IsInteractable()) {
-    DrawKeyCap(Input::Current().bindings().KeyLabel(InputActions::Id(button->hotkey)), rect, scale,
-               UiGroup::EffectiveAlpha(object));
-  }
   for (Transform* child : object.transform().children()) {
     const SceneObject& c = child->gameObject();
     Visit(c, UiLayout::ChildRect(c, rect, scale), scale);
+  }
+  // Over the button's own children: its caption or a selection mark.
+  if (auto* button = object.GetComponent<Button>(); button && !button->hotkey.empty() && button->IsInteractable()) {
+    DrawKeyCap(Input::Current().bindings().KeyLabel(InputActions::Id(button->hotkey)), rect, scale,
+               UiGroup::EffectiveAlpha(object));
   }
 }
 
@@ -288,11 +289,13 @@ void UiRenderer::DrawKeyCap(const std::string& label, const PixelRect& r, float 
 
 void UiRenderer::DrawCrosshair() {
   ImVec2 c(std::floor(width_ / 2) + 0.5f, std::floor(height_ / 2) + 0.5f);
-  const float gap = 4, length = 10;
+  // As big on a dense or a large screen as on 1280 by 720, never smaller.
+  const float scale = std::max(1.0f, std::round(std::sqrt(width_ / 1280 * height_ / 720)));
+  const float gap = 4 * scale, length = 10 * scale;
   const ImVec2 arms[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
   for (int pass = 0; pass < 2; ++pass) {
     ImU32 col = pass == 0 ? IM_COL32(0, 0, 0, 160) : IM_COL32(255, 255, 255, 230);
-    float thickness = pass == 0 ? 4 : 2;
+    float thickness = (pass == 0 ? 4 : 2) * scale;
     for (ImVec2 d : arms) {
       list_->AddLine(ImVec2(c.x + d.x * gap, c.y + d.y * gap),
                      ImVec2(c.x + d.x * (gap + length), c.y + d.y * (gap + length)), col, thickness);

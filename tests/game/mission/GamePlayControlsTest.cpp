@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "GamePlayFixture.h"
+#include "kit/input/InputAction.h"
 #include "kit/player/PlayerController.h"
 #include "kit/weapons/WeaponInventory.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
 #include "platform/services/Application.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -94,6 +96,41 @@ TEST_F(ControlsTest, TheGunPanelMarksTheGunLastChosenAndTheKnifeReturnsToIt) {
   EXPECT_EQ(inventory().currentWeaponIndex, 3) << "the gun chosen last, not the garage's";
   EXPECT_TRUE(world->Shown("Canvas/Controls/ChangeGun"));
   EXPECT_EQ(face.sprite, "knife");
+}
+
+TEST_F(ControlsTest, NumberKeysAndShiftWithTheWheelChooseOnlyOwnedGuns) {
+  prefs = {{"Pistol", 1}, {"Shotgun", 1}, {"Rifle", 2}};  // guns 0 and 2 are owned
+  game::GamePlay& m = Play(Mode::Day, 2);
+  inventory().keysSelect = false;  // as in the mission scene: the mission chooses
+  Seconds(1);
+  engine::Input& input = engine::Input::Current();
+  auto press = [&](kit::InputAction key) {
+    input.HoldAction(kit::ActionId(key), true);
+    Frames(2);
+    input.HoldAction(kit::ActionId(key), false);
+    Seconds(1);
+  };
+  press(kit::InputAction::Weapon3);
+  EXPECT_EQ(m.selectedWeaponIndex, 2);
+  EXPECT_EQ(inventory().currentWeaponIndex, 4);
+  press(kit::InputAction::Weapon2);
+  EXPECT_EQ(m.selectedWeaponIndex, 2) << "the rifle is not owned";
+  EXPECT_EQ(inventory().currentWeaponIndex, 4);
+  press(kit::InputAction::NextWeapon);
+  EXPECT_EQ(m.selectedWeaponIndex, 0) << "past the guns not owned, round to the first";
+  EXPECT_EQ(inventory().currentWeaponIndex, 2);
+
+  m.OnClickKnifeButton();
+  Seconds(1);
+  press(kit::InputAction::Weapon3);
+  EXPECT_FALSE(m.knifeEnable) << "a gun key puts the knife away";
+  EXPECT_EQ(inventory().currentWeaponIndex, 4);
+  EXPECT_TRUE(world->Shown("Canvas/Controls/ChangeGun"));
+
+  m.OnClickPause();
+  press(kit::InputAction::Weapon1);
+  EXPECT_EQ(m.selectedWeaponIndex, 2) << "no gun changes behind the pause panel";
+  input.ReleaseAll();
 }
 
 TEST_F(ControlsTest, ModeButtonsChooseAModeAndOpenLevelSelection) {

@@ -43,6 +43,37 @@ class PlayerControllerTest : public ::testing::Test, public KitWorld {
   float alphaAtHook = -1;
 };
 
+TEST_F(PlayerControllerTest, CrosshairHitMarkerAndMouseOnlyWhileInPlay) {
+  engine::SceneObject& crosshair = engine.CreateObject("Crosshair");
+  rig.controller->crosshair = &crosshair;
+  engine::Input& input = engine::Input::Current();
+  rig.controller->hitMarkerTime = 1;
+  rig.controller->HitMarker();
+  Frames(1);
+  input.BeginFrame(0.02);
+  EXPECT_TRUE(crosshair.activeSelf());
+  EXPECT_TRUE(marker->activeSelf());
+  EXPECT_TRUE(input.pointerLockWanted()) << "in play, he asks for the mouse";
+
+  rig.controller->paused = true;  // a panel is up
+  Frames(1);
+  input.BeginFrame(0.02);
+  EXPECT_FALSE(crosshair.activeSelf());
+  EXPECT_FALSE(marker->activeSelf()) << "no hit marker over a panel";
+  EXPECT_FALSE(input.pointerLockWanted());
+  rig.controller->HitMarker();
+  EXPECT_FALSE(marker->activeSelf());
+
+  rig.controller->paused = false;
+  engine::Time::SetTimeScale(0);  // the clock stopped, as behind the objective panel
+  Frames(1);
+  EXPECT_FALSE(crosshair.activeSelf());
+  engine::Time::SetTimeScale(1);
+  Frames(1);
+  EXPECT_TRUE(crosshair.activeSelf());
+  EXPECT_TRUE(marker->activeSelf()) << "still within its time, back in play";
+}
+
 TEST_F(PlayerControllerTest, DamageLowersHitPointsAndRemembersTheAttacker) {
   engine::SceneObject& soldier = engine.CreateObject("Soldier");
   rig.controller->TakeDamage(kit::DamageInfo{.amount = 30, .attacker = &soldier.transform(), .isMeleeAttack = true});

@@ -74,3 +74,22 @@ TEST_F(GrenadeTest, AThrownGrenadeLandsAheadAndGoesOffWhenItsFuseHasBurnt) {
 
 }  // namespace
 }  // namespace kittest
+
+namespace kittest {
+namespace {
+
+TEST_F(GrenadeTest, TheGrenadeKeyThrowsOnceAndGoesBackToTheWeaponInHand) {
+  rig.inventory->SelectNow(1);
+  rig.input->grenadePress = true;
+  Seconds(0.3);  // the knife lowered, the grenade coming up
+  EXPECT_EQ(rig.inventory->currentWeaponIndex, 2) << "out with the grenade";
+  Seconds(0.3);
+  ASSERT_NE(thrower->lastThrown.Get(), nullptr) << "thrown once it is raised";
+  EXPECT_EQ(rig.At(2).roundsLeft, 0);
+  Seconds(1.5);
+  EXPECT_EQ(rig.inventory->currentWeaponIndex, 1) << "back to the knife";
+  EXPECT_FALSE(rig.inventory->switching);
+}
+
+}  // namespace
+}  // namespace kittest

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stb_image.h>
-
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -14,60 +12,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/platform/backend/GameFrames.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using namespace commando_test;
 
 const fs::path kContent = fs::path(COMMANDO_SOURCE_DIR) / "content";
-
-bool OnPath(const char* program) {
-  const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "";
-  size_t start = 0;
-  while (start <= dirs.size()) {
-    size_t end = dirs.find(':', start);
-    if (end == std::string::npos) end = dirs.size();
-    if (fs::exists(fs::path(dirs.substr(start, end - start)) / program)) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
-std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
-
-struct Rgb {
-  int r, g, b;
-};
-
-// A frame read back from the PNG the game wrote; rows from the top.
-class Png {
- public:
-  explicit Png(const fs::path& file) {
-    pixels_.reset(stbi_load(file.string().c_str(), &width, &height, &channels_, 3));
-  }
-  bool loaded() const { return pixels_ != nullptr; }
-  Rgb At(int x, int y) const {
-    const unsigned char* p = pixels_.get() + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
-    return {p[0], p[1], p[2]};
-  }
-  int width = 0, height = 0;
-
- private:
-  struct Free {
-    void operator()(unsigned char* p) const { stbi_image_free(p); }
-  };
-  std::unique_ptr<unsigned char, Free> pixels_;
-  int channels_ = 0;
-};
-
-::testing::AssertionResult Near(const Png& png, int x, int y, Rgb want, int tolerance = 14) {
-  Rgb got = png.At(x, y);
-  if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
-      std::abs(got.b - want.b) <= tolerance)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << got.r << "," << got.g << ","
-                                       << got.b << ", expected about " << want.r << "," << want.g << "," << want.b;
-}
 
 // Runs the game under a virtual display with the software renderer, writes a frame of
 // 1280 by 720 and reads it back.
@@ -226,7 +178,7 @@ TEST_F(Screenshot, TheMenuChangesSensitivityWithTheMouseAndTheNextStartKeepsIt) 
   auto box = [&](double x, double y) { return at.InCentredBox(1080, 600, x, y); };
   auto [settingsX, settingsY] = at.FromBottomMiddle(0, 120);
   auto [trackX, trackY] = box(240, 78);  // the sensitivity slider's left end
-  auto [reloadX, reloadY] = box(560 + 120 + 69, 106 + 30 * 10);
+  auto [reloadX, reloadY] = box(560 + 120 + 69, 106 + 30 * 8);
   auto [backX, backY] = box(970, 574);
   int dragTo = trackX + 90;  // half of its 180 units: 0.02 + 0.5 * 0.48
   std::ofstream script(dir_ / "play.sh");

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "tests/platform/backend/GameFrames.h"
+
+namespace {
+
+using namespace commando_test;
+
+const fs::path kContent = fs::path(COMMANDO_SOURCE_DIR) / "content";
+
+// The game in a 1280 by 720 window under a virtual display, fed a recorded input.
+class WindowPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (OnPath("xvfb-run")) {
+      display_ = "xvfb-run -a -s '-screen 0 2600x1200x24' ";
+    } else if (!std::getenv("DISPLAY")) {
+      GTEST_SKIP() << "neither a display nor xvfb-run";
+    }
+    dir_ = fs::temp_directory_path() / ("commando-play-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "data");
+  }
+  void TearDown() override {
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
+
+  // Saved preferences to start from, written by the headless twin.
+  void Prefs(const std::string& lines) {
+    std::ofstream(dir_ / "prefs.scn") << lines;
+    std::string command = Quoted(COMMANDO_SIM_EXE) + " --data-dir " + Quoted(dir_ / "data") + " run " +
+                          Quoted(dir_ / "prefs.scn") + " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  }
+
+  // Plays `replay` (frames and events, "shot NAME" writing NAME.png here) from `scene`,
+  // and returns what the game logged.
+  std::string Play(const std::string& scene, std::string replay, const std::string& size = "1280x720") {
+    for (size_t at = replay.find("shot "); at != std::string::npos; at = replay.find("shot ", at)) {
+      at += 5;
+      size_t end = replay.find('\n', at);
+      std::string name = replay.substr(at, end - at);
+      replay.replace(at, end - at, (dir_ / (name + ".png")).string());
+    }
+    std::ofstream(dir_ / "input.txt") << replay;
+    std::string command = display_ + "env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+                          Quoted(COMMANDO_EXE) + " --content " + Quoted(kContent) + " --data-dir " +
+                          Quoted(dir_ / "data") + (scene.empty() ? "" : " --scene " + scene) +
+                          " --windowed " + size + " --replay " + Quoted(dir_ / "input.txt") + " > " +
+                          Quoted(dir_ / "log.txt") + " 2>&1";
+    int status = std::system(command.c_str());
+    std::ifstream log(dir_ / "log.txt");
+    std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(status, 0) << command << "\n" << text;
+    return text;
+  }
+  Png Shot(const std::string& name) const { return Png(dir_ / (name + ".png")); }
+
+  std::string display_;
+  fs::path dir_;
+};
+
+const Rgb kOrange{230, 140, 31};
+const Rgb kGround{171, 195, 115};
+const Rgb kBuilding{139, 117, 95};
+const Rgb kWhite{235, 235, 235};
+
+TEST_F(WindowPlay, FromTheSplashToTheMissionByClicksOnly) {
+  // The Continue button of each stand-in screen sits 120 units above the bottom middle.
+  std::string log = Play("", R"(10 shot splash
+20 click 640 600
+40 click 640 600
+60 click 640 600
+80 click 640 600
+100 click 640 600
+300 shot mission
+310 click 1180 50
+480 shot objective
+490 click 640 640
+520 shot playing
+530 quit
+)");
+  Png splash = Shot("splash");
+  ASSERT_TRUE(splash.loaded()) << log;
+  EXPECT_TRUE(Near(splash, 640, 600, kOrange)) << "the splash shows its Continue button";
+  Png mission = Shot("mission");
+  ASSERT_TRUE(mission.loaded()) << log;
+  // The first mission opens on its story: the level in view and the Skip button.
+  EXPECT_TRUE(Near(mission, 1150, 60, kOrange)) << "the opening's Skip button";
+  EXPECT_TRUE(Near(mission, 20, 600, kGround)) << "the level's ground, not a stand-in's black";
+  EXPECT_FALSE(Near(mission, 650, 360, kWhite, 40)) << "no crosshair over the story";
+  // Skip reloads the mission on its objective; OK starts it.
+  Png objective = Shot("objective"), playing = Shot("playing");
+  ASSERT_TRUE(objective.loaded() && playing.loaded()) << log;
+  EXPECT_TRUE(Near(objective, 640, 640, kOrange)) << "the objective panel's OK button";
+  EXPECT_TRUE(Near(playing, 20, 600, kGround)) << "the panel is gone";
+  EXPECT_TRUE(Near(playing, 650, 360, kWhite, 40)) << "in play: the crosshair";
+}
+
+TEST_F(WindowPlay, TheMouseTurnsTheViewTheLeftButtonKillsAndEscapeOrFocusLossPauses) {
+  // The sniper in hand, the opening seen: the mission starts on its objective.
+  Prefs("pref set SelectedVehicle 3\npref set CutshotScene 1\n");
+  std::string log = Play("GamePlay", R"(30 shot objective
+40 key Return
+48 shot ahead
+50 move -249 14
+52 shot turned
+55 press Right
+57 release Right
+90 press Left
+92 release Left
+180 press Left
+182 release Left
+250 key Escape
+260 shot paused
+270 key Escape
+280 shot resumed
+285 focus lost
+295 shot unfocused
+300 quit
+)");
+  Png objective = Shot("objective"), ahead = Shot("ahead"), turned = Shot("turned");
+  Png paused = Shot("paused"), resumed = Shot("resumed"), unfocused = Shot("unfocused");
+  for (const Png* png : {&objective, &ahead, &turned, &paused, &resumed, &unfocused})
+    ASSERT_TRUE(png->loaded()) << log;
+
+  EXPECT_TRUE(Near(objective, 640, 640, kOrange)) << "the objective panel's OK button";
+  EXPECT_FALSE(Near(objective, 650, 360, kWhite, 40)) << "no crosshair over the objective panel";
+
+  EXPECT_TRUE(Near(ahead, 600, 380, kBuilding)) << "the base ahead";
+  EXPECT_TRUE(Near(ahead, 650, 360, kWhite, 40)) << "in play, the crosshair shows";
+  // 249 counts at 0.1 degrees a count: the view turned 25 degrees left.
+  EXPECT_TRUE(Near(turned, 600, 380, kGround)) << "the base has gone from the middle";
+  EXPECT_TRUE(Near(turned, 900, 340, kBuilding)) << "it stands to the right now";
+
+  EXPECT_NE(log.find("Enemy Killed"), std::string::npos) << "the left button's shot killed the soldier\n" << log;
+
+  EXPECT_TRUE(Near(paused, 640, 550, kOrange)) << "Escape opened the pause panel: its Resume button";
+  EXPECT_LT(paused.At(20, 600).g, 80) << "the level darkened behind the panel";
+  EXPECT_FALSE(Near(paused, 650, 360, kWhite, 40)) << "no crosshair over the pause panel";
+  EXPECT_TRUE(Near(resumed, 20, 600, kGround)) << "Escape again resumed the mission";
+  EXPECT_TRUE(Near(unfocused, 640, 550, kOrange)) << "losing the focus paused it";
+}
+
+// The mission's interface scales with the window (by the geometric mean of its width and
+// height against 1280 by 720) and keeps to its corners, from 4:3 to 21:9.
+TEST_F(WindowPlay, TheHudKeepsToItsCornersFromFourByThreeToTwentyOneByNine) {
+  Prefs("pref set CutshotScene 1\n");
+  struct Case {
+    const char* size;
+    int width, height;
+  };
+  for (Case c : {Case{"960x720", 960, 720}, Case{"2560x1080", 2560, 1080}}) {
+    std::string log = Play("GamePlay", "40 key Return\n60 shot hud\n70 quit\n", c.size);
+    Png hud = Shot("hud");
+    ASSERT_TRUE(hud.loaded()) << log;
+    ASSERT_EQ(hud.width, c.width);
+    double scale = std::sqrt(c.width / 1280.0 * c.height / 720.0);
+    auto at = [&](double x, double y) { return std::pair{static_cast<int>(x), static_cast<int>(y)}; };
+    // The pause button: 70 units, 50 across and 80 down from the top left.
+    auto [px, py] = at(50 * scale, 80 * scale);
+    EXPECT_TRUE(Near(hud, px, py, kOrange)) << c.size << ": the pause button";
+    // The knife button: 110 units, 130 in and 80 up from the bottom right.
+    auto [kx, ky] = at(c.width - 130 * scale, c.height - 80 * scale);
+    EXPECT_TRUE(Near(hud, kx, ky, kOrange)) << c.size << ": the knife button";
+    EXPECT_FALSE(Near(hud, kx + static_cast<int>(70 * scale), ky, kOrange, 40)) << c.size << ": right of it";
+    EXPECT_TRUE(Near(hud, c.width / 2 + 10, c.height / 2, kWhite, 40)) << c.size << ": the crosshair in the middle";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReplayFile, ABadLineIsNamedWithItsFileAndLineBeforeAnyWindowOpens) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"10 key Return\n20 jump\n", ":2: no event is called \"jump\""},
+      {"# a comment\n\nten key Return\n", ":3: expected a frame number"},
+      {"5 key NoSuchKey\n", ":1: no key is named \"NoSuchKey\""},
+      {"5 move 3\n", ":1: move: expected two numbers"},
+      {"5 press Thumb\n", ":1: no mouse button is named \"Thumb\""},
+  };
+  fs::path dir = fs::temp_directory_path() / ("commando-replay-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  for (const Case& c : cases) {
+    std::ofstream(dir / "input.txt") << c.text;
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+                          Quoted(COMMANDO_EXE) + " --content " + Quoted(kContent) + " --data-dir " +
+                          Quoted(dir / "data") + " --replay " + Quoted(dir / "input.txt") + " > " +
+                          Quoted(dir / "log.txt") + " 2>&1";
+    int status = std::system(command.c_str());
+    std::ifstream in(dir / "log.txt");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << c.text << text;
+    EXPECT_NE(text.find((dir / "input.txt").string() + c.message), std::string::npos) << text;
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace
