@@ -2,6 +2,7 @@
 
 #include "game/combat/GameCombatTypes.h"
 #include "game/core/GameCoreTypes.h"
+#include "game/frontend/GameFrontendTypes.h"
 #include "game/mission/GameMissionTypes.h"
 #include "kit/ai/KitAiTypes.h"
 #include "kit/damage/KitDamageTypes.h"
@@ -36,4 +37,5 @@ void RegisterGameModules() {
   game::RegisterGameCoreTypes();
   game::RegisterGameCombatTypes();
   game::RegisterGameMissionTypes();
+  game::RegisterGameFrontendTypes();
 }

@@ -6,6 +6,7 @@
 #include "app/common/MaterialCatalogue.h"
 #include "app/common/GameModules.h"
 #include "app/common/GamePaths.h"
+#include "app/common/GunCatalogueFile.h"
 #include "platform/scenefile/JsonSceneLoader.h"
 #include "platform/settings/Settings.h"
 
@@ -27,5 +28,6 @@ GameStartup GameStartup::Prepare(const std::optional<std::string>& contentOption
   RegisterGameModules();
   ClipCatalogue::Load(s.contentDir / "clips.json");
   MaterialCatalogue::Load(s.contentDir / "materials.json");
+  GunCatalogueFile::Load(s.contentDir / "guns.json");
   return s;
 }
