@@ -225,9 +225,10 @@ def gun_displays():
     models = []
     for g in GUNS:
         scale = g["weapon"]["scale"]
+        k = 3.2 / scale[2]  # every model 3.2 m long, its build kept
         models.append(obj(g["name"], [comp("Weapon", gunName=g["name"], carried=True),
                                       comp("MeshRenderer", mesh="Cube", material=g["GunMaterial"][0])],
-                          active=False, scale=[scale[0] * 14, scale[1] * 14, scale[2] * 14]))
+                          active=False, scale=[scale[0] * k, scale[1] * k, 3.2]))
     inventory = comp("WeaponInventory", startPosition=2, switchTime=0,
                      weapons=["DisplayKnife"] + ["Turntable/" + m["name"] for m in models])
     return [knife, obj("Camera", [comp("Camera", fieldOfView=40, nearClipPlane=0.1, farClipPlane=100)],
@@ -257,9 +258,9 @@ def skin_rows(g):
         for k, texture in enumerate(gun["GunTexture"]):
             skins.append(button("Skin%d" % k, None, [on(g, "Garage.OnClickGunTextureButton", k)], (0, 0.5), (0, 0.5),
                                 (120, 44), (70 + 130 * k, 0), color=KHAKI, children=[
-                image("Lock", LOCK, *FULL, raycast=False, children=[
-                    label("Price", "%d" % gun["texturePrice"][k], font=18)]),
-                label("Name", texture[len(gun["name"].replace(" ", "")):], (0, 0), (1, 1), font=18)]))
+                image("Lock", LOCK, (0, 0), (1, 0.45), raycast=False, children=[
+                    label("Price", "%d" % gun["texturePrice"][k], font=16)]),
+                label("Name", texture[len(gun["name"].replace(" ", "")):], (0, 0.45), (1, 1), font=18)]))
         rows.append(obj("Skins%d" % i, [rect(*FULL)], children=skins, active=False))
     return obj("SkinRows", [rect((0.28, 0.02), (0.72, 0.12))], children=rows)
 
@@ -276,7 +277,7 @@ def bars():
                           filled=True))
     kids.append(label("PointsCaption", "Points", (0, 0), (0, 0), (120, 40), (80, 30), font=22, align="MiddleLeft"))
     kids.append(label("Points", "0", (0, 0), (0, 0), (120, 40), (200, 30), font=30))
-    return image("Properties", list(DARK), (1, 0.5), (1, 0.5), (420, 330), (-230, 110), raycast=False, children=kids)
+    return image("Properties", list(DARK), (1, 0.5), (1, 0.5), (420, 330), (-230, 30), raycast=False, children=kids)
 
 
 def upgrade_panel(g):
@@ -324,7 +325,7 @@ def garage():
             button("PreviousButton", "<", [on(g, "Garage.OnClickPreviousButton")], (0.5, 0.5), (0.5, 0.5), (60, 80),
                    (-300, 40), color=GREY),
             button("NextButton", ">", [on(g, "Garage.OnClickNextButton")], (0.5, 0.5), (0.5, 0.5), (60, 80),
-                   (200, 40), color=GREY),
+                   (165, 40), color=GREY),
             obj("PriceObject", [rect((0.5, 0), (0.5, 0), (420, 60), (-60, 175))], children=[
                 image("Box", [0, 0, 0, 0.6], *FULL, raycast=False),
                 label("Price", "Price: 0", (0, 0), (0.65, 1), font=28),
