@@ -96,6 +96,17 @@ void ExpectField(ScenarioContext& ctx, const ScenarioArgs& a) {
              target.path + " = " + ScenarioValues::Describe(actual, isFloat));
 }
 
+void SetField(ScenarioContext& ctx, const ScenarioArgs& a) {
+  ScenarioTarget target = ScenarioPath::ResolveField(ctx.engine(), a.Word(0));
+  if (!target.found()) throw ScenarioError("nothing to set: " + target.missing);
+  ScenarioResolver refs(ctx.engine(), true);
+  try {
+    target.Write(a.Value(1), refs);
+  } catch (const FieldError& e) {
+    a.Fail(1, target.path + ": " + e.what());
+  }
+}
+
 void PrintField(ScenarioContext& ctx, const ScenarioArgs& a) {
   ScenarioTarget target = ScenarioPath::ResolveField(ctx.engine(), a.Word(0));
   if (!target.found()) return ctx.Print(target.path + ": " + target.missing);
@@ -110,6 +121,7 @@ std::vector<ScenarioCommand> ObjectCommands() {
   c.push_back(ScenarioCommand::Make("expect text", "Type.field \"TEXT\"", ExpectText));
   c.push_back(ScenarioCommand::Make("expect active", "Type.field true|false", ExpectActive));
   c.push_back(ScenarioCommand::Make("expect field", "Type.field VALUE [TOLERANCE]", ExpectField));
+  c.push_back(ScenarioCommand::Make("set field", "Type.field VALUE", SetField));
   c.push_back(ScenarioCommand::Make("print field", "Type.field", PrintField));
   return c;
 }
