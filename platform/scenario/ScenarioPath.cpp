@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ReferenceResolver.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/scenario/ScenarioArgs.h"
 #include "platform/scenario/ScenarioError.h"
@@ -180,6 +181,34 @@ SceneObject* ScenarioTarget::sceneObject() const {
   if (auto* o = dynamic_cast<SceneObject*>(object)) return o;
   if (auto* c = dynamic_cast<Component*>(object)) return &c->gameObject();
   return nullptr;
+}
+
+SceneObject* ScenarioPath::FindAny(Engine& engine, std::string_view path) {
+  size_t slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  auto search = [&](Scene& scene) -> SceneObject* {
+    for (SceneObject* root : scene.roots()) {
+      if (root->name != first) continue;
+      if (SceneObject* found = rest.empty() ? root : root->Find(rest)) return found;
+    }
+    return nullptr;
+  };
+  for (int i = 0; i < engine.scenes().sceneCount(); ++i) {
+    if (SceneObject* o = search(engine.scenes().GetSceneAt(i))) return o;
+  }
+  return search(engine.scenes().KeptScene());
+}
+
+ScenarioTarget ScenarioPath::ResolveObjectOrPath(Engine& engine, std::string_view spec) {
+  size_t dot = spec.find('.');
+  if (dot != std::string_view::npos && TypeRegistry::Instance().Find(spec.substr(0, dot)))
+    return ResolveObject(engine, spec);
+  ScenarioTarget t;
+  t.path = std::string(spec);
+  t.object = FindAny(engine, spec);
+  if (!t.object) t.missing = "no object at \"" + t.path + "\"";
+  return t;
 }
 
 const TypeInfo& ScenarioPath::FindType(std::string_view name) {

@@ -92,8 +92,10 @@ def main_menu():
         b["children"][0]["components"][1]["fontSize"] = font
         kids.append(b)
     # The sound switch: its picture and caption follow the global volume.
-    kids.append(button("SoundButton", "Sound On", [on(m, "MainMenuLocal.OnClickSound")], (1, 1), (1, 1), (200, 60),
-                       (-130, -60), color=GREY))
+    sound = button("SoundButton", "Sound On", [on(m, "MainMenuLocal.OnClickSound")], (1, 1), (1, 1), (200, 60),
+                   (-130, -60), color=GREY)
+    sound["components"][2]["targetGraphic"] = "Canvas/SoundButton"
+    kids.append(sound)
     policy = panel("PolicyPanel", [
         image("Box", list(DARK), *CENTRE, (820, 360), raycast=False),
         label("Heading", "Privacy Policy", *CENTRE, (760, 60), (0, 120), font=36),
@@ -195,9 +197,11 @@ def level_selection():
                 label("Statement", "", (0.05, 0.05), (0.95, 0.85), font=24, align="UpperLeft", extra=[briefing])]),
             button("BackButton", "Back", [on(s, "SelectLevel.OnClickBack")], (0, 0), (0, 0), (180, 60), (130, 55),
                    color=GREY),
-            button("SelectButton", "Select", [on(s, "SelectLevel.OnClickSelect")], (1, 0), (1, 0), (240, 70),
+            # The arrow hint is the Select button's first child.
+            button("SelectButton", None, [on(s, "SelectLevel.OnClickSelect")], (1, 0), (1, 0), (240, 70),
                    (-160, 55), children=[
-                image("Arrow", [1, 0.95, 0.3, 1], (0, 0.5), (0, 0.5), (40, 40), (-40, 0), active=False, raycast=False)]),
+                image("Arrow", [1, 0.95, 0.3, 1], (0, 0.5), (0, 0.5), (40, 40), (-40, 0), active=False, raycast=False),
+                label("Label", "Select", font=24)]),
             loading_panel()]
     c = "Canvas/"
     fields = dict(buttonClickSound="ClickSound", levelButtons=c + "OtherModesView/Buttons",
