@@ -76,7 +76,9 @@ ScenarioTarget WalkValue(ScenarioTarget t, Object* owner, const FieldInfo* field
   for (size_t k = at; k < segments.size(); ++k) {
     const Segment& seg = segments[k];
     if (k > at) {
-      if (!here->is_object() || !here->contains(seg.name))
+      if (!here->is_object())
+        throw ScenarioError("\"" + t.path + "\": " + reached + " is not a reference, so nothing follows it");
+      if (!here->contains(seg.name))
         throw ScenarioError("\"" + t.path + "\": " + reached + " has no field \"" + seg.name + "\"");
       pointer /= seg.name;
       here = &(*here)[seg.name];
