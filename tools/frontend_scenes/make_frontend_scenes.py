@@ -238,6 +238,8 @@ def gun_displays():
     return [knife, obj("Camera", [comp("Camera", fieldOfView=40, nearClipPlane=0.1, farClipPlane=100)],
                 position=[0, 1.2, -6], rotation=[6, 0, 0]),
             obj("Light", [comp("Light")], rotation=[50, 30, 0]),
+            obj("Pedestal", [comp("MeshRenderer", mesh="Cylinder", color=[0.22, 0.24, 0.2, 1])],
+                position=[-0.4, 0.05, 0.4], scale=[3.4, 0.12, 3.4]),
             obj("Turntable", [inventory, comp("Turntable", degreesPerSecond=25)], children=models,
                 position=[-0.4, 0.9, 0], rotation=[0, 60, 0])]
 
@@ -287,14 +289,14 @@ def bars():
 def upgrade_panel(g):
     rows = []
     for r, (caption, key) in enumerate(PROPERTIES):
-        y = 110 - 62 * r
+        y = 160 - 62 * r
         rows.append(button(caption + "Row", None, [on(g, "Garage.OnClick%sUpgrade" % ("Magzine" if key == "magzine" else caption))],
                            *CENTRE, (520, 54), (0, y), color=KHAKI, children=[
             label("Caption", caption, (0.03, 0), (0.4, 1), font=22, align="MiddleLeft"),
             label("Level", "Upgrade", (0.4, 0), (0.65, 1), font=20),
             label("Price", "", (0.65, 0), (0.97, 1), font=20, align="MiddleRight"),
             label("Max", "MAX", (0.65, 0), (0.97, 1), font=22, align="MiddleRight", active=False)]))
-    rows.append(button("SilencerRow", None, [on(g, "Garage.OnClickSilencerUpgrade")], *CENTRE, (520, 54), (0, -200),
+    rows.append(button("SilencerRow", None, [on(g, "Garage.OnClickSilencerUpgrade")], *CENTRE, (520, 54), (0, -150),
                        color=KHAKI, children=[
         label("Caption", "Silencer", (0.03, 0), (0.4, 1), font=22, align="MiddleLeft"),
         label("Price", "", (0.65, 0), (0.97, 1), font=20, align="MiddleRight"),
@@ -332,8 +334,9 @@ def garage():
                    (165, 40), color=GREY),
             obj("PriceObject", [rect((0.5, 0), (0.5, 0), (420, 60), (-60, 175))], children=[
                 image("Box", [0, 0, 0, 0.6], *FULL, raycast=False),
-                label("Price", "Price: 0", (0, 0), (0.65, 1), font=28),
-                label("Diamonds", "+0", (0.65, 0), (1, 1), font=28)]),
+                label("Price", "Price: 0", (0, 0), (0.55, 1), font=28),
+                label("Diamonds", "+0", (0.55, 0), (0.72, 1), font=28, align="MiddleRight"),
+                label("DiamondCaption", "Diamond", (0.74, 0), (1, 1), font=20, align="MiddleLeft")]),
             button("BuyButton", "Buy", [on(g, "Garage.OnClickBuy")], (0.5, 0), (0.5, 0), (220, 64), (-60, 110),
                    color=GREEN),
             image("LockedMark", [0.05, 0.05, 0.06, 0.7], (0.5, 0.5), (0.5, 0.5), (160, 40), (-60, 190), raycast=False,
