@@ -264,7 +264,9 @@ void Garage::OnClickNextButton() {
   PlayButtonClick();
   if (details.empty()) return;
   if (Details* gun = Shown()) scene::SetActive(gun->garageObject, false);
-  selectedIndex = selectedIndex + 1 >= static_cast<int>(details.size()) ? 0 : selectedIndex + 1;
+  const int count = static_cast<int>(details.size());
+  // From the last gun, or from an index no gun has, the arrows start again at gun 0.
+  selectedIndex = selectedIndex < 0 || selectedIndex + 1 >= count ? 0 : selectedIndex + 1;
   selectedTextureIndex = GunPrefOf(*Shown(), GunPref::SelectedTexturePref);
   scene::SetActive(Shown()->garageObject, true);
   LockUIHandler();
@@ -274,7 +276,8 @@ void Garage::OnClickPreviousButton() {
   PlayButtonClick();
   if (details.empty()) return;
   if (Details* gun = Shown()) scene::SetActive(gun->garageObject, false);
-  selectedIndex = selectedIndex - 1 < 0 ? static_cast<int>(details.size()) - 1 : selectedIndex - 1;
+  const int count = static_cast<int>(details.size());
+  selectedIndex = selectedIndex <= 0 || selectedIndex > count ? count - 1 : selectedIndex - 1;
   selectedTextureIndex = GunPrefOf(*Shown(), GunPref::SelectedTexturePref);
   scene::SetActive(Shown()->garageObject, true);
   LockUIHandler();
