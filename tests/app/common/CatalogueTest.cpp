@@ -6,10 +6,12 @@
 #include "app/common/ClipCatalogue.h"
 #include "app/common/GunCatalogueFile.h"
 #include "app/common/MaterialCatalogue.h"
+#include "app/common/TextureCatalogue.h"
 #include "game/core/GunCatalogue.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/render/Material.h"
+#include "platform/render/Texture.h"
 #include "tests/platform/prefs/TempFolder.h"
 
 namespace {
@@ -105,6 +107,20 @@ TEST_F(GunCatalogueFileTest, ABrokenGunNamesTheFileAndTheGun) {
     EXPECT_THAT(Failure([&] { GunCatalogueFile::Load(p); }), ::testing::StartsWith(c.message)) << c.text;
     EXPECT_TRUE(game::GunCatalogue::Guns().empty()) << "nothing half-read is kept";
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Catalogues, TexturesAreNamedPicturesAndABrokenOneIsNamed) {
+  TextureCatalogue::Load(Write("textures.json", R"({"textures": [{"name": "TestCamo", "file": "textures/camo.png", "width": 64}]})"));
+  ASSERT_NE(engine::Texture::Library().Find("TestCamo"), nullptr);
+  EXPECT_EQ(engine::Texture::Library().Find("TestCamo")->file, "textures/camo.png");
+  EXPECT_EQ(engine::Texture::Library().Find("TestCamo")->width, 64);
+  std::filesystem::path p = Write("textures.json", R"({"textures": [{"name": "A", "width": 64}]})");
+  EXPECT_THAT(Failure([&] { TextureCatalogue::Load(p); }),
+              ::testing::StartsWith("textures.json: textures[0]: file: expected a picture file"));
 }
 
 }  // namespace
