@@ -185,16 +185,21 @@ def level_selection():
     view = lambda name, grid: obj(name, [rect((0.03, 0.16), (0.55, 0.86))], children=list(grid), active=False)
     briefing = comp("Animator", controller={
         "parameters": [{"name": "FadeIn", "type": "Trigger"}],
-        "clips": [{"name": "Shown", "length": 1, "loop": True}, {"name": "FadeIn", "length": 1}],
+        # The old text fades out over half a second, the new one (set at 0.5 s) fades in.
+        "clips": [{"name": "Shown", "length": 1, "loop": True},
+                  {"name": "FadeIn", "length": 1, "events": [
+                      {"time": t / 10, "operation": "UiGroup.alpha", "argument": abs(5 - t) / 5}
+                      for t in range(11)]}],
         "states": [{"name": "Shown", "clip": "Shown"}, {"name": "FadeIn", "clip": "FadeIn"}],
         "transitions": [{"from": "Shown", "to": "FadeIn", "conditions": [{"parameter": "FadeIn", "mode": "If"}]},
-                        {"from": "FadeIn", "to": "Shown", "exitTime": 1}]})
+                        {"from": "FadeIn", "to": "Shown", "hasExitTime": True, "exitTime": 1}]})
     kids = [background(), title("Select Level"),
             view("OtherModesView", others), view("NightModeView", night),
             obj("StoryScrollView", [rect((0.03, 0.16), (0.55, 0.86))], children=list(story), active=False),
             image("BriefingBox", list(DARK), (0.58, 0.16), (0.97, 0.86), raycast=False, children=[
                 label("Heading", "Briefing", (0, 1), (1, 1), (0, 50), (0, -30), font=30),
-                label("Statement", "", (0.05, 0.05), (0.95, 0.85), font=24, align="UpperLeft", extra=[briefing])]),
+                label("Statement", "", (0.05, 0.05), (0.95, 0.85), font=24, align="UpperLeft",
+                      extra=[comp("UiGroup"), briefing])]),
             button("BackButton", "Back", [on(s, "SelectLevel.OnClickBack")], (0, 0), (0, 0), (180, 60), (130, 55),
                    color=GREY),
             # The arrow hint is the Select button's first child.
