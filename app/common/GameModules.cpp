@@ -2,6 +2,7 @@
 
 #include "game/combat/GameCombatTypes.h"
 #include "game/core/GameCoreTypes.h"
+#include "game/frontend/GameFrontendTypes.h"
 #include "game/mission/GameMissionTypes.h"
 #include "game/options/GameOptionsTypes.h"
 #include "kit/ai/KitAiTypes.h"
@@ -38,4 +39,5 @@ void RegisterGameModules() {
   game::RegisterGameCombatTypes();
   game::RegisterGameMissionTypes();
   game::RegisterGameOptionsTypes();
+  game::RegisterGameFrontendTypes();
 }

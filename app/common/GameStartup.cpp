@@ -4,8 +4,10 @@
 
 #include "app/common/ClipCatalogue.h"
 #include "app/common/MaterialCatalogue.h"
+#include "app/common/TextureCatalogue.h"
 #include "app/common/GameModules.h"
 #include "app/common/GamePaths.h"
+#include "app/common/GunCatalogueFile.h"
 #include "game/options/PlayerSettings.h"
 #include "platform/scenefile/JsonSceneLoader.h"
 #include "platform/input/InputBindings.h"
@@ -29,6 +31,9 @@ GameStartup GameStartup::Prepare(const std::optional<std::string>& contentOption
   s.buildList = engine::JsonSceneLoader::ReadBuildList(s.contentDir / "build.json");
   RegisterGameModules();
   ClipCatalogue::Load(s.contentDir / "clips.json");
+  // Textures first: materials and guns name them.
+  TextureCatalogue::Load(s.contentDir / "textures.json");
   MaterialCatalogue::Load(s.contentDir / "materials.json");
+  GunCatalogueFile::Load(s.contentDir / "guns.json");
   return s;
 }

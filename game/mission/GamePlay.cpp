@@ -5,6 +5,7 @@
 #include "game/mission/GamePlay.h"
 
 #include "game/core/GameConstantsLocal.h"
+#include "game/core/GunCatalogue.h"
 #include "game/core/PrefKeys.h"
 #include "game/mission/LevelTable.h"
 #include "game/mission/MissionKitHooks.h"
@@ -38,6 +39,8 @@ GamePlay* GamePlay::Current() { return current_.Get(); }
 
 void GamePlay::OnCreate() {
   current_ = this;
+  // The guns are named once, in the game's catalogue; a scene may still list its own.
+  if (gunsName.empty()) gunsName = GunCatalogue::Names();
   MissionKitHooks::Install(*this);
 
   const Mode mode = GameConstantsLocal::SelectedMode;

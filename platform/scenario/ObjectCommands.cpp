@@ -59,7 +59,7 @@ void Call(ScenarioContext& ctx, const ScenarioArgs& a) {
 void ExpectText(ScenarioContext& ctx, const ScenarioArgs& a) {
   const TypeInfo* textType = TypeRegistry::Instance().Find(kTextType);
   if (!textType) throw ScenarioError("expect text needs the Text widget, which is not part of this program yet");
-  ScenarioTarget target = ScenarioPath::ResolveObject(ctx.engine(), a.Word(0));
+  ScenarioTarget target = ScenarioPath::ResolveObjectOrPath(ctx.engine(), a.Word(0));
   if (!target.found()) return ctx.Fail(target.missing);
   SceneObject& object = *target.sceneObject();
   auto* label = dynamic_cast<Component*>(target.object);
@@ -75,7 +75,7 @@ void ExpectText(ScenarioContext& ctx, const ScenarioArgs& a) {
 void ExpectActive(ScenarioContext& ctx, const ScenarioArgs& a) {
   const std::string& flag = a.Word(1);
   if (flag != "true" && flag != "false") a.Fail(1, "expected true or false, found " + flag);
-  ScenarioTarget target = ScenarioPath::ResolveObject(ctx.engine(), a.Word(0));
+  ScenarioTarget target = ScenarioPath::ResolveObjectOrPath(ctx.engine(), a.Word(0));
   if (!target.found()) return ctx.Fail(target.missing);
   bool active = target.sceneObject()->activeSelf();
   ctx.Expect(active == (flag == "true"), target.path + " is " + (active ? "active" : "inactive"));
@@ -96,6 +96,17 @@ void ExpectField(ScenarioContext& ctx, const ScenarioArgs& a) {
              target.path + " = " + ScenarioValues::Describe(actual, isFloat));
 }
 
+void SetField(ScenarioContext& ctx, const ScenarioArgs& a) {
+  ScenarioTarget target = ScenarioPath::ResolveField(ctx.engine(), a.Word(0));
+  if (!target.found()) throw ScenarioError("nothing to set: " + target.missing);
+  ScenarioResolver refs(ctx.engine(), true);
+  try {
+    target.Write(a.Value(1), refs);
+  } catch (const FieldError& e) {
+    a.Fail(1, target.path + ": " + e.what());
+  }
+}
+
 void PrintField(ScenarioContext& ctx, const ScenarioArgs& a) {
   ScenarioTarget target = ScenarioPath::ResolveField(ctx.engine(), a.Word(0));
   if (!target.found()) return ctx.Print(target.path + ": " + target.missing);
@@ -107,9 +118,10 @@ void PrintField(ScenarioContext& ctx, const ScenarioArgs& a) {
 std::vector<ScenarioCommand> ObjectCommands() {
   std::vector<ScenarioCommand> c;
   c.push_back(ScenarioCommand::Make("call", "Type.Operation [ARG]", Call));
-  c.push_back(ScenarioCommand::Make("expect text", "Type.field \"TEXT\"", ExpectText));
-  c.push_back(ScenarioCommand::Make("expect active", "Type.field true|false", ExpectActive));
+  c.push_back(ScenarioCommand::Make("expect text", "PATH|Type.field \"TEXT\"", ExpectText));
+  c.push_back(ScenarioCommand::Make("expect active", "PATH|Type.field true|false", ExpectActive));
   c.push_back(ScenarioCommand::Make("expect field", "Type.field VALUE [TOLERANCE]", ExpectField));
+  c.push_back(ScenarioCommand::Make("set field", "Type.field VALUE", SetField));
   c.push_back(ScenarioCommand::Make("print field", "Type.field", PrintField));
   return c;
 }

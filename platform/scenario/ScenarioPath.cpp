@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ReferenceResolver.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/scenario/ScenarioArgs.h"
 #include "platform/scenario/ScenarioError.h"
@@ -54,6 +56,46 @@ ScenarioTarget Missing(ScenarioTarget t, std::string why) {
   return t;
 }
 
+// Walks on inside a value field (a list of records, a record): items by number and
+// record fields by name, as the field's value is written in files.
+ScenarioTarget WalkValue(ScenarioTarget t, Object* owner, const FieldInfo* field, void* self,
+                         const std::vector<Segment>& segments, size_t at) {
+  const nlohmann::json value = field->write(self);
+  const nlohmann::json* here = &value;
+  std::string reached = segments[0].name;
+  for (size_t k = 1; k < at; ++k) reached += "." + segments[k].name;
+  nlohmann::json::json_pointer pointer;
+  auto item = [&](size_t index) -> bool {
+    if (!here->is_array()) throw ScenarioError("\"" + t.path + "\": " + reached + " is not a list");
+    if (index >= here->size()) return false;
+    pointer /= index;
+    here = &(*here)[index];
+    reached += "[" + std::to_string(index) + "]";
+    return true;
+  };
+  for (size_t k = at; k < segments.size(); ++k) {
+    const Segment& seg = segments[k];
+    if (k > at) {
+      if (!here->is_object())
+        throw ScenarioError("\"" + t.path + "\": " + reached + " is not a reference, so nothing follows it");
+      if (!here->contains(seg.name))
+        throw ScenarioError("\"" + t.path + "\": " + reached + " has no field \"" + seg.name + "\"");
+      pointer /= seg.name;
+      here = &(*here)[seg.name];
+      reached += "." + seg.name;
+    } else {
+      reached += "." + seg.name;
+    }
+    if (seg.index && !item(*seg.index))
+      return Missing(t, reached + " has " + std::to_string(here->size()) + " items");
+  }
+  t.object = owner;
+  t.field = field;
+  t.self = self;
+  t.inner = std::move(pointer);
+  return t;
+}
+
 // Walks the path up to its last segment, which stays unfollowed: a field of the
 // component reached, or an object or component when the path ends in a type name.
 ScenarioTarget Walk(Engine& engine, std::string_view path) {
@@ -88,10 +130,10 @@ ScenarioTarget Walk(Engine& engine, std::string_view path) {
                           FieldNames(ctype) + ")");
     void* self = owner->cast(component);
     std::string here = reached + "." + seg.name;
+    if (!field->deref && !field->derefAt && !last) return WalkValue(t, current, field, self, segments, i);
     if (seg.index && !field->derefAt) {
       nlohmann::json value = field->write(self);
       if (!value.is_array()) throw ScenarioError("\"" + t.path + "\": " + here + " is not a list");
-      if (!last) throw ScenarioError("\"" + t.path + "\": the items of " + here + " are values, nothing follows them");
       if (*seg.index >= value.size())
         return Missing(t, here + " has " + std::to_string(value.size()) + " items");
     }
@@ -125,13 +167,50 @@ ScenarioTarget Walk(Engine& engine, std::string_view path) {
 
 nlohmann::json ScenarioTarget::Read() const {
   nlohmann::json value = field->write(self);
-  return index ? value.at(*index) : value;
+  if (index) return value.at(*index);
+  return inner.empty() ? value : value.at(inner);
+}
+
+void ScenarioTarget::Write(const nlohmann::json& value, ReferenceResolver& refs) const {
+  if (!index && inner.empty()) return field->read(self, value, refs);
+  nlohmann::json whole = field->write(self);
+  if (index) whole.at(*index) = value;
+  else whole.at(inner) = value;
+  field->read(self, whole, refs);
 }
 
 SceneObject* ScenarioTarget::sceneObject() const {
   if (auto* o = dynamic_cast<SceneObject*>(object)) return o;
   if (auto* c = dynamic_cast<Component*>(object)) return &c->gameObject();
   return nullptr;
+}
+
+SceneObject* ScenarioPath::FindAny(Engine& engine, std::string_view path) {
+  size_t slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  auto search = [&](Scene& scene) -> SceneObject* {
+    for (SceneObject* root : scene.roots()) {
+      if (root->name != first) continue;
+      if (SceneObject* found = rest.empty() ? root : root->Find(rest)) return found;
+    }
+    return nullptr;
+  };
+  for (int i = 0; i < engine.scenes().sceneCount(); ++i) {
+    if (SceneObject* o = search(engine.scenes().GetSceneAt(i))) return o;
+  }
+  return search(engine.scenes().KeptScene());
+}
+
+ScenarioTarget ScenarioPath::ResolveObjectOrPath(Engine& engine, std::string_view spec) {
+  size_t dot = spec.find('.');
+  if (dot != std::string_view::npos && TypeRegistry::Instance().Find(spec.substr(0, dot)))
+    return ResolveObject(engine, spec);
+  ScenarioTarget t;
+  t.path = std::string(spec);
+  t.object = FindAny(engine, spec);
+  if (!t.object) t.missing = "no object at \"" + t.path + "\"";
+  return t;
 }
 
 const TypeInfo& ScenarioPath::FindType(std::string_view name) {

@@ -24,6 +24,12 @@ class ScenarioPath {
   // The path must end at an object; a final reference field is followed.
   static ScenarioTarget ResolveObject(Engine& engine, std::string_view path);
 
+  // An object by "/"-separated path from any scene's roots, hidden ones included.
+  static SceneObject* FindAny(Engine& engine, std::string_view path);
+  // "Type.field..." when the part before the first dot names a registered type, else an
+  // object path (hidden objects included), for the commands that take either.
+  static ScenarioTarget ResolveObjectOrPath(Engine& engine, std::string_view spec);
+
   // A registered type, or ScenarioError.
   static const TypeInfo& FindType(std::string_view name);
   static Component* FirstLive(Engine& engine, const TypeInfo& type);

@@ -18,37 +18,12 @@
 namespace engine {
 namespace {
 
-// An object by "/"-separated path from any scene's roots, inactive ones included: a
-// click on a hidden button must reach it to be ignored by it.
-SceneObject* FindAny(Engine& engine, std::string_view path) {
-  size_t slash = path.find('/');
-  std::string_view first = path.substr(0, slash);
-  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-  auto search = [&](Scene& scene) -> SceneObject* {
-    for (SceneObject* root : scene.roots()) {
-      if (root->name != first) continue;
-      if (SceneObject* found = rest.empty() ? root : root->Find(rest)) return found;
-    }
-    return nullptr;
-  };
-  for (int i = 0; i < engine.scenes().sceneCount(); ++i) {
-    if (SceneObject* o = search(engine.scenes().GetSceneAt(i))) return o;
-  }
-  return search(engine.scenes().KeptScene());
-}
-
-// "Type.field" when the part before the first dot names a registered type, else an
-// object path.
+// "Type.field" or an object path, hidden objects included: a click on a hidden button
+// must reach it to be ignored by it.
 SceneObject* ObjectFor(ScenarioContext& ctx, const std::string& spec, std::string& missing) {
-  size_t dot = spec.find('.');
-  if (dot != std::string::npos && TypeRegistry::Instance().Find(spec.substr(0, dot))) {
-    ScenarioTarget target = ScenarioPath::ResolveObject(ctx.engine(), spec);
-    if (!target.found()) missing = target.missing;
-    return target.found() ? target.sceneObject() : nullptr;
-  }
-  SceneObject* o = FindAny(ctx.engine(), spec);
-  if (!o) missing = "no object at \"" + spec + "\"";
-  return o;
+  ScenarioTarget target = ScenarioPath::ResolveObjectOrPath(ctx.engine(), spec);
+  if (!target.found()) missing = target.missing;
+  return target.found() ? target.sceneObject() : nullptr;
 }
 
 template <class T>

@@ -22,6 +22,8 @@ class ContentWorld {
 
   engine::Engine& engine() { return runtime_->engine(); }
   const GameStartup& startup() const { return startup_; }
+  // The world's own data folder, removed with it.
+  const std::filesystem::path& dataDir() const { return data_; }
   // Loads build entry `index` as the game does; the loader's message on failure.
   std::string Load(int index);
 

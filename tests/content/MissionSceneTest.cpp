@@ -5,6 +5,7 @@
 
 #include "ContentWorld.h"
 #include "game/core/GameConstantsLocal.h"
+#include "game/core/GunCatalogue.h"
 #include "game/mission/Cutscene.h"
 #include "game/mission/GamePlay.h"
 #include "game/mission/LevelTable.h"
@@ -131,6 +132,15 @@ TEST_F(MissionScene, TheControllerFindsItsWaterZonesGunsAndCutscenes) {
     ASSERT_GT(weapons.size(), i + 1) << gp->gunsName[i];
     ASSERT_TRUE(weapons[i + 1]) << gp->gunsName[i];
     EXPECT_EQ(weapons[i + 1]->gunName, gp->gunsName[i]) << "inventory position " << i + 2;
+  }
+  // The guns are the catalogue's, in its order, and sniper s is gun s + 5 there, where
+  // its range upgrade is kept.
+  EXPECT_EQ(gp->gunsName, game::GunCatalogue::Names());
+  ASSERT_GE(gp->gunsName.size(), 10u);
+  for (size_t i = 0; i < gp->gunsName.size(); ++i) {
+    const kit::Weapon& gun = *weapons[i + 1];
+    if (gun.sniper) EXPECT_EQ(gun.sniperIndex + 5, static_cast<int>(i)) << gun.gunName;
+    EXPECT_EQ(gun.sniper, i >= 5 && i <= 9) << gun.gunName;
   }
   engine::SceneObject* gunButtons = Child(gp->selectGunPanel, 0);
   ASSERT_NE(gunButtons, nullptr);

@@ -7,6 +7,7 @@
 Run it again after changing this folder; the output is committed beside it.
 """
 
+import json
 import math
 import os
 import sys
@@ -14,7 +15,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import levels  # noqa: E402
-from scene_json import call, comp, instance, obj, write  # noqa: E402
+from player_template import player_template  # noqa: E402
+from scene_json import CENTRE, FULL, button, call, comp, image, instance, label, obj, panel, rect, write  # noqa: E402
 from timelines import CUTSCENES, timeline_files  # noqa: E402
 
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
@@ -23,64 +25,18 @@ GM = "GameManager"
 SOLDIER = "templates/soldier.json"
 VICTIM = "templates/victim.json"
 HELICOPTER = "templates/helicopter.json"
-GUNS = ["Pistol", "Rifle", "Shotgun", "Sniper"]
+# The guns in gun-index order, as the game's catalogue names them; the mission reads its
+# gun names from the same file when it starts, so only the gun buttons are made here.
+with open(os.path.join(CONTENT, "guns.json"), encoding="utf-8") as _f:
+    GUNS = [gun["name"] for gun in json.load(_f)["guns"]]
 # The shared settings panel and caption line, placed at the scene's root.
 SETTINGS = "SettingsMenu"
 
 
 # --- interface pieces -------------------------------------------------------------
 
-def rect(amin, amax, size=(0, 0), pos=(0, 0), pivot=None):
-    r = comp("UiRect", anchorMin=list(amin), anchorMax=list(amax), sizeDelta=list(size),
-             anchoredPosition=list(pos))
-    if pivot is not None:
-        r["pivot"] = list(pivot)
-    return r
-
-
-FULL = ((0, 0), (1, 1))
-CENTRE = ((0.5, 0.5), (0.5, 0.5))
-
-
-def label(name, text, amin=(0, 0), amax=(1, 1), size=(0, 0), pos=(0, 0), font=22, align="MiddleCenter",
-          active=True, extra=()):
-    return obj(name, [rect(amin, amax, size, pos), comp("Text", text=text, fontSize=font, alignment=align,
-                                                         color=[1, 1, 1, 1])] + list(extra), active=active)
-
-
-def image(name, color, amin=(0, 0), amax=(1, 1), size=(0, 0), pos=(0, 0), sprite=None, active=True,
-          children=(), extra=(), raycast=True, filled=False):
-    img = comp("Image", color=color)
-    if filled:
-        img["fields"] = {"type": "Filled"}
-    if sprite:
-        img["sprite"] = sprite
-    if not raycast:
-        img["raycastTarget"] = False
-    return obj(name, [rect(amin, amax, size, pos), img] + list(extra), children=children, active=active)
-
-
-def button(name, caption, calls, amin=CENTRE[0], amax=CENTRE[1], size=(220, 60), pos=(0, 0), active=True,
-           color=(0.9, 0.55, 0.12, 1), sprite=None, children=(), key=None, on_focus_loss=False):
-    """`key` names the input action that presses it too; its key shows on the button."""
-    img = comp("Image", color=list(color))
-    if sprite:
-        img["sprite"] = sprite
-    kids = [label("Label", caption, font=24)] if caption is not None else []
-    press = comp("Button", onClick=list(calls))
-    if key:
-        press["hotkey"] = key
-    if on_focus_loss:
-        press["clickOnFocusLoss"] = True
-    return obj(name, [rect(amin, amax, size, pos), img, press], children=kids + list(children), active=active)
-
-
 def gm(operation, argument=None):
     return call(GM, "GamePlay." + operation, argument)
-
-
-def panel(name, children, active=False, color=(0, 0, 0, 0.75), extra=()):
-    return image(name, list(color), *FULL, active=active, children=children, extra=extra)
 
 
 # --- the world --------------------------------------------------------------------
@@ -434,8 +390,8 @@ def gun_panel():
     guns = []
     for i, name in enumerate(GUNS):
         guns.append(button("Gun%d" % i, None, [gm("OnClickGunButton", i)], (0.5, 0.5), (0.5, 0.5),
-                           (220, 160), (-360 + 240 * i, 20), color=(0.25, 0.25, 0.28, 1),
-                           key="weapon_%d" % (i + 1), children=[
+                           (200, 150), (-440 + 220 * (i % 5), 110 - 180 * (i // 5)), color=(0.25, 0.25, 0.28, 1),
+                           key="weapon_%d" % (i + 1) if i < 9 else None, children=[
             label("Name", name, (0, 0), (1, 0.3), font=22),
             image("Lock", [1, 1, 1, 1], *CENTRE, (60, 60), sprite="lockIcon", raycast=False),
             image("Selected", [0.2, 0.9, 0.3, 0.6], *FULL, active=False, raycast=False)]))
@@ -531,7 +487,7 @@ def game_manager():
         missionStatementPaused=ui + "PausePanel/Objective", cashEarnStatement=ui + "LevelClearedPanel/CashEarned",
         reviveStatement=ui + "RevivePanel/Statement", killsText=ui + "HUD/Kills",
         modeUnlockStatement=ui + "ModeUnlock/Statement", heliDestroyText=ui + "HUD/CountBox/Count",
-        gunsName=GUNS, newEnemiesImages=[ui + "ObjectivePanel/Targets/Target%d" % i for i in range(7)],
+        newEnemiesImages=[ui + "ObjectivePanel/Targets/Target%d" % i for i in range(7)],
         missionStatementTyper=ui + "ObjectivePanel/Objective", revivePrice=500,
         knifeBTN=ui + "HUD/KnifeButton", knifeSprite="knifeIcon", gunSprite="gunIcon", player="Player",
         levelManager="LevelManager", LevelManagerStory="LevelManagerStory", positionManager="PositionManager",
@@ -587,6 +543,7 @@ def scene():
 
 def main():
     write(os.path.join(CONTENT, "scenes", "mission.json"), scene())
+    write(os.path.join(CONTENT, "templates", "player.json"), player_template(CONTENT))
     folder = os.path.join(CONTENT, "timelines")
     os.makedirs(folder, exist_ok=True)
     for name, body in timeline_files():

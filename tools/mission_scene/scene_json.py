@@ -47,6 +47,57 @@ def call(target, operation, argument=None):
     return c
 
 
+# --- interface pieces ------------------------------------------------------------
+
+def rect(amin, amax, size=(0, 0), pos=(0, 0), pivot=None):
+    r = comp("UiRect", anchorMin=list(amin), anchorMax=list(amax), sizeDelta=list(size),
+             anchoredPosition=list(pos))
+    if pivot is not None:
+        r["pivot"] = list(pivot)
+    return r
+
+
+FULL = ((0, 0), (1, 1))
+CENTRE = ((0.5, 0.5), (0.5, 0.5))
+
+
+def label(name, text, amin=(0, 0), amax=(1, 1), size=(0, 0), pos=(0, 0), font=22, align="MiddleCenter",
+          active=True, extra=()):
+    return obj(name, [rect(amin, amax, size, pos), comp("Text", text=text, fontSize=font, alignment=align,
+                                                         color=[1, 1, 1, 1])] + list(extra), active=active)
+
+
+def image(name, color, amin=(0, 0), amax=(1, 1), size=(0, 0), pos=(0, 0), sprite=None, active=True,
+          children=(), extra=(), raycast=True, filled=False):
+    img = comp("Image", color=color)
+    if filled:
+        img["fields"] = {"type": "Filled"}
+    if sprite:
+        img["sprite"] = sprite
+    if not raycast:
+        img["raycastTarget"] = False
+    return obj(name, [rect(amin, amax, size, pos), img] + list(extra), children=children, active=active)
+
+
+def button(name, caption, calls, amin=CENTRE[0], amax=CENTRE[1], size=(220, 60), pos=(0, 0), active=True,
+           color=(0.9, 0.55, 0.12, 1), sprite=None, children=(), key=None, on_focus_loss=False):
+    """`key` names the input action that presses it too; its key shows on the button."""
+    img = comp("Image", color=list(color))
+    if sprite:
+        img["sprite"] = sprite
+    kids = [label("Label", caption, font=24)] if caption is not None else []
+    press = comp("Button", onClick=list(calls))
+    if key:
+        press["hotkey"] = key
+    if on_focus_loss:
+        press["clickOnFocusLoss"] = True
+    return obj(name, [rect(amin, amax, size, pos), img, press], children=kids + list(children), active=active)
+
+
+def panel(name, children, active=False, color=(0, 0, 0, 0.75), extra=()):
+    return image(name, list(color), *FULL, active=active, children=children, extra=extra)
+
+
 def _inline(value):
     return json.dumps(value, ensure_ascii=False)
 

@@ -4,10 +4,14 @@
 #include <fstream>
 
 #include "app/common/ClipCatalogue.h"
+#include "app/common/GunCatalogueFile.h"
 #include "app/common/MaterialCatalogue.h"
+#include "app/common/TextureCatalogue.h"
+#include "game/core/GunCatalogue.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/render/Material.h"
+#include "platform/render/Texture.h"
 #include "tests/platform/prefs/TempFolder.h"
 
 namespace {
@@ -55,6 +59,68 @@ TEST_F(Catalogues, BrokenEntriesNameTheFileAndTheEntry) {
   std::filesystem::path clips = Write("clips.json", R"({"clips": [{"name": "x", "length": 0}]})");
   EXPECT_THAT(Failure([&] { ClipCatalogue::Load(clips); }),
               ::testing::StartsWith("clips.json: clips[0]: length: expected a number of seconds above 0"));
+}
+
+}  // namespace
+
+namespace {
+
+// The gun catalogue: read with the garage record's own names; a broken or ambiguous gun
+// is refused before any scene reads it.
+class GunCatalogueFileTest : public Catalogues {
+ protected:
+  void TearDown() override { game::GunCatalogue::Clear(); }
+  static std::string Gun(const std::string& name, const std::string& extra = "") {
+    return R"({"name": ")" + name + R"(", "price": 500, "priceInDiamond": 2, "scopePrice": [1, 2, 3, 4, 5],
+        "rangePrice": [1, 2, 3, 4, 5], "StabilityPrice": [1, 2, 3, 4, 5], "magzinePrice": [1, 2, 3, 4, 5],
+        "damagePrice": [1, 2, 3, 4, 5], "weapon": {"damage": 30})" + extra + "}";
+  }
+};
+
+TEST_F(GunCatalogueFileTest, GunsAreReadInOrderWithTheDiamondPrice) {
+  GunCatalogueFile::Load(Write("guns.json", R"({"diamondPrice": 250, "guns": [)" + Gun("Alpha") + "," +
+                                                 Gun("Bravo", R"(, "unlocked": true, "texturePrice": [0, 90])") + "]}"));
+  ASSERT_EQ(game::GunCatalogue::Guns().size(), 2u);
+  EXPECT_EQ(game::GunCatalogue::Names(), (std::vector<std::string>{"Alpha", "Bravo"}));
+  EXPECT_EQ(game::GunCatalogue::DiamondPrice(), 250);
+  const game::Details& bravo = game::GunCatalogue::Guns()[1];
+  EXPECT_TRUE(bravo.unlocked);
+  EXPECT_EQ(bravo.priceInDiamond, 2);
+  EXPECT_EQ(bravo.texturePrice, (std::vector<int32_t>{0, 90}));
+}
+
+TEST_F(GunCatalogueFileTest, ABrokenGunNamesTheFileAndTheGun) {
+  struct Case {
+    std::string text;
+    const char* message;
+  };
+  for (const Case& c : {
+           Case{R"({"diamondPrice": 1, "guns": [)" + Gun("A") + "," + Gun("A") + "]}",
+                "guns.json: guns[1]: name: \"A\" is used by an earlier gun"},
+           Case{R"({"diamondPrice": 1, "guns": [{"name": "A", "scopePrice": [1]}]})",
+                "guns.json: guns[0]: scopePrice: expected the 5 step prices"},
+           Case{R"({"diamondPrice": 1, "guns": [)" + Gun("A", R"(, "price": "cheap")") + "]}",
+                "guns.json: guns[0]: price: expected an integer"},
+           Case{R"({"guns": [)" + Gun("A") + "]}", "guns.json: diamondPrice: expected the cash price of one diamond"},
+       }) {
+    std::filesystem::path p = Write("guns.json", c.text);
+    EXPECT_THAT(Failure([&] { GunCatalogueFile::Load(p); }), ::testing::StartsWith(c.message)) << c.text;
+    EXPECT_TRUE(game::GunCatalogue::Guns().empty()) << "nothing half-read is kept";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Catalogues, TexturesAreNamedPicturesAndABrokenOneIsNamed) {
+  TextureCatalogue::Load(Write("textures.json", R"({"textures": [{"name": "TestCamo", "file": "textures/camo.png", "width": 64}]})"));
+  ASSERT_NE(engine::Texture::Library().Find("TestCamo"), nullptr);
+  EXPECT_EQ(engine::Texture::Library().Find("TestCamo")->file, "textures/camo.png");
+  EXPECT_EQ(engine::Texture::Library().Find("TestCamo")->width, 64);
+  std::filesystem::path p = Write("textures.json", R"({"textures": [{"name": "A", "width": 64}]})");
+  EXPECT_THAT(Failure([&] { TextureCatalogue::Load(p); }),
+              ::testing::StartsWith("textures.json: textures[0]: file: expected a picture file"));
 }
 
 }  // namespace

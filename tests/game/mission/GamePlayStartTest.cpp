@@ -265,9 +265,10 @@ TEST_P(UpgradeTest, TheChosenGunComesOutAndTakesTheGaragesUpgradesHalfASecondLat
 
 INSTANTIATE_TEST_SUITE_P(Garage, UpgradeTest,
                          ::testing::Values(Upgrade{1, "RifleMagzine", 2, "Rifle", 150, 32},
-                                           // Sniper 0 reads the range of the garage's gun 5.
-                                           Upgrade{3, "MarksmanRange", 2, "Sniper", 170, 2},
-                                           Upgrade{3, "SniperMagzine", 3, "Sniper", 150, 5}));
+                                           // Sniper s is the garage's gun s + 5, so its range upgrade reaches it.
+                                           Upgrade{5, "SniperRange", 2, "Sniper", 170, 2},
+                                           Upgrade{5, "SniperMagzine", 3, "Sniper", 150, 5},
+                                           Upgrade{6, "MarksmanRange", 1, "Marksman", 190, 4}));
 
 TEST_F(GamePlayTest, GunButtonsOpenOnlyForGunsOwned) {
   prefs = {{"Pistol", 1}, {"Shotgun", 1}, {"Rifle", 2}};

@@ -186,7 +186,7 @@ json MissionSceneFile(const MissionLayout& layout, Mode mode, int levelNo) {
       {"cashEarnStatement", "Canvas/levelClearedPanel/cashEarnStatement"},
       {"reviveStatement", "Canvas/revivePanel/reviveStatement"}, {"killsText", "Canvas/Hud/killsText"},
       {"modeUnlockStatement", "Canvas/modeUnlock/modeUnlockStatement"}, {"heliDestroyText", "Canvas/Hud/heliDestroyText"},
-      {"gunsName", {"Pistol", "Rifle", "Shotgun", "Sniper", "Carbine", "Marksman"}},
+      {"gunsName", {"Pistol", "Rifle", "Shotgun", "Carbine", "Machine Gun", "Sniper", "Marksman", "Longshot", "Hunter", "Ranger"}},
       {"newEnemiesImages", Paths("Canvas/Hud/Targets/", "Target", 7)},
       {"missionStatementTyper", "Canvas/objectivePanel/Objective"},
       {"revivePrice", 500},

@@ -28,7 +28,7 @@ class PlayerTemplateTest : public ::testing::Test {
   kit::WeaponInventory* inventory = nullptr;
 };
 
-TEST_F(PlayerTemplateTest, ThePlayerStandsArmedWithTheKnifeFirstAndASniper) {
+TEST_F(PlayerTemplateTest, ThePlayerStandsArmedWithTheKnifeFirstAndTheSnipersWhereTheGarageCountsThem) {
   Start();
   range.Seconds(1);
   EXPECT_TRUE(player->body->grounded);
@@ -37,9 +37,13 @@ TEST_F(PlayerTemplateTest, ThePlayerStandsArmedWithTheKnifeFirstAndASniper) {
   ASSERT_GE(inventory->weapons.size(), 3u);
   EXPECT_EQ(inventory->WeaponAt(1)->gunName, "Knife");
   EXPECT_TRUE(inventory->WeaponAt(1)->melee);
-  int snipers = 0;
-  for (size_t p = 2; p <= inventory->weapons.size(); ++p) snipers += inventory->WeaponAt(static_cast<int>(p))->sniper;
-  EXPECT_EQ(snipers, 1);
+  // Sniper s is gun index s + 5, at inventory position s + 7: the range upgrade finds it there.
+  for (int p = 2; p <= static_cast<int>(inventory->weapons.size()); ++p) {
+    const kit::Weapon& w = *inventory->WeaponAt(p);
+    const bool sniperGun = p >= 7 && p <= 11;
+    EXPECT_EQ(w.sniper, sniperGun) << w.gunName;
+    if (sniperGun) EXPECT_EQ(w.sniperIndex, p - 7) << w.gunName;
+  }
   EXPECT_EQ(inventory->currentWeapon.Get(), inventory->WeaponAt(inventory->startPosition));
 
   // The gun in hand hits what the view is turned to.
@@ -51,11 +55,11 @@ TEST_F(PlayerTemplateTest, ThePlayerStandsArmedWithTheKnifeFirstAndASniper) {
 }
 
 TEST_F(PlayerTemplateTest, InTheMissionTheGaragesSniperComesOutWithItsTableValues) {
-  EditHooks(range.engine(), [](kit::KitHooks& h) { h.missionStartGun = [] { return std::optional<int>(3); }; });
+  EditHooks(range.engine(), [](kit::KitHooks& h) { h.missionStartGun = [] { return std::optional<int>(5); }; });
   Start();
   kit::Weapon& sniper = *inventory->currentWeapon;
   ASSERT_TRUE(sniper.sniper);
-  EXPECT_EQ(inventory->currentWeaponIndex, 5);
+  EXPECT_EQ(inventory->currentWeaponIndex, 7);
   range.Seconds(0.5);
   EXPECT_FLOAT_EQ(sniper.range, 150);
   EXPECT_EQ(sniper.clipSize, 2);

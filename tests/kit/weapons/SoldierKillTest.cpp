@@ -25,7 +25,7 @@ TEST(SoldierKillTest, AHeadShotKillsTheSoldierAndHeFallsAsARagdoll) {
   arena.Get<kit::InputComponent>("Player").SetEnabled(false);
   arena.Frames(1);
   kit::WeaponInventory& inventory = *kit::WeaponInventory::Of(player);
-  inventory.SelectNow(5);
+  inventory.SelectNow(7);
   arena.Seconds(0.6);
   kit::Weapon& sniper = *inventory.currentWeapon;
   ASSERT_TRUE(sniper.sniper);

@@ -263,6 +263,48 @@ TEST_F(Screenshot, TheShowcaseShowsItsSceneAndTheButtonWhereTheLayoutPutsIt) {
   EXPECT_FALSE(Near(png, 300, 579, {77, 217, 102}, 40));
 }
 
+// Light pixels (text) along a row between two columns: a label is drawn there.
+int LightPixels(const Png& png, int y, int x0, int x1) {
+  int light = 0;
+  for (int x = x0; x < x1; ++x) light += png.At(x, y).r > 180 && png.At(x, y).g > 180;
+  return light;
+}
+
+// The front-end screens on a fresh save, at 1280 by 720: one canvas unit a pixel, rows
+// from the top. A probe sits on a landmark the layout puts there.
+TEST_F(Screenshot, TheFrontEndScreensShowTheirLandmarksWhereTheLayoutPutsThem) {
+  const Rgb orange{230, 140, 31}, green{51, 153, 64}, khaki{84, 92, 56}, padlock{217, 179, 51};
+
+  Png splash = Shoot(kContent, "0", 20);
+  ASSERT_TRUE(splash.loaded());
+  EXPECT_TRUE(Near(splash, 640, 430, orange)) << "the stripe under the title";
+  EXPECT_GT(LightPixels(splash, 320, 300, 980), 40) << "the title across the middle";
+
+  Png menu = Shoot(kContent, "1", 20);
+  ASSERT_TRUE(menu.loaded());
+  EXPECT_TRUE(Near(menu, 880, 445, green)) << "the privacy policy's Accept, first start";
+  EXPECT_GT(LightPixels(menu, 238, 540, 740), 20) << "the policy's heading";
+
+  Png modes = Shoot(kContent, "2", 20);
+  ASSERT_TRUE(modes.loaded());
+  EXPECT_TRUE(Near(modes, 240, 300, khaki)) << "the Day mode, open";
+  EXPECT_TRUE(Near(modes, 640, 280, padlock)) << "the Airstrike lock";
+  EXPECT_TRUE(Near(modes, 640, 220, {13, 13, 15})) << "the lock's dark cover";
+  EXPECT_GT(LightPixels(modes, 56, 500, 780), 30) << "the title";
+
+  Png levels = Shoot(kContent, "3", 20);
+  ASSERT_TRUE(levels.loaded());
+  EXPECT_TRUE(Near(levels, 237, 175, padlock)) << "level 2's lock";
+  EXPECT_TRUE(Near(levels, 1120, 690, orange)) << "Select";
+  EXPECT_GT(LightPixels(levels, 270, 760, 1220), 30) << "the briefing";
+
+  Png garage = Shoot(kContent, "4", 20);
+  ASSERT_TRUE(garage.loaded());
+  EXPECT_TRUE(Near(garage, 700, 625, orange)) << "Select, under the turntable";
+  EXPECT_GT(LightPixels(garage, 680, 530, 590), 2) << "the Desert skin's price";
+  EXPECT_GT(LightPixels(garage, 38, 920, 945), 3) << "the cash figure";
+}
+
 // A camera whose far plane is 5 with a cube 3 ahead and another 8 ahead, and no player:
 // nobody is in play, so no crosshair is drawn.
 TEST_F(Screenshot, TheFarPlaneCutsTheViewAndNoPlayerMeansNoCrosshair) {

@@ -76,6 +76,8 @@ TEST_F(PathTest, NamesTheRegistryDoesNotKnowAreScriptErrors) {
       {"expect field Gauge.nope 1", "\"Gauge.nope\": Gauge has no field \"nope\" (it has enabled, hits, speed, "},
       {"expect field Gauge.hits.more 1", "\"Gauge.hits.more\": Gauge.hits is not a reference, so nothing follows it"},
       {"expect field Gauge.panel.Sprite.x 1", "must name one of its component types"},
+      {"set field Gauge.hits \"many\"", "set field: VALUE: Gauge.hits: expected an integer"},
+      {"set field Gauge.panel.Sprite.x 1", "must name one of its component types"},
       {"expect field Gauge.others.hits 1", "\"Gauge.others.hits\": Gauge.others is a list; write Gauge.others[N]"},
       {"expect field Gauge 1", "\"Gauge\" names a component, not a field"},
       {"expect field Gauge.mood 1", "Gauge.mood holds named values; write the name (it reads Calm)"},
