@@ -49,6 +49,9 @@ TEST(SettingsMenu, SensitivitySetWithThePointerIsUsedAtOnceAndAfterARestart) {
     engine::Engine& game = world.engine();
     game.Step(kFrame);
     engine::UiPointer pointer(game);
+    // A first start asks for the privacy policy over the menu.
+    if (engine::SceneObject* accept = game.FindObject("Canvas/PolicyPanel/AcceptButton"))
+      ClickAt(game, pointer, CentreOf(*accept));
     ASSERT_NE(game.FindObject("Canvas/SettingsButton"), nullptr);
     ClickAt(game, pointer, CentreOf(*game.FindObject("Canvas/SettingsButton")));
     game::SettingsMenu* menu = MenuOf(game);

@@ -77,23 +77,24 @@ const Rgb kBuilding{139, 117, 95};
 const Rgb kWhite{235, 235, 235};
 
 TEST_F(WindowPlay, FromTheSplashToTheMissionByClicksOnly) {
-  // The Continue button of each stand-in screen sits 120 units above the bottom middle.
+  // The splash moves on by itself; then, on a fresh save: the privacy policy's Accept,
+  // Play, the Day mode, Select on the pre-selected first level, Select in the garage.
   std::string log = Play("", R"(10 shot splash
-20 click 640 600
-40 click 640 600
-60 click 640 600
-80 click 640 600
-100 click 640 600
-300 shot mission
-310 click 1180 50
-480 shot objective
-490 click 640 640
-520 shot playing
-530 quit
+200 click 880 445
+240 click 640 270
+290 click 240 300
+340 click 1120 690
+430 click 700 625
+600 shot mission
+610 click 1180 50
+780 shot objective
+790 click 640 640
+820 shot playing
+830 quit
 )");
   Png splash = Shot("splash");
   ASSERT_TRUE(splash.loaded()) << log;
-  EXPECT_TRUE(Near(splash, 640, 600, kOrange)) << "the splash shows its Continue button";
+  EXPECT_TRUE(Near(splash, 640, 430, kOrange)) << "the stripe under the splash's title";
   Png mission = Shot("mission");
   ASSERT_TRUE(mission.loaded()) << log;
   // The first mission opens on its story: the level in view and the Skip button.
@@ -110,7 +111,7 @@ TEST_F(WindowPlay, FromTheSplashToTheMissionByClicksOnly) {
 
 TEST_F(WindowPlay, TheMouseTurnsTheViewTheLeftButtonKillsAndEscapeOrFocusLossPauses) {
   // The sniper in hand, the opening seen: the mission starts on its objective.
-  Prefs("pref set SelectedVehicle 3\npref set CutshotScene 1\n");
+  Prefs("pref set SelectedVehicle 5\npref set CutshotScene 1\n");
   std::string log = Play("GamePlay", R"(30 shot objective
 40 key Return
 48 shot ahead
@@ -146,11 +147,11 @@ TEST_F(WindowPlay, TheMouseTurnsTheViewTheLeftButtonKillsAndEscapeOrFocusLossPau
 
   EXPECT_NE(log.find("Enemy Killed"), std::string::npos) << "the left button's shot killed the soldier\n" << log;
 
-  EXPECT_TRUE(Near(paused, 640, 550, kOrange)) << "Escape opened the pause panel: its Resume button";
+  EXPECT_TRUE(Near(paused, 515, 550, kOrange)) << "Escape opened the pause panel: its Resume button";
   EXPECT_LT(paused.At(20, 600).g, 80) << "the level darkened behind the panel";
   EXPECT_FALSE(Near(paused, 650, 360, kWhite, 40)) << "no crosshair over the pause panel";
   EXPECT_TRUE(Near(resumed, 20, 600, kGround)) << "Escape again resumed the mission";
-  EXPECT_TRUE(Near(unfocused, 640, 550, kOrange)) << "losing the focus paused it";
+  EXPECT_TRUE(Near(unfocused, 515, 550, kOrange)) << "losing the focus paused it";
 }
 
 // The mission's interface scales with the window (by the geometric mean of its width and
