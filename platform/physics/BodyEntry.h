@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,6 +37,7 @@ struct BodyEntry final : PhysicsEntry {
   // The pose last written to (or read from) the transform.
   Vec3 position;
   Quat rotation;
+  uint32_t version = 0;  // the transform's world version as last read or written
   std::optional<Vec3> movePosition;
   std::optional<Quat> moveRotation;
   Vec3 velocityBeforeStep;
