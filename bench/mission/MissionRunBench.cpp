@@ -3,7 +3,8 @@
 // 45 s (a shot at the torso, so each falls as a ragdoll pushed by the bullet) and every
 // gunship brought down 2 s after it takes off. The player cannot die and the clock does
 // not run out. Targets: the run at 1,000x real time or more, no frame above 0.5 ms.
-//   BM_MissionRun: the 60 s, as times real time, with its slowest and mean frame;
+//   BM_MissionRun: the 60 s, as times real time, with its slowest and mean frame (the
+//                  frames' own time: the script's looking about is left out);
 //   BM_MissionFrameAt/T: one frame of that mission T seconds in, the script held;
 //   BM_SoldiersInRange/N: one frame with N soldiers 18 m round the player, all seeing
 //                         him (36 is the level's 18 and as many copies).
@@ -28,6 +29,7 @@
 #include "kit/player/PlayerController.h"
 #include "kit/props/ExplosiveProp.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
@@ -76,22 +78,17 @@ class ScriptedMission : public Airstrike20 {
 
   double time() const { return frame_ * kFrame; }
   int kills() const { return kills_; }
-  int gunshipsDown() const { return gunshipsDown_; }
 
-  void Step() {
+  // The script's moves, then one frame; returns the frame's own time in seconds.
+  double Step() {
     ++frame_;
     double t = time();
     size_t due = std::min(targets_.size(), static_cast<size_t>(t / kKillsEnd * static_cast<double>(targets_.size())));
     while (static_cast<size_t>(kills_) < due) Shoot(*targets_[static_cast<size_t>(kills_++)]);
-    for (kit::ExplosiveProp* prop : world->engine().FindObjectsOfType<kit::ExplosiveProp>()) {
-      if (!prop->isHelicopter || prop->detonated) continue;
-      auto [it, added] = airborne_.try_emplace(prop, t);
-      if (t - it->second >= kGunshipLife) {
-        prop->TakeDamage(prop->hitPoints + 1);
-        ++gunshipsDown_;
-      }
-    }
+    if (frame_ % kLookForGunshipsEvery == 0) LookForGunships(t);
+    Clock::time_point start = Clock::now();
     world->Frames(1);
+    return std::chrono::duration<double>(Clock::now() - start).count();
   }
 
   void RunTo(double seconds) {
@@ -99,6 +96,19 @@ class ScriptedMission : public Airstrike20 {
   }
 
  private:
+  static constexpr int kLookForGunshipsEvery = 10;
+
+  void LookForGunships(double t) {
+    for (kit::ExplosiveProp* prop : world->engine().FindObjectsOfType<kit::ExplosiveProp>()) {
+      if (!prop->isHelicopter || prop->detonated) continue;
+      auto [it, added] = airborne_.try_emplace(prop, t);
+      if (it->second >= 0 && t - it->second >= kGunshipLife) {
+        it->second = -1;  // hit once; it detonates after its delay
+        prop->TakeDamage(prop->hitPoints + 1);
+      }
+    }
+  }
+
   // From where the player stands, at the torso, as his rifle would.
   void Shoot(kit::DamageReceiver& r) {
     if (r.dead) return;
@@ -119,7 +129,6 @@ class ScriptedMission : public Airstrike20 {
   std::map<kit::ExplosiveProp*, double> airborne_;
   int frame_ = 0;
   int kills_ = 0;
-  int gunshipsDown_ = 0;
 };
 
 void BM_MissionRun(benchmark::State& state) {
@@ -130,15 +139,14 @@ void BM_MissionRun(benchmark::State& state) {
     auto run = std::make_unique<ScriptedMission>();
     state.ResumeTiming();
     while (run->time() + kFrame / 2 < kRunSeconds) {
-      Clock::time_point start = Clock::now();
-      run->Step();
-      double s = std::chrono::duration<double>(Clock::now() - start).count();
+      double s = run->Step();
       slowest = std::max(slowest, s);
+      if (getenv("SLOW_TRACE") && s > 300e-6) fprintf(stderr, "slow %.2f s: %.0f us\n", run->time(), s * 1e6);
       total += s;
       ++frames;
     }
     kills = run->kills();
-    gunships = run->gunshipsDown();
+    gunships = G::helicopterDestroyedCount;
     state.PauseTiming();
     run.reset();
     state.ResumeTiming();
@@ -156,7 +164,12 @@ void BM_MissionFrameAt(benchmark::State& state) {
   run.RunTo(static_cast<double>(state.range(0)));
   for (auto _ : state) run.world->Frames(1);
   state.counters["kills"] = run.kills();
-  state.counters["gunshipsDown"] = run.gunshipsDown();
+  state.counters["gunshipsDown"] = G::helicopterDestroyedCount;
+  if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Of(run.world->engine())) {
+    engine::PhysicsWorld::Census c = physics->Count();
+    state.counters["bodiesAwake"] = c.awake;
+    state.counters["ragdollAwake"] = c.simulatedAwake;
+  }
 }
 BENCHMARK(BM_MissionFrameAt)->ArgName("seconds")->Arg(0)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond);
 

@@ -9,6 +9,7 @@
 #include "platform/physics/LayerMask.h"
 
 class btCollisionDispatcher;
+class btPersistentManifold;
 
 namespace engine {
 
@@ -39,12 +40,18 @@ class ContactTracker {
     bool trigger = false;
     auto operator<=>(const Pair&) const = default;
   };
+  // A pair seen in one manifold; its points are read again only for a new pair.
   struct Touch {
     Pair pair;
-    ContactPoint point;  // normal towards a
+    int manifold = 0;
+    auto operator<=>(const Touch&) const = default;
   };
 
   static uint64_t Key(const Collider& c);
+  // The collider pair behind one point of a manifold, when it counts; with `point`,
+  // the point too (normal towards the pair's first collider).
+  static bool Read(const btPersistentManifold& m, int index, const LayerMatrix& layers, Pair& pair,
+                   ContactPoint* point);
   static Collider* Resolve(uint64_t key);
   static bool InWorld(const Collider* c);
   static Vec3 VelocityOf(const Collider& c);

@@ -62,6 +62,24 @@ void Enqueue(std::vector<E*>& pending, E& e) {
   pending.push_back(&e);
 }
 
+// Bullet predicts the motion of every simulated body each step, sleeping or not; a
+// sleeper has no velocity, so its prediction is where it lies. Skipping it makes a
+// field of fallen ragdolls cost next to nothing.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void predictUnconstraintMotion(btScalar timeStep) override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* body = m_nonStaticRigidBodies[i];
+      if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
+      body->applyDamping(timeStep);
+      body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+    }
+  }
+};
+
 uint32_t CollidesWith(const std::array<uint32_t, LayerMask::kLayerCount>& matrix, int layer) {
   return LayerMask::Bit(layer) ? matrix[layer] : 0;
 }
@@ -94,8 +112,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
   dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                     configuration_.get());
+  world_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                          configuration_.get());
   ghostPairs_ = std::make_unique<btGhostPairCallback>();
   broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(ghostPairs_.get());
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter_);
