@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/engine/EngineSubsystem.h"
@@ -73,15 +74,20 @@ class PhysicsWorld final : public EngineSubsystem {
   // Ray and shape queries. A layer mask filters one way: a collider is seen when its
   // object's layer is in the mask. Rays longer than kMaxQueryDistance are cut there.
   static constexpr float kMaxQueryDistance = 10000;
+  // The nearest hit. Colliders on the `ignore` objects (up to four) and below them are
+  // passed through, skipped before any narrow test: a soldier's look at the player
+  // past his own body.
   std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = kMaxQueryDistance,
                                     int layerMask = LayerMask::kAll,
-                                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                                    std::span<const SceneObject* const> ignore = {});
   // Every collider on the ray, in the order Bullet reports them (not by distance).
   std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = kMaxQueryDistance,
                                      int layerMask = LayerMask::kAll,
                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   std::optional<RaycastHit> Linecast(Vec3 start, Vec3 end, int layerMask = LayerMask::kAll,
-                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                                     std::span<const SceneObject* const> ignore = {});
   // Colliders touching or inside the sphere (or capsule), each once.
   std::vector<Collider*> OverlapSphere(Vec3 center, float radius, int layerMask = LayerMask::kAll,
                                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
@@ -155,7 +161,8 @@ class PhysicsWorld final : public EngineSubsystem {
   // Bodies asleep within the object's bounds notice it (a trigger switched on round them).
   void WakeBodiesIn(const btCollisionObject& object);
   void Query();  // the syncing every query starts with
-  QueryFilter MakeFilter(int layerMask, QueryTriggerInteraction triggers, const SceneObject* ignore) const;
+  QueryFilter MakeFilter(int layerMask, QueryTriggerInteraction triggers,
+                         std::span<const SceneObject* const> ignore) const;
   std::optional<RaycastHit> Sweep(const btConvexShape& shape, const btTransform& pose, Vec3 direction,
                                   float maxDistance, const QueryFilter& filter);
   std::vector<Collider*> Overlap(const btConvexShape& shape, const btTransform& pose, const QueryFilter& filter);
