@@ -87,7 +87,18 @@ void EnemyAI::OnStart() {
   activity = patrolPoints.empty() ? Activity::Idle : Activity::Patrol;
 }
 
-PlayerBody* EnemyAI::Body() const { return player ? player->GetComponent<PlayerBody>() : nullptr; }
+void EnemyAI::FindPlayerParts() const {
+  engine::SceneObject* p = player.Get();
+  if (p == parts_.of && (!p || (parts_.body && parts_.controller))) return;
+  parts_.of = p;
+  parts_.body = p ? p->GetComponent<PlayerBody>() : nullptr;
+  parts_.controller = p ? p->GetComponent<PlayerController>() : nullptr;
+}
+
+PlayerBody* EnemyAI::Body() const {
+  FindPlayerParts();
+  return parts_.body.Get();
+}
 
 Vec3 EnemyAI::eyePosition() const { return transform().position() + Vec3::Up() * eyeHeight; }
 
@@ -124,7 +135,8 @@ bool EnemyAI::FightTargetAI(float dt) {
 
 void EnemyAI::FightPlayer(float dt) {
   engine::SceneObject* p = player.Get();
-  auto* controller = p ? p->GetComponent<PlayerController>() : nullptr;
+  FindPlayerParts();
+  PlayerController* controller = parts_.controller.Get();
   if (!p || !p->activeInHierarchy() || (controller && controller->dead)) {
     target = nullptr;
     canSeeTarget = engaged_ = false;

@@ -17,6 +17,7 @@
 namespace kit {
 
 class PlayerBody;
+class PlayerController;
 
 // An enemy soldier's mind. It stands or walks its patrol until it perceives the player:
 // by sight (within `sightRange` and the `fieldOfView`, with a clear line through the
@@ -116,6 +117,8 @@ class EnemyAI : public engine::Behaviour, public DamageListener {
   bool LineOfSight(engine::Vec3 point, bool justInView);
   bool SeesNow(engine::Vec3 point);
   PlayerBody* Body() const;
+  // The player's parts, looked up again only when the player changes or a part is gone.
+  void FindPlayerParts() const;
 
   size_t patrolIndex_ = 0;
   double waitUntil_ = 0;
@@ -123,6 +126,11 @@ class EnemyAI : public engine::Behaviour, public DamageListener {
   bool engaged_ = false;
   engine::Vec3 noisePosition_;
   double noiseUntil_ = -1;
+  mutable struct {
+    const engine::SceneObject* of = nullptr;
+    engine::Ref<PlayerBody> body;
+    engine::Ref<PlayerController> controller;
+  } parts_;
   struct SightLook {
     bool valid = false;
     bool clear = false;

@@ -59,11 +59,20 @@ bool ContactTracker::Read(const btPersistentManifold& m, int index, const LayerM
 
 void ContactTracker::Update(btCollisionDispatcher& dispatcher, const LayerMatrix& layers) {
   touches_.clear();
+  // Between two lone shapes every point names the same pair: one point that counts is enough.
+  auto lone = [](const PhysicsEntry* e) {
+    return e && (e->kind == PhysicsEntry::Kind::Collider || static_cast<const BodyEntry*>(e)->children.size() == 1);
+  };
   for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
     const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+    bool once = lone(PhysicsEntry::Of(m.getBody0())) && lone(PhysicsEntry::Of(m.getBody1()));
     for (int p = 0, count = m.getNumContacts(); p < count; ++p) {
       Pair pair;
       if (!Read(m, p, layers, pair, nullptr)) continue;
+      if (once) {
+        touches_.push_back({pair, i});
+        break;
+      }
       if (!touches_.empty() && touches_.back().manifold == i && touches_.back().pair == pair) continue;
       touches_.push_back({pair, i});
     }
