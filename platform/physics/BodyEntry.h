@@ -32,7 +32,7 @@ struct BodyEntry final : PhysicsEntry {
   bool inWorld = false;
 
   // The settings last given to Bullet.
-  float mass = 0, drag = 0, angularDrag = 0;
+  float mass = 0, drag = 0, angularDrag = 0, sleepSpeed = 0, sleepAngularSpeed = 0;
   bool kinematic = false, gravity = true, freezeRotation = false;
   // The pose last written to (or read from) the transform.
   Vec3 position;

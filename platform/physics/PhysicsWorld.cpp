@@ -429,6 +429,8 @@ void PhysicsWorld::ApplySettings(BodyEntry& b) {
   b.drag = rb.drag;
   b.angularDrag = rb.angularDrag;
   b.freezeRotation = rb.freezeRotation;
+  b.sleepSpeed = rb.sleepSpeed;
+  b.sleepAngularSpeed = rb.sleepAngularSpeed;
   b.dynamic = !b.kinematic;
   int flags = body.getCollisionFlags();
   if (b.kinematic) {
@@ -452,6 +454,7 @@ void PhysicsWorld::ApplySettings(BodyEntry& b) {
   double dt = Clock::ToSeconds(engine_.clock().fixedDeltaTicks());
   body.setDamping(DampingFor(b.drag, dt), DampingFor(b.angularDrag, dt));
   body.setAngularFactor(b.freezeRotation ? 0 : 1);
+  body.setSleepingThresholds(b.sleepSpeed, b.sleepAngularSpeed);
 }
 
 void PhysicsWorld::AddToBullet(BodyEntry& b) {
@@ -550,7 +553,8 @@ void PhysicsWorld::PollBody(BodyEntry& b) {
     return;
   }
   if (rb.mass != b.mass || rb.useGravity != b.gravity || rb.drag != b.drag || rb.angularDrag != b.angularDrag ||
-      rb.freezeRotation != b.freezeRotation) {
+      rb.freezeRotation != b.freezeRotation || rb.sleepSpeed != b.sleepSpeed ||
+      rb.sleepAngularSpeed != b.sleepAngularSpeed) {
     ApplySettings(b);
   }
   const Transform& t = rb.transform();

@@ -35,6 +35,8 @@ constexpr Part kParts[] = {
 
 // As the template's: limbs that stop turning soon once down.
 constexpr float kRagdollAngularDrag = 2;
+constexpr float kRagdollSleepSpeed = 1.6f;
+constexpr float kRagdollSleepAngularSpeed = 2.5f;
 
 }  // namespace
 
@@ -63,6 +65,8 @@ SoldierRig SoldierRig::Build(engine::Engine& engine, const std::string& name, en
     body->isKinematic = true;
     body->mass = 8;
     body->angularDrag = kRagdollAngularDrag;
+    body->sleepSpeed = kRagdollSleepSpeed;
+    body->sleepAngularSpeed = kRagdollSleepAngularSpeed;
     auto* hit = o.AddComponent<kit::HitLocationReceiver>();
     hit->damageMultiplier = p.multiplier;
     hit->isHead = p.head;
