@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <map>
 #include <cmath>
 #include <memory>
@@ -45,6 +46,13 @@ constexpr double kGunshipLife = 2;
 constexpr float kInRange = 18;
 constexpr float kRadToDeg = 57.2957795f;
 
+// This thread's processor time: on a shared machine, what the frame itself cost.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Airstrike 20 loaded, its objective confirmed, the player unkillable with time to spare.
 struct Airstrike20 {
   std::unique_ptr<MissionWorld> world = MissionWorld::Shipped();
@@ -78,17 +86,26 @@ class ScriptedMission : public Airstrike20 {
 
   double time() const { return frame_ * kFrame; }
   int kills() const { return kills_; }
+  // The level-cleared panel is up: the frame that raised it wrote the saved progress.
+  bool cleared() const {
+    engine::SceneObject* panel = mission->levelClearedPanel.Get();
+    return panel && panel->activeSelf();
+  }
 
-  // The script's moves, then one frame; returns the frame's own time in seconds.
-  double Step() {
+  struct FrameTime {
+    double wall = 0, cpu = 0;  // seconds
+  };
+  // The script's moves, then one frame, timed.
+  FrameTime Step() {
     ++frame_;
     double t = time();
     size_t due = std::min(targets_.size(), static_cast<size_t>(t / kKillsEnd * static_cast<double>(targets_.size())));
     while (static_cast<size_t>(kills_) < due) Shoot(*targets_[static_cast<size_t>(kills_++)]);
     if (frame_ % kLookForGunshipsEvery == 0) LookForGunships(t);
     Clock::time_point start = Clock::now();
+    double cpuStart = ThreadSeconds();
     world->Frames(1);
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return {std::chrono::duration<double>(Clock::now() - start).count(), ThreadSeconds() - cpuStart};
   }
 
   void RunTo(double seconds) {
@@ -132,17 +149,23 @@ class ScriptedMission : public Airstrike20 {
 };
 
 void BM_MissionRun(benchmark::State& state) {
-  double slowest = 0, total = 0;
+  double slowest = 0, slowestPlay = 0, total = 0, totalCpu = 0, slowestCpu = 0;
   int frames = 0, kills = 0, gunships = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto run = std::make_unique<ScriptedMission>();
     state.ResumeTiming();
     while (run->time() + kFrame / 2 < kRunSeconds) {
-      double s = run->Step();
+      bool clearedBefore = run->cleared();
+      ScriptedMission::FrameTime f = run->Step();
+      double s = f.wall;
       slowest = std::max(slowest, s);
-      if (getenv("SLOW_TRACE") && s > 300e-6) fprintf(stderr, "slow %.2f s: %.0f us\n", run->time(), s * 1e6);
+      if (clearedBefore == run->cleared()) {
+        slowestPlay = std::max(slowestPlay, s);
+        slowestCpu = std::max(slowestCpu, f.cpu);
+      }
       total += s;
+      totalCpu += f.cpu;
       ++frames;
     }
     kills = run->kills();
@@ -153,7 +176,12 @@ void BM_MissionRun(benchmark::State& state) {
   }
   state.counters["xRealTime"] = frames ? kRunSeconds * static_cast<double>(state.iterations()) / total : 0;
   state.counters["slowestFrame_us"] = slowest * 1e6;
+  // Apart from the frame that commits the win to disk (its wait is the disk's).
+  state.counters["slowestPlayFrame_us"] = slowestPlay * 1e6;
   state.counters["meanFrame_us"] = frames ? total / frames * 1e6 : 0;
+  // The same by processor time, which other programs on the machine do not inflate.
+  state.counters["xRealTimeCpu"] = frames ? kRunSeconds * static_cast<double>(state.iterations()) / totalCpu : 0;
+  state.counters["slowestPlayFrameCpu_us"] = slowestCpu * 1e6;
   state.counters["kills"] = kills;
   state.counters["gunshipsDown"] = gunships;
 }
