@@ -110,7 +110,7 @@ class PhysicsWorld final : public EngineSubsystem {
 
   // What the world holds and how much of it Bullet works on each step. A body at rest
   // sleeps after a while (kinematic ones too, until moved) and costs next to nothing.
-  static constexpr float kSecondsToSleep = 1;
+  static constexpr float kSecondsToSleep = 0.5f;
   struct Census {
     int bodies = 0;
     int simulated = 0;        // of those, moved by the simulation
