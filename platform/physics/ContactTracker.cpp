@@ -77,6 +77,10 @@ void ContactTracker::Update(btCollisionDispatcher& dispatcher, const LayerMatrix
       touches_.push_back({pair, i});
     }
   }
+  // The same touches in the same order as last step (a world at rest): nothing began
+  // or ended.
+  if (touches_ == lastTouches_) return;
+  lastTouches_ = touches_;
   std::sort(touches_.begin(), touches_.end());
   touches_.erase(std::unique(touches_.begin(), touches_.end()), touches_.end());
 
@@ -156,6 +160,7 @@ void ContactTracker::SendExit(Collider& survivor, Collider& gone) {
 
 void ContactTracker::Forget(Collider& leaving) {
   uint64_t key = Key(leaving);
+  lastTouches_.clear();  // the next step compares against pairs_ afresh
   std::vector<uint64_t> survivors;
   std::erase_if(pairs_, [&](const Pair& p) {
     if (p.a != key && p.b != key) return false;

@@ -29,7 +29,10 @@ class ContactTracker {
   // A collider is leaving the world: drops its contacts and sends OnTriggerExit to the
   // other side of each trigger pair it was in.
   void Forget(Collider& leaving);
-  void Clear() { pairs_.clear(); }
+  void Clear() {
+    pairs_.clear();
+    lastTouches_.clear();
+  }
 
   // Every behaviour that hears of the collider's contacts, in component order.
   static std::vector<Ref<Behaviour>> Listeners(const Collider& collider);
@@ -60,6 +63,7 @@ class ContactTracker {
 
   std::vector<Pair> pairs_;  // sorted
   std::vector<Touch> touches_;  // work buffer
+  std::vector<Touch> lastTouches_;  // as read last step, before sorting
 };
 
 }  // namespace engine
