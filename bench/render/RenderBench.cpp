@@ -1,12 +1,15 @@
 // Frame cost of the windowed game: the showcase scene with 2,000 extra primitives and
-// 200 extra widgets, and the heaviest mission level, stepped and drawn at 1280 by 720. Needs a display; on a machine
+// 200 extra widgets, the mission scene as it opens, and the heaviest mission level in
+// play, each stepped and drawn at 1280 by 720. Needs a display; on a machine
 // without one run it as
 //   xvfb-run -a -s '-screen 0 1920x1080x24' env LIBGL_ALWAYS_SOFTWARE=1 render_bench
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -74,7 +77,11 @@ void AddWidgets(Engine& e, int count) {
   }
 }
 
-void BM_ShowcaseFrame(benchmark::State& state) {
+// The scene file at 1280 by 720, stepped and drawn frame after frame; `extras` adds to
+// the scene before the first frame. Mesa's software renderer takes its thread count
+// from LP_NUM_THREADS: run the program with 2, 4 or none set.
+void DrawFrames(benchmark::State& state, const char* file, const char* name,
+                const std::function<void(Engine&)>& extras) {
   std::string error;
   WindowOptions options;
   options.width = kWidth;
@@ -92,9 +99,8 @@ void BM_ShowcaseFrame(benchmark::State& state) {
   Engine& e = runtime.engine();
   JsonSceneLoader loader(content);
   e.scenes().SetLoader(&loader);
-  e.scenes().LoadFileNow("scenes/showcase.json", "Showcase");
-  AddPrimitives(e, static_cast<int>(state.range(0)));
-  AddWidgets(e, static_cast<int>(state.range(1)));
+  e.scenes().LoadFileNow(file, name);
+  extras(e);
   Screen::SetSize(window->pixelWidth(), window->pixelHeight());
 
   TextureCache textures(content);
@@ -108,10 +114,20 @@ void BM_ShowcaseFrame(benchmark::State& state) {
     window->Swap();
   }
   state.counters["instances"] = scene.stats().meshInstances;
+  state.counters["inView"] = scene.stats().meshesDrawn;
   state.counters["drawCalls"] = scene.stats().drawCalls;
   state.counters["widgets"] = ui.widgetsDrawn();
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.SetLabel(std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
+  const char* threads = std::getenv("LP_NUM_THREADS");
+  state.SetLabel(std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER))) +
+                 ", LP_NUM_THREADS=" + (threads ? threads : "unset"));
+}
+
+void BM_ShowcaseFrame(benchmark::State& state) {
+  DrawFrames(state, "scenes/showcase.json", "Showcase", [&](Engine& e) {
+    AddPrimitives(e, static_cast<int>(state.range(0)));
+    AddWidgets(e, static_cast<int>(state.range(1)));
+  });
 }
 BENCHMARK(BM_ShowcaseFrame)->Args({2000, 200})->Args({0, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -172,6 +188,12 @@ void BM_MissionFrame(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_MissionFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The mission as the player first sees it, the objective panel over the level.
+void BM_GamePlayFrame(benchmark::State& state) {
+  DrawFrames(state, "scenes/mission.json", "GamePlay", [](Engine&) {});
+}
+BENCHMARK(BM_GamePlayFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -16,7 +16,6 @@
 #include "platform/math/Angles.h"
 #include "platform/math/Quat.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace kit {
@@ -90,7 +89,18 @@ void EnemyAI::OnStart() {
   activity = patrolPoints.empty() ? Activity::Idle : Activity::Patrol;
 }
 
-PlayerBody* EnemyAI::Body() const { return player ? player->GetComponent<PlayerBody>() : nullptr; }
+void EnemyAI::FindPlayerParts() const {
+  engine::SceneObject* p = player.Get();
+  if (p == parts_.of && (!p || (parts_.body && parts_.controller))) return;
+  parts_.of = p;
+  parts_.body = p ? p->GetComponent<PlayerBody>() : nullptr;
+  parts_.controller = p ? p->GetComponent<PlayerController>() : nullptr;
+}
+
+PlayerBody* EnemyAI::Body() const {
+  FindPlayerParts();
+  return parts_.body.Get();
+}
 
 Vec3 EnemyAI::eyePosition() const { return transform().position() + Vec3::Up() * eyeHeight; }
 
@@ -113,7 +123,7 @@ bool EnemyAI::FightTargetAI(float dt) {
   if (!other || !other->isActiveAndEnabled()) return false;
   target = &other->gameObject();
   Vec3 chest = other->transform().position() + Vec3::Up() * (other->eyeHeight * kChestShare);
-  canSeeTarget = HasLineTo(chest);
+  canSeeTarget = LineOfSight(chest, false);
   if (canSeeTarget) lastVisibleTargetPosition = chest;
   activity = Activity::Attack;
   if (!engaged_) {
@@ -127,7 +137,8 @@ bool EnemyAI::FightTargetAI(float dt) {
 
 void EnemyAI::FightPlayer(float dt) {
   engine::SceneObject* p = player.Get();
-  auto* controller = p ? p->GetComponent<PlayerController>() : nullptr;
+  FindPlayerParts();
+  PlayerController* controller = parts_.controller.Get();
   if (!p || !p->activeInHierarchy() || (controller && controller->dead)) {
     target = nullptr;
     canSeeTarget = engaged_ = false;
@@ -142,14 +153,14 @@ void EnemyAI::FightPlayer(float dt) {
   Vec3 sightPoint = lean ? lean->transform().position() : PlayerCentre();
   float distance = Vec3::Distance(transform().position(), p->transform().position());
 
-  bool seen = CanSee(sightPoint);
+  bool seen = SeesNow(sightPoint);
   bool quietStance = body && (body->crouched || body->prone);
   if (body && !quietStance && Flat(body->velocity).Length() > kAudibleSpeed && distance <= listenRange) {
     noisePosition_ = p->transform().position();
     noiseUntil_ = now + alertTime;
   }
   bool aware = seen || attackedByPlayer || huntPlayer;
-  canSeeTarget = seen || (aware && distance <= attackRange && HasLineTo(sightPoint));
+  canSeeTarget = seen || (aware && distance <= attackRange && LineOfSight(sightPoint, false));
   if (canSeeTarget) lastVisibleTargetPosition = PlayerCentre();
 
   if (aware && distance <= attackRange) {
@@ -241,33 +252,48 @@ float EnemyAI::AngleTo(Vec3 point) const {
   return engine::Vec3::Angle(Flat(transform().forward()), Flat(point - transform().position()));
 }
 
-bool EnemyAI::CanSee(Vec3 point) const {
-  Vec3 eye = eyePosition();
-  Vec3 to = point - eye;
-  if (to.Length() > sightRange) return false;
-  if (Vec3::Angle(transform().forward(), to) > fieldOfView * 0.5f) return false;
-  return HasLineTo(point);
+bool EnemyAI::InSightCone(Vec3 point) const {
+  Vec3 to = point - eyePosition();
+  float sq = to.SqrLength();
+  if (sq > sightRange * sightRange) return false;
+  if (fieldOfView >= 360) return true;
+  // Within half the cone of his forward, by the cosine rather than the angle.
+  float cosHalf = std::cos(fieldOfView * 0.5f / kRadToDeg);
+  return Vec3::Dot(transform().forward(), to) >= cosHalf * std::sqrt(sq);
 }
 
-bool EnemyAI::Looked(const engine::Transform& hit) const {
-  if (player && hit.IsChildOf(player->transform())) return true;
-  return targetAI && hit.IsChildOf(targetAI->transform());
+bool EnemyAI::CanSee(Vec3 point) const { return InSightCone(point) && HasLineTo(point); }
+
+bool EnemyAI::SeesNow(Vec3 point) {
+  bool inCone = InSightCone(point);
+  bool justInView = inCone && !look_.inCone;
+  look_.inCone = inCone;
+  return inCone && LineOfSight(point, justInView);
+}
+
+bool EnemyAI::LineOfSight(Vec3 point, bool justInView) {
+  // The player walks 0.35 m in an interval; further than that is a new line.
+  constexpr float kSamePoint = 0.5f;
+  double now = engine::Time::time();
+  if (look_.valid && !justInView && now < look_.next && Vec3::Distance(point, look_.point) <= kSamePoint) {
+    return look_.clear;
+  }
+  // The first interval is cut by a phase of his own, so that soldiers who started
+  // looking together do not all look again on the same frame.
+  double phase = 1;
+  if (!look_.valid) phase = static_cast<double>((gameObject().Id().index * 2654435761u) >> 24) / 256.0;
+  look_ = {true, HasLineTo(point), look_.inCone, now + kSightInterval * phase, point};
+  return look_.clear;
 }
 
 bool EnemyAI::HasLineTo(Vec3 point) const {
-  if (!engine::PhysicsWorld::Of(gameObject().engine())) return true;
+  engine::PhysicsWorld* world = engine::PhysicsWorld::Of(gameObject().engine());
+  if (!world) return true;
   Vec3 eye = eyePosition();
-  Vec3 to = point - eye;
-  float length = to.Length();
-  if (length < 1e-3f) return true;
-  for (const engine::RaycastHit& hit :
-       engine::Physics::RaycastAll(eye, to / length, length, sightMask, engine::QueryTriggerInteraction::Ignore)) {
-    const engine::Collider* c = hit.collider.Get();
-    if (!c) continue;
-    if (c->transform().IsChildOf(transform()) || Looked(c->transform())) continue;
-    return false;
-  }
-  return true;
+  if (Vec3::Distance(eye, point) < 1e-3f) return true;
+  // His own body and the one he looks at never block the line.
+  const engine::SceneObject* ignored[] = {&gameObject(), player.Get(), targetAI ? &targetAI->gameObject() : nullptr};
+  return !world->Linecast(eye, point, sightMask, engine::QueryTriggerInteraction::Ignore, ignored);
 }
 
 void EnemyAI::HearShot(Vec3 position) {

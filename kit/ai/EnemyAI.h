@@ -17,6 +17,7 @@
 namespace kit {
 
 class PlayerBody;
+class PlayerController;
 
 // An enemy soldier's mind. It stands or walks its patrol until it perceives the player:
 // by sight (within `sightRange` and the `fieldOfView`, with a clear line through the
@@ -88,8 +89,12 @@ class EnemyAI : public engine::Behaviour, public DamageListener {
   void Stop();
   // Within sight range and field of view, with a clear line from the eyes.
   bool CanSee(engine::Vec3 point) const;
+  // Within sight range and field of view, line or no line: the test before any ray.
+  bool InSightCone(engine::Vec3 point) const;
   // A clear line from the eyes, at any range and in any direction.
   bool HasLineTo(engine::Vec3 point) const;
+  // Seconds between two of its own looks along a line; the last answer stands between.
+  static constexpr double kSightInterval = 0.1;
   engine::Vec3 eyePosition() const;
   // Where the player's body is aimed at: the middle of his capsule.
   engine::Vec3 PlayerCentre() const;
@@ -106,8 +111,14 @@ class EnemyAI : public engine::Behaviour, public DamageListener {
   void TurnTowards(engine::Vec3 point, float dt);
   void MoveTowards(engine::Vec3 point, float speed, float dt);
   float AngleTo(engine::Vec3 point) const;
-  bool Looked(const engine::Transform& hit) const;
+  // HasLineTo as the AI itself asks it each frame: cast again only when the last look
+  // is kSightInterval old (each soldier at his own phase, so their rays spread over
+  // frames), when the point has moved off, or when it has just come into view.
+  bool LineOfSight(engine::Vec3 point, bool justInView);
+  bool SeesNow(engine::Vec3 point);
   PlayerBody* Body() const;
+  // The player's parts, looked up again only when the player changes or a part is gone.
+  void FindPlayerParts() const;
 
   size_t patrolIndex_ = 0;
   double waitUntil_ = 0;
@@ -115,6 +126,18 @@ class EnemyAI : public engine::Behaviour, public DamageListener {
   bool engaged_ = false;
   engine::Vec3 noisePosition_;
   double noiseUntil_ = -1;
+  mutable struct {
+    const engine::SceneObject* of = nullptr;
+    engine::Ref<PlayerBody> body;
+    engine::Ref<PlayerController> controller;
+  } parts_;
+  struct SightLook {
+    bool valid = false;
+    bool clear = false;
+    bool inCone = false;  // as at the last frame's look
+    double next = 0;
+    engine::Vec3 point;
+  } look_;
 };
 
 }  // namespace kit

@@ -438,9 +438,8 @@ SceneObject& Engine::CloneImpl(const SceneObject& original, SceneObject* parent,
     to.tag = from.tag;
     to.layer = from.layer;
     to.activeSelf_ = from.activeSelf_;
-    to.transform_.localPosition_ = from.transform_.localPosition_;
-    to.transform_.localRotation_ = from.transform_.localRotation_;
-    to.transform_.localScale_ = from.transform_.localScale_;
+    to.transform_.SetLocalPose(from.transform_.localPosition_, from.transform_.localRotation_,
+                               from.transform_.localScale_);
     for (auto& c : from.components_) {
       if (c->destroying_ || !c->GetType().create) continue;
       auto made = c->GetType().create();
@@ -456,8 +455,8 @@ SceneObject& Engine::CloneImpl(const SceneObject& original, SceneObject* parent,
   };
   SceneObject& root = copy(original, parent);
   if (!parent) {
-    root.transform_.localPosition_ = original.transform_.position();
-    root.transform_.localRotation_ = original.transform_.rotation();
+    root.transform_.SetLocalPose(original.transform_.position(), original.transform_.rotation(),
+                                 root.transform_.localScale_);
   }
   // The pose is set before the copy's hooks run, so they see where it was placed.
   if (pose) {

@@ -6,35 +6,43 @@
 
 namespace engine {
 
-Vec3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+void Transform::Refresh() const {
+  if (parent_) {
+    const Pose& p = parent_->World();
+    world_.position = p.position + p.rotation * Vec3::Scale(p.scale, localPosition_);
+    world_.rotation = p.rotation * localRotation_;
+    world_.scale = Vec3::Scale(p.scale, localScale_);
+  } else {
+    world_ = {localPosition_, localRotation_, localScale_};
+  }
+  stale_ = false;
 }
 
-Quat Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
-
-Vec3 Transform::lossyScale() const {
-  return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+void Transform::MarkSubtreeStale() {
+  stale_ = true;
+  ++worldVersion_;
+  for (Transform* child : children_) child->MarkStale();
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-  return position() + rotation() * Vec3::Scale(lossyScale(), local);
+  const Pose& w = World();
+  return w.position + w.rotation * Vec3::Scale(w.scale, local);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  Vec3 s = lossyScale();
-  Vec3 v = rotation().Inverse() * (world - position());
+  const Pose& w = World();
+  Vec3 s = w.scale;
+  Vec3 v = w.rotation.Inverse() * (world - w.position);
   auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
   return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
 }
 
 void Transform::SetPosition(Vec3 p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  SetLocalPose(parent_ ? parent_->InverseTransformPoint(p) : p, localRotation_, localScale_);
 }
 
 void Transform::SetRotation(Quat r) {
-  localRotation_ = (parent_ ? parent_->rotation().Inverse() * r : r).Normalized();
+  SetLocalPose(localPosition_, (parent_ ? parent_->rotation().Inverse() * r : r).Normalized(), localScale_);
 }
 
 void Transform::LookAt(Vec3 target, Vec3 up) {
@@ -60,12 +68,14 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
     DetachFromParent();
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    MarkStale();
     if (keepWorldPose) {
       SetPosition(worldPos);
       SetRotation(worldRot);
       Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::One();
       auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-      localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+      SetLocalPose(localPosition_, localRotation_,
+                   {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     }
   });
 }

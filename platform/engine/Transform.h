@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +13,9 @@ namespace engine {
 class SceneObject;
 
 // Position, rotation and scale of a scene object, relative to its parent. The world
-// pose is computed from the chain of parents on demand, so it can never go stale.
+// pose is cached: a move marks the object and everything below it stale, and the pose
+// is worked out again from the parent's the next time it is read, so a deep child
+// costs one product per level only when something above it moved.
 class Transform {
  public:
   explicit Transform(SceneObject& owner) : owner_(owner) {}
@@ -25,14 +28,14 @@ class Transform {
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
   Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
-  void SetLocalRotation(Quat r) { localRotation_ = r.Normalized(); }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
-  void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::Euler(degrees); }
+  void SetLocalPosition(Vec3 p) { SetLocalPose(p, localRotation_, localScale_); }
+  void SetLocalRotation(Quat r) { SetLocalPose(localPosition_, r.Normalized(), localScale_); }
+  void SetLocalScale(Vec3 s) { SetLocalPose(localPosition_, localRotation_, s); }
+  void SetLocalEulerAngles(Vec3 degrees) { SetLocalPose(localPosition_, Quat::Euler(degrees), localScale_); }
 
-  Vec3 position() const;
-  Quat rotation() const;
-  Vec3 lossyScale() const;
+  Vec3 position() const { return World().position; }
+  Quat rotation() const { return World().rotation; }
+  Vec3 lossyScale() const { return World().scale; }
   Vec3 eulerAngles() const { return rotation().EulerAngles(); }
   void SetPosition(Vec3 p);
   void SetRotation(Quat r);
@@ -48,7 +51,7 @@ class Transform {
   Vec3 InverseTransformDirection(Vec3 world) const { return rotation().Inverse() * world; }
 
   void Translate(Vec3 delta) { SetPosition(position() + delta); }
-  void Rotate(Vec3 eulerDegrees) { SetLocalRotation(localRotation_ * Quat::Euler(eulerDegrees)); }
+  void Rotate(Vec3 eulerDegrees) { SetLocalPose(localPosition_, localRotation_ * Quat::Euler(eulerDegrees), localScale_); }
   void LookAt(Vec3 target, Vec3 up = Vec3::Up());
 
   Transform* parent() const { return parent_; }
@@ -66,9 +69,37 @@ class Transform {
   Transform* Find(std::string_view path) const;
   bool IsChildOf(const Transform& other) const;
 
+  // Changes whenever the world pose may have changed (this object or a parent moved,
+  // or it changed parent): a reader that keeps the number it saw can skip an object
+  // that stayed where it was.
+  uint32_t worldVersion() const { return worldVersion_; }
+
  private:
   friend class SceneObject;
   friend class Engine;
+  struct Pose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale{1, 1, 1};
+  };
+
+  const Pose& World() const {
+    if (stale_) Refresh();
+    return world_;
+  }
+  void Refresh() const;
+  // The local pose as given (no normalising), and everything below marked stale.
+  void SetLocalPose(Vec3 p, Quat r, Vec3 s) {
+    if (p == localPosition_ && r == localRotation_ && s == localScale_) return;
+    localPosition_ = p;
+    localRotation_ = r;
+    localScale_ = s;
+    MarkStale();
+  }
+  void MarkStale() {
+    if (!stale_) MarkSubtreeStale();
+  }
+  void MarkSubtreeStale();
   void DetachFromParent();
 
   SceneObject& owner_;
@@ -77,6 +108,10 @@ class Transform {
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_{1, 1, 1};
+  // A stale object's descendants are stale too, so marking stops at the first one.
+  mutable Pose world_;
+  mutable bool stale_ = true;
+  uint32_t worldVersion_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,11 +32,12 @@ struct BodyEntry final : PhysicsEntry {
   bool inWorld = false;
 
   // The settings last given to Bullet.
-  float mass = 0, drag = 0, angularDrag = 0;
+  float mass = 0, drag = 0, angularDrag = 0, sleepSpeed = 0, sleepAngularSpeed = 0;
   bool kinematic = false, gravity = true, freezeRotation = false;
   // The pose last written to (or read from) the transform.
   Vec3 position;
   Quat rotation;
+  uint32_t version = 0;  // the transform's world version as last read or written
   std::optional<Vec3> movePosition;
   std::optional<Quat> moveRotation;
   Vec3 velocityBeforeStep;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/engine/Object.h"
@@ -35,6 +36,7 @@ struct ColliderEntry final : PhysicsEntry {
   Collider::ShapeKey key;
   Vec3 scale, center, position;
   Quat rotation;
+  uint32_t version = 0;  // the transform's world version they were read at
   const Transform* parent = nullptr;
   int layer = 0;
   bool isTrigger = false;

@@ -30,36 +30,59 @@ Vec3 ContactTracker::VelocityOf(const Collider& c) {
   return rb && rb->entry_ ? rb->entry_->velocityBeforeStep : Vec3{};
 }
 
+bool ContactTracker::Read(const btPersistentManifold& m, int index, const LayerMatrix& layers, Pair& pair,
+                          ContactPoint* point) {
+  const PhysicsEntry* e0 = PhysicsEntry::Of(m.getBody0());
+  const PhysicsEntry* e1 = PhysicsEntry::Of(m.getBody1());
+  if (!e0 || !e1) return false;
+  bool trigger = e0->trigger || e1->trigger;
+  const btManifoldPoint& pt = m.getContactPoint(index);
+  // A trigger counts what is inside it; solids count what Bullet keeps in contact.
+  if (trigger && pt.getDistance() > 0) return false;
+  Collider* c0 = PhysicsEntry::ColliderAt(m.getBody0(), pt.m_index0);
+  Collider* c1 = PhysicsEntry::ColliderAt(m.getBody1(), pt.m_index1);
+  if (!c0 || !c1 || c0 == c1) return false;
+  // Parts of one body share its broadphase entry, so their own layers are checked here.
+  int l0 = c0->gameObject().layer, l1 = c1->gameObject().layer;
+  if (LayerMask::Bit(l0) == 0 || (layers[l0] & LayerMask::Bit(l1)) == 0) return false;
+  uint64_t k0 = Key(*c0), k1 = Key(*c1);
+  pair = {std::min(k0, k1), std::max(k0, k1), trigger};
+  if (point) {
+    // Bullet's normal points from body 1 to body 0.
+    Vec3 normal = FromBt(pt.m_normalWorldOnB);
+    point->point = (FromBt(pt.getPositionWorldOnA()) + FromBt(pt.getPositionWorldOnB())) * 0.5f;
+    point->normal = k0 < k1 ? normal : -normal;
+    point->separation = pt.getDistance();
+  }
+  return true;
+}
+
 void ContactTracker::Update(btCollisionDispatcher& dispatcher, const LayerMatrix& layers) {
   touches_.clear();
+  // Between two lone shapes every point names the same pair: one point that counts is enough.
+  auto lone = [](const PhysicsEntry* e) {
+    return e && (e->kind == PhysicsEntry::Kind::Collider || static_cast<const BodyEntry*>(e)->children.size() == 1);
+  };
   for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
-    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-    const PhysicsEntry* e0 = PhysicsEntry::Of(m->getBody0());
-    const PhysicsEntry* e1 = PhysicsEntry::Of(m->getBody1());
-    if (!e0 || !e1) continue;
-    bool trigger = e0->trigger || e1->trigger;
-    for (int p = 0, count = m->getNumContacts(); p < count; ++p) {
-      const btManifoldPoint& pt = m->getContactPoint(p);
-      // A trigger counts what is inside it; solids count what Bullet keeps in contact.
-      if (trigger && pt.getDistance() > 0) continue;
-      Collider* c0 = PhysicsEntry::ColliderAt(m->getBody0(), pt.m_index0);
-      Collider* c1 = PhysicsEntry::ColliderAt(m->getBody1(), pt.m_index1);
-      if (!c0 || !c1 || c0 == c1) continue;
-      // Parts of one body share its broadphase entry, so their own layers are checked here.
-      int l0 = c0->gameObject().layer, l1 = c1->gameObject().layer;
-      if (LayerMask::Bit(l0) == 0 || (layers[l0] & LayerMask::Bit(l1)) == 0) continue;
-      Touch t;
-      uint64_t k0 = Key(*c0), k1 = Key(*c1);
-      // Bullet's normal points from body 1 to body 0.
-      Vec3 normal = FromBt(pt.m_normalWorldOnB);
-      t.pair = {std::min(k0, k1), std::max(k0, k1), trigger};
-      t.point.point = (FromBt(pt.getPositionWorldOnA()) + FromBt(pt.getPositionWorldOnB())) * 0.5f;
-      t.point.normal = k0 < k1 ? normal : -normal;
-      t.point.separation = pt.getDistance();
-      touches_.push_back(t);
+    const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+    bool once = lone(PhysicsEntry::Of(m.getBody0())) && lone(PhysicsEntry::Of(m.getBody1()));
+    for (int p = 0, count = m.getNumContacts(); p < count; ++p) {
+      Pair pair;
+      if (!Read(m, p, layers, pair, nullptr)) continue;
+      if (once) {
+        touches_.push_back({pair, i});
+        break;
+      }
+      if (!touches_.empty() && touches_.back().manifold == i && touches_.back().pair == pair) continue;
+      touches_.push_back({pair, i});
     }
   }
-  std::stable_sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) { return x.pair < y.pair; });
+  // The same touches in the same order as last step (a world at rest): nothing began
+  // or ended.
+  if (touches_ == lastTouches_) return;
+  lastTouches_ = touches_;
+  std::sort(touches_.begin(), touches_.end());
+  touches_.erase(std::unique(touches_.begin(), touches_.end()), touches_.end());
 
   std::vector<Pair> now;
   now.reserve(touches_.size());
@@ -71,6 +94,23 @@ void ContactTracker::Update(btCollisionDispatcher& dispatcher, const LayerMatrix
   std::set_difference(pairs_.begin(), pairs_.end(), now.begin(), now.end(), std::back_inserter(ended));
   pairs_ = std::move(now);
 
+  // The points of new solid pairs, read before any handler can change the manifolds.
+  std::vector<std::vector<ContactPoint>> beganPoints(began.size());
+  auto touch = touches_.begin();
+  for (size_t b = 0; b < began.size(); ++b) {
+    const Pair& p = began[b];
+    if (p.trigger) continue;
+    touch = std::lower_bound(touch, touches_.end(), p, [](const Touch& t, const Pair& k) { return t.pair < k; });
+    for (auto it = touch; it != touches_.end() && it->pair == p; ++it) {
+      const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(it->manifold);
+      for (int i = 0, count = m.getNumContacts(); i < count; ++i) {
+        Pair pair;
+        ContactPoint point;
+        if (Read(m, i, layers, pair, &point) && pair == p) beganPoints[b].push_back(point);
+      }
+    }
+  }
+
   // Handlers may disable, destroy or move anything; every message re-checks both sides.
   for (const Pair& p : ended) {
     if (!p.trigger) continue;
@@ -80,16 +120,7 @@ void ContactTracker::Update(btCollisionDispatcher& dispatcher, const LayerMatrix
     SendExit(*a, *b);
     if (InWorld(a) && InWorld(b)) SendExit(*b, *a);
   }
-  std::vector<ContactPoint> points;
-  auto touch = touches_.begin();
-  for (const Pair& p : began) {
-    points.clear();
-    if (!p.trigger) {
-      touch = std::lower_bound(touch, touches_.end(), p, [](const Touch& t, const Pair& k) { return t.pair < k; });
-      for (auto it = touch; it != touches_.end() && it->pair == p; ++it) points.push_back(it->point);
-    }
-    SendEnter(p, points);
-  }
+  for (size_t b = 0; b < began.size(); ++b) SendEnter(began[b], beganPoints[b]);
 }
 
 void ContactTracker::SendEnter(const Pair& pair, const std::vector<ContactPoint>& points) {
@@ -129,6 +160,7 @@ void ContactTracker::SendExit(Collider& survivor, Collider& gone) {
 
 void ContactTracker::Forget(Collider& leaving) {
   uint64_t key = Key(leaving);
+  lastTouches_.clear();  // the next step compares against pairs_ afresh
   std::vector<uint64_t> survivors;
   std::erase_if(pairs_, [&](const Pair& p) {
     if (p.a != key && p.b != key) return false;

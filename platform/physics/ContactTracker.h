@@ -9,6 +9,7 @@
 #include "platform/physics/LayerMask.h"
 
 class btCollisionDispatcher;
+class btPersistentManifold;
 
 namespace engine {
 
@@ -28,7 +29,10 @@ class ContactTracker {
   // A collider is leaving the world: drops its contacts and sends OnTriggerExit to the
   // other side of each trigger pair it was in.
   void Forget(Collider& leaving);
-  void Clear() { pairs_.clear(); }
+  void Clear() {
+    pairs_.clear();
+    lastTouches_.clear();
+  }
 
   // Every behaviour that hears of the collider's contacts, in component order.
   static std::vector<Ref<Behaviour>> Listeners(const Collider& collider);
@@ -39,12 +43,18 @@ class ContactTracker {
     bool trigger = false;
     auto operator<=>(const Pair&) const = default;
   };
+  // A pair seen in one manifold; its points are read again only for a new pair.
   struct Touch {
     Pair pair;
-    ContactPoint point;  // normal towards a
+    int manifold = 0;
+    auto operator<=>(const Touch&) const = default;
   };
 
   static uint64_t Key(const Collider& c);
+  // The collider pair behind one point of a manifold, when it counts; with `point`,
+  // the point too (normal towards the pair's first collider).
+  static bool Read(const btPersistentManifold& m, int index, const LayerMatrix& layers, Pair& pair,
+                   ContactPoint* point);
   static Collider* Resolve(uint64_t key);
   static bool InWorld(const Collider* c);
   static Vec3 VelocityOf(const Collider& c);
@@ -53,6 +63,7 @@ class ContactTracker {
 
   std::vector<Pair> pairs_;  // sorted
   std::vector<Touch> touches_;  // work buffer
+  std::vector<Touch> lastTouches_;  // as read last step, before sorting
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/ConeTwistJoint.h"
+#include "platform/physics/HingeJoint.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -15,6 +17,9 @@ void RegisterPhysicsTypes() {
   CapsuleCollider::StaticType();
   MeshCollider::StaticType();
   Rigidbody::StaticType();
+  Joint::StaticType();
+  ConeTwistJoint::StaticType();
+  HingeJoint::StaticType();
 }
 
 }  // namespace engine

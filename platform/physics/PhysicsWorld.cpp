@@ -14,6 +14,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderEntry.h"
 #include "platform/physics/PairFilter.h"
+#include "platform/physics/Joint.h"
+#include "platform/physics/JointEntry.h"
 #include "platform/physics/PhysicsPose.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -61,6 +63,24 @@ void Enqueue(std::vector<E*>& pending, E& e) {
   pending.push_back(&e);
 }
 
+// Bullet predicts the motion of every simulated body each step, sleeping or not; a
+// sleeper has no velocity, so its prediction is where it lies. Skipping it makes a
+// field of fallen ragdolls cost next to nothing.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void predictUnconstraintMotion(btScalar timeStep) override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* body = m_nonStaticRigidBodies[i];
+      if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
+      body->applyDamping(timeStep);
+      body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+    }
+  }
+};
+
 uint32_t CollidesWith(const std::array<uint32_t, LayerMask::kLayerCount>& matrix, int layer) {
   return LayerMask::Bit(layer) ? matrix[layer] : 0;
 }
@@ -93,8 +113,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
   dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                     configuration_.get());
+  world_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                          configuration_.get());
   ghostPairs_ = std::make_unique<btGhostPairCallback>();
   pairFilter_ = std::make_unique<PairFilter>();
   broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(ghostPairs_.get());
@@ -103,6 +123,9 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
   // Static colliders sleep and have their bounds updated when they move, so a step
   // costs nothing for the scenery.
   world_->setForceUpdateAllAabbs(false);
+  // Bullet's own setting, one for the process: a body still for this long sleeps. Its
+  // default of 2 s leaves a fallen soldier twitching on the ground a while longer.
+  gDeactivationTime = kSecondsToSleep;
   Worlds().push_back(this);
   engine_.AddSubsystem(this);
 
@@ -118,12 +141,20 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     for (Collider* c : o->GetComponents<Collider>()) {
       if (c->enabled()) Add(*c);
     }
+    for (Joint* j : o->GetComponents<Joint>()) {
+      if (j->enabled()) Add(*j);
+    }
   }
 }
 
 PhysicsWorld::~PhysicsWorld() {
   engine_.RemoveSubsystem(this);
   std::erase(Worlds(), this);
+  for (auto& j : joints_) {
+    if (j->inWorld) world_->removeConstraint(j->constraint.get());
+    j->joint->entry_ = nullptr;
+  }
+  joints_.clear();
   for (auto& e : colliders_) {
     if (e->object) world_->removeCollisionObject(e->object.get());
     e->collider->entry_ = nullptr;
@@ -211,6 +242,7 @@ void PhysicsWorld::Add(Rigidbody& rb) {
 void PhysicsWorld::Remove(Rigidbody& rb) {
   BodyEntry* b = rb.entry_;
   if (!b) return;
+  ReleaseJoints(*b, true);
   if (b->body) {
     rb.velocity_ = FromBt(b->body->getLinearVelocity());
     rb.angularVelocity_ = FromBt(b->body->getAngularVelocity());
@@ -256,6 +288,7 @@ void PhysicsWorld::FlushPending() {
       RebuildBody(*b);
     }
   }
+  if (jointsDirty_) SyncJoints();
 }
 
 // --- building Bullet objects -----------------------------------------------------------
@@ -314,6 +347,7 @@ void PhysicsWorld::AttachStandalone(ColliderEntry& e) {
   e.scale = pose.scale;
   e.position = pose.position;
   e.rotation = pose.rotation;
+  e.version = c.transform().worldVersion();
   e.empty = !e.shape;
   if (!e.shape) return;
   std::unique_ptr<btCollisionObject> object;
@@ -332,6 +366,7 @@ void PhysicsWorld::AttachStandalone(ColliderEntry& e) {
   // a trigger riding a body stays awake, or it would never meet sleeping scenery.
   object->forceActivationState(e.rigidbody ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   e.object = std::move(object);
+  if (!e.rigidbody) WakeBodiesIn(*e.object);
 }
 
 void PhysicsWorld::RebuildBody(BodyEntry& b) {
@@ -351,6 +386,7 @@ void PhysicsWorld::RebuildBody(BodyEntry& b) {
     ce.scale = rel.scale;
     ce.position = rel.position;
     ce.rotation = rel.rotation;
+    ce.version = c.transform().worldVersion();
     ce.childIndex = static_cast<int>(i);
     ce.empty = false;
     b.layerBits |= ce.layerBits;
@@ -372,6 +408,7 @@ void PhysicsWorld::RebuildBody(BodyEntry& b) {
     b.body->setUserPointer(static_cast<PhysicsEntry*>(&b));
     b.position = rb.transform().position();
     b.rotation = rb.transform().rotation();
+    b.version = rb.transform().worldVersion();
     btTransform pose = ToBt(b.position, b.rotation);
     b.body->setWorldTransform(pose);
     b.body->setInterpolationWorldTransform(pose);
@@ -394,6 +431,8 @@ void PhysicsWorld::ApplySettings(BodyEntry& b) {
   b.drag = rb.drag;
   b.angularDrag = rb.angularDrag;
   b.freezeRotation = rb.freezeRotation;
+  b.sleepSpeed = rb.sleepSpeed;
+  b.sleepAngularSpeed = rb.sleepAngularSpeed;
   b.dynamic = !b.kinematic;
   int flags = body.getCollisionFlags();
   if (b.kinematic) {
@@ -417,21 +456,24 @@ void PhysicsWorld::ApplySettings(BodyEntry& b) {
   double dt = Clock::ToSeconds(engine_.clock().fixedDeltaTicks());
   body.setDamping(DampingFor(b.drag, dt), DampingFor(b.angularDrag, dt));
   body.setAngularFactor(b.freezeRotation ? 0 : 1);
+  body.setSleepingThresholds(b.sleepSpeed, b.sleepAngularSpeed);
 }
 
 void PhysicsWorld::AddToBullet(BodyEntry& b) {
   if (b.inWorld) return;
   world_->addRigidBody(b.body.get(), -1, -1);
   b.inWorld = true;
-  if (b.kinematic) {
-    b.body->forceActivationState(DISABLE_DEACTIVATION);
-  } else {
-    b.body->activate(true);
-  }
+  // Forced, for activate() keeps a state that forbids sleep: a ragdoll part let go by
+  // its kinematic pose would stay awake for good. A kinematic body at rest sleeps too
+  // (it wakes when moved), so a standing soldier's parts cost nothing.
+  b.body->forceActivationState(ACTIVE_TAG);
+  b.body->setDeactivationTime(0);
+  jointsDirty_ = true;
 }
 
 void PhysicsWorld::RemoveFromBullet(BodyEntry& b) {
   if (!b.inWorld) return;
+  ReleaseJoints(b, false);
   world_->removeRigidBody(b.body.get());
   b.inWorld = false;
 }
@@ -455,6 +497,8 @@ void PhysicsWorld::PollCollider(ColliderEntry& e) {
     MarkPending(e);
     return;
   }
+  uint32_t version = c.transform().worldVersion();
+  if (version == e.version && c.center == e.center && c.shapeKey() == e.key) return;
   if (e.body) {
     const Transform& bodyTransform = e.body->rigidbody->transform();
     if (!c.transform().IsChildOf(bodyTransform)) {  // a parent further up moved it away
@@ -465,7 +509,9 @@ void PhysicsWorld::PollCollider(ColliderEntry& e) {
     bool moved = rel.position != e.position || rel.rotation != e.rotation || c.center != e.center;
     if (c.shapeKey() != e.key || rel.scale != e.scale || (moved && e.body->direct)) {
       MarkPending(*e.body);
-    } else if (moved) {
+    } else {
+      e.version = version;
+      if (!moved) return;
       e.position = rel.position;
       e.rotation = rel.rotation;
       e.center = c.center;
@@ -483,17 +529,21 @@ void PhysicsWorld::PollCollider(ColliderEntry& e) {
 
 void PhysicsWorld::PollStandalonePose(ColliderEntry& e) {
   Collider& c = *e.collider;
+  uint32_t version = c.transform().worldVersion();
+  if (version == e.version && c.center == e.center && c.shapeKey() == e.key) return;
   PhysicsPose pose = PhysicsPose::World(c.transform());
   if (pose.scale != e.scale || c.shapeKey() != e.key) {
     MarkPending(e);
     return;
   }
+  e.version = version;
   if (pose.position == e.position && pose.rotation == e.rotation && c.center == e.center) return;
   e.position = pose.position;
   e.rotation = pose.rotation;
   e.center = c.center;
   e.object->setWorldTransform(ToBt(pose.Apply(c.center), pose.rotation));
   world_->updateSingleAabb(e.object.get());
+  if (!e.rigidbody) WakeBodiesIn(*e.object);
 }
 
 void PhysicsWorld::PollBody(BodyEntry& b) {
@@ -505,7 +555,8 @@ void PhysicsWorld::PollBody(BodyEntry& b) {
     return;
   }
   if (rb.mass != b.mass || rb.useGravity != b.gravity || rb.drag != b.drag || rb.angularDrag != b.angularDrag ||
-      rb.freezeRotation != b.freezeRotation) {
+      rb.freezeRotation != b.freezeRotation || rb.sleepSpeed != b.sleepSpeed ||
+      rb.sleepAngularSpeed != b.sleepAngularSpeed) {
     ApplySettings(b);
   }
   const Transform& t = rb.transform();
@@ -514,6 +565,8 @@ void PhysicsWorld::PollBody(BodyEntry& b) {
     if (b.movePosition) target.setOrigin(ToBt(*b.movePosition));
     if (b.moveRotation) target.setRotation(ToBt(*b.moveRotation));
   } else {
+    if (t.worldVersion() == b.version) return;
+    b.version = t.worldVersion();
     Vec3 p = t.position();
     Quat q = t.rotation();
     if (p == b.position && q == b.rotation) return;
@@ -541,6 +594,7 @@ void PhysicsWorld::WriteBack(BodyEntry& b) {
   t.SetRotation(FromBt(pose.getRotation()));
   b.position = t.position();
   b.rotation = t.rotation();
+  b.version = t.worldVersion();
 }
 
 // --- stepping --------------------------------------------------------------------------

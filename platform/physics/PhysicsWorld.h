@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/engine/EngineSubsystem.h"
@@ -14,6 +15,7 @@
 #include "platform/physics/RaycastHit.h"
 
 class btBroadphaseInterface;
+class btCollisionObject;
 class btTransform;
 class btCollisionDispatcher;
 class btConvexShape;
@@ -26,11 +28,13 @@ namespace engine {
 
 class Collider;
 class Engine;
+class Joint;
 class Rigidbody;
 class SceneObject;
 struct BodyEntry;
 struct ColliderEntry;
 class PairFilter;
+struct JointEntry;
 struct QueryFilter;
 
 // One engine's Bullet world. The program (or a test) keeps one beside its engine:
@@ -70,15 +74,20 @@ class PhysicsWorld final : public EngineSubsystem {
   // Ray and shape queries. A layer mask filters one way: a collider is seen when its
   // object's layer is in the mask. Rays longer than kMaxQueryDistance are cut there.
   static constexpr float kMaxQueryDistance = 10000;
+  // The nearest hit. Colliders on the `ignore` objects (up to four) and below them are
+  // passed through, skipped before any narrow test: a soldier's look at the player
+  // past his own body.
   std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = kMaxQueryDistance,
                                     int layerMask = LayerMask::kAll,
-                                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                                    std::span<const SceneObject* const> ignore = {});
   // Every collider on the ray, in the order Bullet reports them (not by distance).
   std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = kMaxQueryDistance,
                                      int layerMask = LayerMask::kAll,
                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   std::optional<RaycastHit> Linecast(Vec3 start, Vec3 end, int layerMask = LayerMask::kAll,
-                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                                     std::span<const SceneObject* const> ignore = {});
   // Colliders touching or inside the sphere (or capsule), each once.
   std::vector<Collider*> OverlapSphere(Vec3 center, float radius, int layerMask = LayerMask::kAll,
                                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
@@ -99,6 +108,19 @@ class PhysicsWorld final : public EngineSubsystem {
   // The Bullet world itself, for measurements and tools.
   btDiscreteDynamicsWorld& bulletWorld() { return *world_; }
 
+  // What the world holds and how much of it Bullet works on each step. A body at rest
+  // sleeps after a while (kinematic ones too, until moved) and costs next to nothing.
+  static constexpr float kSecondsToSleep = 0.5f;
+  struct Census {
+    int bodies = 0;
+    int simulated = 0;        // of those, moved by the simulation
+    int awake = 0;            // bodies Bullet steps now
+    int simulatedAwake = 0;
+    int joints = 0;
+    int jointsActing = 0;
+  };
+  Census Count() const;
+
   // Called by colliders and bodies as they are enabled and disabled.
   void Add(Collider& collider);
   void Remove(Collider& collider);
@@ -108,9 +130,11 @@ class PhysicsWorld final : public EngineSubsystem {
   void Remove(Rigidbody& body);
   // Rebuilds the body's Bullet state before the next step or query (kinematic switched).
   void Refresh(Rigidbody& body);
+  void Add(Joint& joint);
+  void Remove(Joint& joint);
   // Builds what was enabled or changed since the last look; cheap when nothing was.
   void Flush() {
-    if (!pendingColliders_.empty() || !pendingBodies_.empty()) FlushPending();
+    if (!pendingColliders_.empty() || !pendingBodies_.empty() || jointsDirty_) FlushPending();
   }
 
  private:
@@ -130,8 +154,15 @@ class PhysicsWorld final : public EngineSubsystem {
   void RemoveFromList(BodyEntry& entry);
   void AddToBullet(BodyEntry& entry);
   void RemoveFromBullet(BodyEntry& entry);
+  void SyncJoints();
+  void BuildJoint(JointEntry& entry, BodyEntry& a, BodyEntry* b);
+  // Takes the joints on the body out of Bullet; with forget, their constraints go too.
+  void ReleaseJoints(const BodyEntry& entry, bool forget);
+  // Bodies asleep within the object's bounds notice it (a trigger switched on round them).
+  void WakeBodiesIn(const btCollisionObject& object);
   void Query();  // the syncing every query starts with
-  QueryFilter MakeFilter(int layerMask, QueryTriggerInteraction triggers, const SceneObject* ignore) const;
+  QueryFilter MakeFilter(int layerMask, QueryTriggerInteraction triggers,
+                         std::span<const SceneObject* const> ignore) const;
   std::optional<RaycastHit> Sweep(const btConvexShape& shape, const btTransform& pose, Vec3 direction,
                                   float maxDistance, const QueryFilter& filter);
   std::vector<Collider*> Overlap(const btConvexShape& shape, const btTransform& pose, const QueryFilter& filter);
@@ -149,6 +180,8 @@ class PhysicsWorld final : public EngineSubsystem {
   ContactTracker contacts_;
   std::vector<std::unique_ptr<ColliderEntry>> colliders_;
   std::vector<std::unique_ptr<BodyEntry>> bodies_;
+  std::vector<std::unique_ptr<JointEntry>> joints_;
+  bool jointsDirty_ = false;
   std::vector<ColliderEntry*> pendingColliders_;
   std::vector<BodyEntry*> pendingBodies_;
 };

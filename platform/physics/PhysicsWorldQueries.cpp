@@ -6,6 +6,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/ColliderEntry.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsEntry.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -14,9 +15,23 @@
 
 namespace engine {
 
+bool QueryFilter::Ignores(const SceneObject& o) const {
+  for (const SceneObject* i : ignore) {
+    if (i && (&o == i || o.transform().IsChildOf(i->transform()))) return true;
+  }
+  return false;
+}
+
 bool QueryFilter::Accepts(const btBroadphaseProxy* proxy) const {
   const PhysicsEntry* e = PhysicsEntry::Of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-  return e && !e->empty && (e->layerBits & layers) != 0 && (triggers || !e->trigger);
+  if (!e || e->empty || (e->layerBits & layers) == 0 || (!triggers && e->trigger)) return false;
+  if (!ignore[0]) return true;
+  // A body under an ignored object has all its colliders there too: skipped before any
+  // narrow test (a soldier's own head round his eyes).
+  const SceneObject& owner = e->kind == PhysicsEntry::Kind::Body
+                                 ? e->rigidbody->gameObject()
+                                 : static_cast<const ColliderEntry*>(e)->collider->gameObject();
+  return !Ignores(owner);
 }
 
 Collider* QueryFilter::Accept(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* info) const {
@@ -24,7 +39,7 @@ Collider* QueryFilter::Accept(const btCollisionObject* object, const btCollision
   Collider* c = PhysicsEntry::ColliderAt(object, info ? info->m_triangleIndex : -1);
   if (!e || !c) return nullptr;
   if (e->kind == PhysicsEntry::Kind::Body && (LayerMask::Bit(c->gameObject().layer) & layers) == 0) return nullptr;
-  if (ignore && (&c->gameObject() == ignore || c->transform().IsChildOf(ignore->transform()))) return nullptr;
+  if (ignore[0] && Ignores(c->gameObject())) return nullptr;
   return c;
 }
 
@@ -157,21 +172,25 @@ void PhysicsWorld::Query() {
 }
 
 QueryFilter PhysicsWorld::MakeFilter(int layerMask, QueryTriggerInteraction triggers,
-                                                   const SceneObject* ignore) const {
+                                   std::span<const SceneObject* const> ignore) const {
   QueryFilter f;
   f.layers = static_cast<uint32_t>(layerMask);
   f.triggers = triggers == QueryTriggerInteraction::Collide ||
                (triggers == QueryTriggerInteraction::UseGlobal && Physics::queriesHitTriggers);
-  f.ignore = ignore;
+  size_t n = 0;
+  for (const SceneObject* o : ignore) {
+    if (o && n < QueryFilter::kMaxIgnored) f.ignore[n++] = o;
+  }
   return f;
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, int layerMask,
-                                                QueryTriggerInteraction triggers) {
+                                                QueryTriggerInteraction triggers,
+                                                std::span<const SceneObject* const> ignore) {
   RayShape ray = MakeRay(origin, direction, maxDistance);
   if (!ray.valid) return std::nullopt;
   Query();
-  QueryFilter filter = MakeFilter(layerMask, triggers, nullptr);
+  QueryFilter filter = MakeFilter(layerMask, triggers, ignore);
   RayCollector collector(filter, ray, false);
   world_->rayTest(ray.from, ray.to, collector);
   if (collector.hits.empty()) return std::nullopt;
@@ -183,15 +202,16 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, fl
   RayShape ray = MakeRay(origin, direction, maxDistance);
   if (!ray.valid) return {};
   Query();
-  QueryFilter filter = MakeFilter(layerMask, triggers, nullptr);
+  QueryFilter filter = MakeFilter(layerMask, triggers, {});
   RayCollector collector(filter, ray, true);
   world_->rayTest(ray.from, ray.to, collector);
   return std::move(collector.hits);
 }
 
 std::optional<RaycastHit> PhysicsWorld::Linecast(Vec3 start, Vec3 end, int layerMask,
-                                                 QueryTriggerInteraction triggers) {
-  return Raycast(start, end - start, Vec3::Distance(start, end), layerMask, triggers);
+                                                 QueryTriggerInteraction triggers,
+                                                 std::span<const SceneObject* const> ignore) {
+  return Raycast(start, end - start, Vec3::Distance(start, end), layerMask, triggers, ignore);
 }
 
 std::vector<Collider*> PhysicsWorld::Overlap(const btConvexShape& shape, const btTransform& pose,
@@ -210,14 +230,14 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, in
   if (!(radius >= 0)) return {};
   btSphereShape sphere(radius);
   return Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)),
-                 MakeFilter(layerMask, triggers, nullptr));
+                 MakeFilter(layerMask, triggers, {}));
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapCapsule(Vec3 point1, Vec3 point2, float radius, int layerMask,
                                                     QueryTriggerInteraction triggers) {
   if (!(radius >= 0)) return {};
   btCapsuleShape capsule(radius, Vec3::Distance(point1, point2));
-  return Overlap(capsule, CapsulePose(point1, point2), MakeFilter(layerMask, triggers, nullptr));
+  return Overlap(capsule, CapsulePose(point1, point2), MakeFilter(layerMask, triggers, {}));
 }
 
 std::optional<RaycastHit> PhysicsWorld::Sweep(const btConvexShape& shape, const btTransform& pose, Vec3 direction,
@@ -238,7 +258,7 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Ve
   if (!(radius >= 0)) return std::nullopt;
   btSphereShape sphere(radius);
   return Sweep(sphere, btTransform(btQuaternion::getIdentity(), ToBt(origin)), direction, maxDistance,
-               MakeFilter(layerMask, triggers, ignore));
+               MakeFilter(layerMask, triggers, {&ignore, 1}));
 }
 
 std::optional<RaycastHit> PhysicsWorld::SweepCapsule(Vec3 point1, Vec3 point2, float radius, Vec3 direction,
@@ -246,7 +266,8 @@ std::optional<RaycastHit> PhysicsWorld::SweepCapsule(Vec3 point1, Vec3 point2, f
                                                      QueryTriggerInteraction triggers, const SceneObject* ignore) {
   if (!(radius >= 0)) return std::nullopt;
   btCapsuleShape capsule(radius, Vec3::Distance(point1, point2));
-  return Sweep(capsule, CapsulePose(point1, point2), direction, maxDistance, MakeFilter(layerMask, triggers, ignore));
+  return Sweep(capsule, CapsulePose(point1, point2), direction, maxDistance,
+               MakeFilter(layerMask, triggers, {&ignore, 1}));
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
@@ -14,8 +16,11 @@ class SceneObject;
 struct QueryFilter {
   uint32_t layers = 0;
   bool triggers = true;
-  const SceneObject* ignore = nullptr;  // with everything below it
+  static constexpr size_t kMaxIgnored = 4;
+  // Passed through, with everything below them.
+  std::array<const SceneObject*, kMaxIgnored> ignore{};
 
+  bool Ignores(const SceneObject& o) const;
   bool Accepts(const btBroadphaseProxy* proxy) const;
   // The collider that was met, or nullptr when the query does not see it.
   Collider* Accept(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* info) const;

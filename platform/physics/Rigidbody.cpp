@@ -27,7 +27,9 @@ void Rigidbody::Reflect(TypeBuilder<Rigidbody>& t) {
       .Field("angularDrag", &Rigidbody::angularDrag)
       .Field("useGravity", &Rigidbody::useGravity)
       .Field("isKinematic", &Rigidbody::isKinematic)
-      .Field("freezeRotation", &Rigidbody::freezeRotation);
+      .Field("freezeRotation", &Rigidbody::freezeRotation)
+      .Field("sleepSpeed", &Rigidbody::sleepSpeed)
+      .Field("sleepAngularSpeed", &Rigidbody::sleepAngularSpeed);
   t.Op("WakeUp", &Rigidbody::WakeUp);
 }
 

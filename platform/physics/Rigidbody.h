@@ -39,6 +39,10 @@ class Rigidbody : public Component {
   bool useGravity = true;
   bool isKinematic = false;
   bool freezeRotation = false;
+  // Slower than both, in m/s and rad/s, for PhysicsWorld::kSecondsToSleep, the body and
+  // all that touches it or is jointed to it fall asleep.
+  float sleepSpeed = 0.8f;
+  float sleepAngularSpeed = 1;
 
   Vec3 velocity() const;
   void SetVelocity(Vec3 v);

@@ -37,6 +37,29 @@ void SetColor(float* out, Color c) {
 
 Vec3 Rgb(Color c) { return {c.r, c.g, c.b}; }
 
+// The six planes of the view, inward, from the rows of the matrix (Gribb and Hartmann).
+std::array<std::array<float, 4>, 6> FrustumPlanes(const Mat4& vp) {
+  auto row = [&](int r) { return std::array<float, 4>{vp.m[r], vp.m[4 + r], vp.m[8 + r], vp.m[12 + r]}; };
+  std::array<float, 4> w = row(3);
+  std::array<std::array<float, 4>, 6> planes;
+  for (int axis = 0; axis < 3; ++axis) {
+    std::array<float, 4> a = row(axis);
+    for (int k = 0; k < 4; ++k) {
+      planes[axis * 2][k] = w[k] + a[k];
+      planes[axis * 2 + 1][k] = w[k] - a[k];
+    }
+  }
+  return planes;
+}
+
+bool InFrustum(const std::array<std::array<float, 4>, 6>& planes, const std::array<float, 4>& sphere) {
+  for (const auto& p : planes) {
+    float length = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+    if (p[0] * sphere[0] + p[1] * sphere[1] + p[2] * sphere[2] + p[3] < -sphere[3] * length) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
@@ -63,6 +86,9 @@ SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * sizeof(uint32_t)),
                  g.indices.data(), GL_STATIC_DRAW);
     b.indexCount = static_cast<GLsizei>(g.indices.size());
+    for (const MeshVertex& v : g.vertices) {
+      b.radius = std::max(b.radius, v.position.Length());
+    }
     glGenBuffers(1, &b.instances);
     glBindBuffer(GL_ARRAY_BUFFER, b.instances);
     for (GLuint i = 0; i < 4; ++i) {
@@ -113,7 +139,10 @@ SceneRenderer::~SceneRenderer() {
 }
 
 void SceneRenderer::Collect(const Engine& engine, Vec3 eye) {
-  for (auto& [key, list] : batches_) list.clear();
+  for (auto& [key, batch] : batches_) {
+    batch.instances.clear();
+    batch.spheres.clear();
+  }
   for (MeshRenderer* r : engine.FindObjectsOfType<MeshRenderer>()) {
     if (!r->enabled()) continue;
     const Transform& t = r->transform();
@@ -128,7 +157,9 @@ void SceneRenderer::Collect(const Engine& engine, Vec3 eye) {
     bool coarse = r->mesh != PrimitiveMesh::Cube && r->mesh != PrimitiveMesh::Plane &&
                   Vec3::Distance(position, eye) > kCoarseDistance * size;
     int buffers = static_cast<int>(r->mesh) * PrimitiveGeometry::kDetailLevels + (coarse ? 1 : 0);
-    batches_[{buffers, texture, c.a < 1}].push_back(inst);
+    Batch& batch = batches_[{buffers, texture, c.a < 1}];
+    batch.instances.push_back(inst);
+    batch.spheres.push_back({position.x, position.y, position.z, size * meshes_[static_cast<size_t>(buffers)].radius});
     ++stats_.meshInstances;
   }
 
@@ -178,7 +209,6 @@ void SceneRenderer::RenderCamera(const Engine& engine, const Camera& camera, boo
     Color c = camera.clearColor;
     glClearColor(c.r, c.g, c.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (RenderSettings::skybox) DrawSky(viewProjection, camera);
   } else {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
@@ -192,6 +222,8 @@ void SceneRenderer::RenderCamera(const Engine& engine, const Camera& camera, boo
   DrawMeshes(viewProjection, camera, false);
   glDisable(GL_CULL_FACE);
   DrawLines(engine, viewProjection, camera);
+  // After the solid world, so only the pixels it left open are shaded.
+  if (first && RenderSettings::skybox) DrawSky(viewProjection, camera);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -207,7 +239,9 @@ void SceneRenderer::DrawSky(const Mat4& viewProjection, const Camera& camera) {
   Vec3 horizon = Vec3::Lerp(zenith, Vec3::One(), 0.45f);
   Vec3 ground = zenith * 0.35f + Vec3(0.08f, 0.08f, 0.08f);
   Vec3 eye = camera.transform().position();
-  glDisable(GL_DEPTH_TEST);
+  // At the far plane: drawn where the depth is still as cleared.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   skyProgram_->Use();
   glUniformMatrix4fv(skyProgram_->Uniform("uInverseViewProjection"), 1, GL_FALSE, viewProjection.Inverse().data());
@@ -219,6 +253,7 @@ void SceneRenderer::DrawSky(const Mat4& viewProjection, const Camera& camera) {
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats_.drawCalls;
   glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
 }
 
 void SceneRenderer::DrawMeshes(const Mat4& viewProjection, const Camera& camera, bool transparent) {
@@ -236,16 +271,32 @@ void SceneRenderer::DrawMeshes(const Mat4& viewProjection, const Camera& camera,
   glUniform3f(meshProgram_->Uniform("uFogColor"), fog.r, fog.g, fog.b);
   glUniform1i(meshProgram_->Uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
-  for (const auto& [key, list] : batches_) {
-    if (list.empty() || std::get<2>(key) != transparent) continue;
+  std::array<std::array<float, 4>, 6> planes = FrustumPlanes(viewProjection);
+  for (const auto& [key, batch] : batches_) {
+    if (batch.instances.empty() || std::get<2>(key) != transparent) continue;
+    // What the camera can see of it: solids near to far, so hidden pixels are not
+    // shaded, see-through ones far to near, so they blend over what is behind them.
+    order_.clear();
+    for (uint32_t i = 0; i < batch.spheres.size(); ++i) {
+      const std::array<float, 4>& sphere = batch.spheres[i];
+      if (!InFrustum(planes, sphere)) continue;
+      float d = Vec3::Distance({sphere[0], sphere[1], sphere[2]}, eye);
+      order_.emplace_back(transparent ? -d : d, i);
+    }
+    if (order_.empty()) continue;
+    std::sort(order_.begin(), order_.end());
+    visible_.clear();
+    for (const auto& [distance, i] : order_) visible_.push_back(batch.instances[i]);
     const MeshBuffers& b = meshes_[static_cast<size_t>(std::get<0>(key))];
     glBindTexture(GL_TEXTURE_2D, std::get<1>(key));
     glBindVertexArray(b.vao);
     glBindBuffer(GL_ARRAY_BUFFER, b.instances);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.size() * sizeof(Instance)), list.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(visible_.size() * sizeof(Instance)), visible_.data(),
                  GL_STREAM_DRAW);
-    glDrawElementsInstanced(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(list.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(visible_.size()));
     ++stats_.drawCalls;
+    stats_.meshesDrawn += static_cast<int>(visible_.size());
   }
 }
 

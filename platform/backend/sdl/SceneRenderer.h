@@ -22,6 +22,7 @@ struct RenderStats {
   int cameras = 0;
   int drawCalls = 0;
   int meshInstances = 0;
+  int meshesDrawn = 0;  // instances in view, counted for each camera
   int lineSegments = 0;
   int particles = 0;
 };
@@ -51,6 +52,12 @@ class SceneRenderer {
   struct MeshBuffers {
     GLuint vao = 0, vertices = 0, indices = 0, instances = 0;
     GLsizei indexCount = 0;
+    float radius = 0;  // of the unit mesh round its origin
+  };
+  // The instances of one batch and the spheres that hold them, for culling and order.
+  struct Batch {
+    std::vector<Instance> instances;
+    std::vector<std::array<float, 4>> spheres;  // centre, radius
   };
   struct LineVertex {
     float position[3];
@@ -77,7 +84,10 @@ class SceneRenderer {
   GLuint skyVao_ = 0, skyVbo_ = 0;
   GLuint billboardVao_ = 0, billboardCorners_ = 0, billboardInstances_ = 0;
   GLuint lineVao_ = 0, lineVbo_ = 0;
-  std::map<BatchKey, std::vector<Instance>> batches_;
+  std::map<BatchKey, Batch> batches_;
+  // Per camera and batch: what is in view, in the order it is drawn.
+  std::vector<std::pair<float, uint32_t>> order_;
+  std::vector<Instance> visible_;
   std::vector<LineVertex> lineVertices_;
   std::vector<Billboard> billboards_;
   std::array<float, 12> lightDirections_{};

@@ -64,7 +64,7 @@ layout(location = 0) in vec2 aPosition;
 out vec2 vNdc;
 void main() {
   vNdc = aPosition;
-  gl_Position = vec4(aPosition, 0.0, 1.0);
+  gl_Position = vec4(aPosition, 1.0, 1.0);  // on the far plane
 }
 )";
 

@@ -118,6 +118,43 @@ TEST_F(DamageReceiverTest, TheRagdollFallsUnderPhysicsAndTheKillingHitPushesIt) 
   EXPECT_GT(s.torso().transform().position().z, 0.05f);
 }
 
+TEST_F(DamageReceiverTest, AFallenRagdollHoldsTogetherSleepsSoonAfterLandingAndAHitWakesIt) {
+  SoldierRig s = SoldierRig::Build(engine, "Soldier", {});
+  Frames(5);
+  auto asleep = [&] {
+    for (auto* b : s.bodies) {
+      if (!b->IsSleeping()) return false;
+    }
+    return true;
+  };
+  s.torso().TakeDamage(kit::DamageInfo{200, {0, 0, 1}, {0, 1, -10}, nullptr, true, false});
+  double landed = -1, slept = -1;
+  for (int frame = 1; frame <= 300 && slept < 0; ++frame) {
+    Frames(1);
+    if (landed < 0 && s.torso().transform().position().y < 0.35f) landed = frame * kFrame;
+    if (asleep()) slept = frame * kFrame;
+  }
+  ASSERT_GE(landed, 0) << "the body never came down";
+  ASSERT_GE(slept, 0) << "the body never slept";
+  EXPECT_LE(slept - landed, 2.0 + kFrame);
+  EXPECT_EQ(physics.Count().simulatedAwake, 0);
+  // The joints kept each limb at the torso, and nothing sank into the floor.
+  Vec3 torso = s.torso().transform().position();
+  for (auto* b : s.bodies) {
+    SCOPED_TRACE(b->gameObject().name);
+    EXPECT_LT(Vec3::Distance(b->transform().position(), torso), 0.75f);
+    EXPECT_GT(b->transform().position().y, 0.02f);
+  }
+
+  // A shot at the fallen body wakes it, all of it, and pushes it.
+  Vec3 head = s.head().transform().position();
+  s.head().TakeDamage(kit::DamageInfo{30, {1, 0, 0}, {-10, 0, 0}, nullptr, true, false});
+  Frames(2);
+  for (auto* b : s.bodies) EXPECT_FALSE(b->IsSleeping()) << b->gameObject().name;
+  Seconds(1);
+  EXPECT_GT(s.head().transform().position().x, head.x + 0.02f);
+}
+
 TEST_F(DamageReceiverTest, NoDamageFromNothingOrANumberThatIsNot) {
   SoldierRig s = SoldierRig::Build(engine, "Soldier", {});
   for (float bad : {0.0f, -20.0f, std::numeric_limits<float>::quiet_NaN()}) s.receiver->TakeDamage(bad);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
@@ -40,6 +42,48 @@ TEST(Transform, ReparentWithAndWithoutKeepingTheWorldPose) {
   ExpectNear(c.transform().position(), {1, 1, -4});
   EXPECT_EQ(engine.FindObject("a/c"), &c);
   EXPECT_EQ(c.Path(), "a/c");
+}
+
+TEST(Transform, ACachedPoseIsWorkedOutAgainWhenAnythingAboveMoves) {
+  Engine engine;
+  SceneObject& root = engine.CreateObject("root");
+  SceneObject& mid = engine.CreateObject("mid", &root);
+  SceneObject& leaf = engine.CreateObject("leaf", &mid);
+  SceneObject& other = engine.CreateObject("other");
+  mid.transform().SetLocalPosition({0, 1, 0});
+  leaf.transform().SetLocalPosition({0, 0, 1});
+  ExpectNear(leaf.transform().position(), {0, 1, 1});
+  uint32_t seen = leaf.transform().worldVersion();
+
+  // Read again with nothing moved: the same version.
+  ExpectNear(leaf.transform().position(), {0, 1, 1});
+  mid.transform().SetLocalPosition({0, 1, 0});  // to where it was already
+  EXPECT_EQ(leaf.transform().worldVersion(), seen);
+
+  // Each kind of change above the leaf reaches it, however often it is read between.
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    Vec3 leafAt;
+  };
+  const Step steps[] = {
+      {"root moved", [&] { root.transform().SetPosition({5, 0, 0}); }, {5, 1, 1}},
+      {"mid turned", [&] { mid.transform().SetLocalEulerAngles({0, 90, 0}); }, {6, 1, 0}},
+      {"root scaled", [&] { root.transform().SetLocalScale({2, 2, 2}); }, {7, 2, 0}},
+      {"mid moved off under other", [&] { mid.transform().SetParent(&other.transform(), false); }, {1, 1, 0}},
+      {"other moved by Translate", [&] { other.transform().Translate({0, 0, 3}); }, {1, 1, 3}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    EXPECT_NE(leaf.transform().worldVersion(), seen);
+    seen = leaf.transform().worldVersion();
+    ExpectNear(leaf.transform().position(), step.leafAt);
+    ExpectNear(leaf.transform().position(), step.leafAt);
+  }
+  // The old parent's moves no longer reach it.
+  root.transform().SetPosition({-50, 0, 0});
+  EXPECT_EQ(leaf.transform().worldVersion(), seen);
 }
 
 TEST(Transform, ReparentUnderInactiveParentDeactivates) {

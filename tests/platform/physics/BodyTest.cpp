@@ -339,7 +339,10 @@ TEST(PhysicsTypesTest, FieldsGoByTheirPlainNames) {
       {"SphereCollider", {"radius", "center", "isTrigger"}},
       {"CapsuleCollider", {"radius", "height", "direction", "center", "isTrigger"}},
       {"MeshCollider", {"mesh", "isTrigger"}},
-      {"Rigidbody", {"mass", "drag", "angularDrag", "useGravity", "isKinematic", "freezeRotation"}},
+      {"Rigidbody",
+       {"mass", "drag", "angularDrag", "useGravity", "isKinematic", "freezeRotation", "sleepSpeed", "sleepAngularSpeed"}},
+      {"ConeTwistJoint", {"connectedBody", "anchor", "axis", "enableCollision", "swingLimit1", "swingLimit2", "twistLimit"}},
+      {"HingeJoint", {"connectedBody", "anchor", "axis", "lowerLimit", "upperLimit"}},
   };
   for (const auto& [type, fields] : types) {
     const engine::TypeInfo* info = engine::TypeRegistry::Instance().Find(type);
