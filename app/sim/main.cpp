@@ -3,12 +3,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include <stdlib.h>
+
 #include <cstdint>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "KillLoop.h"
 #include "SimCommands.h"
 #include "app/common/CommonOptions.h"
 #include "app/common/GameStartup.h"
@@ -28,7 +31,33 @@ constexpr int kUsageOrLoadError = 2;
 
 struct Options : CommonOptions {
   std::string script;
+  int kills = 50;
+  int fd = -1;
 };
+
+// The store as the game opens it, in the data folder the options name.
+std::filesystem::path DataDir(const Options& options, const char* argv0) {
+  return GameStartup::Prepare(options.contentDir, options.dataDir, argv0).dataDir;
+}
+
+int RunKillLoop(const Options& options, const char* argv0) {
+  KillLoop loop;
+  loop.program = fs::canonical("/proc/self/exe");
+  loop.kills = options.kills;
+  loop.seed = options.seed;
+  std::optional<fs::path> scratch;
+  if (options.dataDir) {
+    loop.dataDir = DataDir(options, argv0);
+  } else {
+    std::string pattern = (fs::temp_directory_path() / "commando-kill-loop-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder for the kill loop");
+    scratch = loop.dataDir = fs::path(pattern) / "data";
+  }
+  int code = loop.Run(std::cout);
+  std::error_code ignored;
+  if (scratch) fs::remove_all(scratch->parent_path(), ignored);
+  return code;
+}
 
 int Run(const Options& options, const char* argv0) {
   GameStartup startup = GameStartup::Prepare(options.contentDir, options.dataDir, argv0);
@@ -57,6 +86,16 @@ int main(int argc, char** argv) {
                                             "2 on a script or load error");
   run->add_option("FILE", options.script, "The scenario script (.scn)")->required();
   run->fallthrough();
+  CLI::App* killLoop = app.add_subcommand(
+      "kill-loop", "SIGKILL the game's writes to its preference store N times at random moments and report lost "
+                   "acknowledged writes and unreadable stores; exit 0 when both are 0 (a scratch --data-dir "
+                   "unless one is given; --seed picks the moments)");
+  killLoop->add_option("--kills", options.kills, "How many kills (1,000 for the long run)")->check(CLI::Range(1, 1000000));
+  killLoop->fallthrough();
+  CLI::App* writeLoop = app.add_subcommand("write-loop", "The kill loop's writer: writes without end, telling FD after each write");
+  writeLoop->add_option("--fd", options.fd, "Where each acknowledgement goes")->required();
+  writeLoop->fallthrough();
+  writeLoop->group("");
   app.require_subcommand(1);
   try {
     app.parse(argc, argv);
@@ -65,6 +104,8 @@ int main(int argc, char** argv) {
   }
 
   return RunReportingErrors("commando-sim", kUsageOrLoadError, [&] {
+    if (writeLoop->parsed()) WriteLoop(DataDir(options, argv[0]), options.fd);
+    if (killLoop->parsed()) return RunKillLoop(options, argv[0]);
     try {
       return Run(options, argv[0]);
     } catch (const engine::ScenarioError& e) {
