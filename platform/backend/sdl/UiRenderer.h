@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -37,6 +38,8 @@ class UiRenderer {
 
   void Render(const Engine& engine, int width, int height, bool crosshair);
   int widgetsDrawn() const { return widgets_; }
+  // A line drawn over everything at the top of the window while not empty.
+  void SetNotice(std::string text) { notice_ = std::move(text); }
 
  private:
   void Visit(const SceneObject& object, const PixelRect& rect, float scale);
@@ -44,6 +47,7 @@ class UiRenderer {
   void DrawText(const Text& text, const PixelRect& rect, float scale, Color tint);
   void DrawScrollbar(const Scrollbar& bar, const PixelRect& rect, float alpha);
   void DrawCrosshair();
+  void DrawNotice();
   // A convex polygon of window points (bottom-left origin), textured across `rect`.
   void Fill(const std::vector<Vec2>& points, const PixelRect& rect, void* texture, Color color);
 
@@ -51,6 +55,7 @@ class UiRenderer {
   ImGuiContext* context_ = nullptr;
   std::unique_ptr<UiFonts> fonts_;
   ImDrawList* list_ = nullptr;
+  std::string notice_;
   float height_ = 0;
   float width_ = 0;
   std::unordered_map<const Graphic*, Color> tints_;
