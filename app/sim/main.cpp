@@ -12,11 +12,14 @@
 #include <string>
 
 #include "KillLoop.h"
+#include "Monkey.h"
 #include "SimCommands.h"
 #include "app/common/CommonOptions.h"
 #include "app/common/GameStartup.h"
 #include "app/common/StartupErrors.h"
 #include "platform/engine/SceneLoader.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputBindings.h"
 #include "platform/scenario/ScenarioError.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "platform/scenefile/JsonSceneLoader.h"
@@ -32,6 +35,7 @@ constexpr int kUsageOrLoadError = 2;
 struct Options : CommonOptions {
   std::string script;
   int kills = 50;
+  long long events = 1000;
   int fd = -1;
 };
 
@@ -59,7 +63,7 @@ int RunKillLoop(const Options& options, const char* argv0) {
   return code;
 }
 
-int Run(const Options& options, const char* argv0) {
+int Run(const Options& options, const char* argv0, bool monkey) {
   GameStartup startup = GameStartup::Prepare(options.contentDir, options.dataDir, argv0);
 
   engine::JsonSceneLoader loader(startup.contentDir);
@@ -70,6 +74,10 @@ int Run(const Options& options, const char* argv0) {
   setup.loader = &loader;
 
   engine::Application::SetHeadless(true);
+  if (monkey) {
+    engine::Input::Current().SetBindings(engine::InputBindings::FromSettings(*engine::Settings::Current()));
+    return Monkey{setup, options.seed, options.events}.Run(std::cout);
+  }
   RegisterSimCommands();
 
   engine::ScenarioScript script = engine::ScenarioRunner::Load(options.script);
@@ -92,6 +100,12 @@ int main(int argc, char** argv) {
                    "unless one is given; --seed picks the moments)");
   killLoop->add_option("--kills", options.kills, "How many kills (1,000 for the long run)")->check(CLI::Range(1, 1000000));
   killLoop->fallthrough();
+  CLI::App* monkey = app.add_subcommand(
+      "monkey", "Play at random (buttons, controls, scene loads) from --seed, checking after each event what must "
+                "always hold; exit 0 when nothing broke");
+  monkey->add_option("--events", options.events, "How many events (1,000,000 for the long run)")
+      ->check(CLI::Range(1LL, 1'000'000'000LL));
+  monkey->fallthrough();
   CLI::App* writeLoop = app.add_subcommand("write-loop", "The kill loop's writer: writes without end, telling FD after each write");
   writeLoop->add_option("--fd", options.fd, "Where each acknowledgement goes")->required();
   writeLoop->fallthrough();
@@ -107,7 +121,7 @@ int main(int argc, char** argv) {
     if (writeLoop->parsed()) WriteLoop(DataDir(options, argv[0]), options.fd);
     if (killLoop->parsed()) return RunKillLoop(options, argv[0]);
     try {
-      return Run(options, argv[0]);
+      return Run(options, argv[0], monkey->parsed());
     } catch (const engine::ScenarioError& e) {
       // Script errors already name the file and line.
       std::cerr << e.what() << std::endl;
