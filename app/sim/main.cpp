@@ -3,17 +3,23 @@
 
 #include <CLI/CLI.hpp>
 
+#include <stdlib.h>
+
 #include <cstdint>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "KillLoop.h"
+#include "Monkey.h"
 #include "SimCommands.h"
 #include "app/common/CommonOptions.h"
 #include "app/common/GameStartup.h"
 #include "app/common/StartupErrors.h"
 #include "platform/engine/SceneLoader.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputBindings.h"
 #include "platform/scenario/ScenarioError.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "platform/scenefile/JsonSceneLoader.h"
@@ -28,9 +34,36 @@ constexpr int kUsageOrLoadError = 2;
 
 struct Options : CommonOptions {
   std::string script;
+  int kills = 50;
+  long long events = 1000;
+  int fd = -1;
 };
 
-int Run(const Options& options, const char* argv0) {
+// The store as the game opens it, in the data folder the options name.
+std::filesystem::path DataDir(const Options& options, const char* argv0) {
+  return GameStartup::Prepare(options.contentDir, options.dataDir, argv0).dataDir;
+}
+
+int RunKillLoop(const Options& options, const char* argv0) {
+  KillLoop loop;
+  loop.program = fs::canonical("/proc/self/exe");
+  loop.kills = options.kills;
+  loop.seed = options.seed;
+  std::optional<fs::path> scratch;
+  if (options.dataDir) {
+    loop.dataDir = DataDir(options, argv0);
+  } else {
+    std::string pattern = (fs::temp_directory_path() / "commando-kill-loop-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder for the kill loop");
+    scratch = loop.dataDir = fs::path(pattern) / "data";
+  }
+  int code = loop.Run(std::cout);
+  std::error_code ignored;
+  if (scratch) fs::remove_all(scratch->parent_path(), ignored);
+  return code;
+}
+
+int Run(const Options& options, const char* argv0, bool monkey) {
   GameStartup startup = GameStartup::Prepare(options.contentDir, options.dataDir, argv0);
 
   engine::JsonSceneLoader loader(startup.contentDir);
@@ -41,6 +74,10 @@ int Run(const Options& options, const char* argv0) {
   setup.loader = &loader;
 
   engine::Application::SetHeadless(true);
+  if (monkey) {
+    engine::Input::Current().SetBindings(engine::InputBindings::FromSettings(*engine::Settings::Current()));
+    return Monkey{setup, options.seed, options.events}.Run(std::cout);
+  }
   RegisterSimCommands();
 
   engine::ScenarioScript script = engine::ScenarioRunner::Load(options.script);
@@ -57,6 +94,22 @@ int main(int argc, char** argv) {
                                             "2 on a script or load error");
   run->add_option("FILE", options.script, "The scenario script (.scn)")->required();
   run->fallthrough();
+  CLI::App* killLoop = app.add_subcommand(
+      "kill-loop", "SIGKILL the game's writes to its preference store N times at random moments and report lost "
+                   "acknowledged writes and unreadable stores; exit 0 when both are 0 (a scratch --data-dir "
+                   "unless one is given; --seed picks the moments)");
+  killLoop->add_option("--kills", options.kills, "How many kills (1,000 for the long run)")->check(CLI::Range(1, 1000000));
+  killLoop->fallthrough();
+  CLI::App* monkey = app.add_subcommand(
+      "monkey", "Play at random (buttons, controls, scene loads) from --seed, checking after each event what must "
+                "always hold; exit 0 when nothing broke");
+  monkey->add_option("--events", options.events, "How many events (1,000,000 for the long run)")
+      ->check(CLI::Range(1LL, 1'000'000'000LL));
+  monkey->fallthrough();
+  CLI::App* writeLoop = app.add_subcommand("write-loop", "The kill loop's writer: writes without end, telling FD after each write");
+  writeLoop->add_option("--fd", options.fd, "Where each acknowledgement goes")->required();
+  writeLoop->fallthrough();
+  writeLoop->group("");
   app.require_subcommand(1);
   try {
     app.parse(argc, argv);
@@ -65,8 +118,10 @@ int main(int argc, char** argv) {
   }
 
   return RunReportingErrors("commando-sim", kUsageOrLoadError, [&] {
+    if (writeLoop->parsed()) WriteLoop(DataDir(options, argv[0]), options.fd);
+    if (killLoop->parsed()) return RunKillLoop(options, argv[0]);
     try {
-      return Run(options, argv[0]);
+      return Run(options, argv[0], monkey->parsed());
     } catch (const engine::ScenarioError& e) {
       // Script errors already name the file and line.
       std::cerr << e.what() << std::endl;

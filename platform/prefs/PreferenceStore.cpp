@@ -380,6 +380,7 @@ bool PreferenceStore::Run(sqlite3_stmt* statement, std::string_view what,
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
   if (done) return true;
+  ++refusedWrites_;
   std::string action(what);
   if (key) action += " \"" + std::string(*key) + "\"";
   Log::Error("preference store " + file_.string() + ": could not " + action + ": " + message);

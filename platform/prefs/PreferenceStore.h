@@ -66,6 +66,9 @@ class PreferenceStore {
   std::vector<PreferenceEntry> Entries() const;
 
   const std::filesystem::path& File() const { return file_; }
+  // Writes the disk refused since Open (a full disk, a file made read-only meanwhile):
+  // the game tells the player that progress is not being saved.
+  int refusedWrites() const { return refusedWrites_; }
 
  private:
   struct KeyHash {
@@ -91,6 +94,7 @@ class PreferenceStore {
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
   Map values_;
+  int refusedWrites_ = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -22,6 +23,8 @@
 #include "platform/input/Input.h"
 #include "platform/input/UiHotkeys.h"
 #include "platform/input/UiPointer.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Screen.h"
 #include "platform/services/Application.h"
 #include "platform/services/DeviceSettings.h"
@@ -93,6 +96,9 @@ int GameWindow::Play(Engine& engine, AudioSystem* audio, GameWindowOptions& opti
   Log::Info("Window open: " + std::to_string(window->pixelWidth()) + "x" + std::to_string(window->pixelHeight()) +
             " at " + std::to_string(window->refreshRate()) + " Hz (" + SDL_GetCurrentVideoDriver() + ")");
 
+  // Told once, for a while, the first time the disk refuses a save.
+  constexpr auto kNoticeTime = std::chrono::seconds(10);
+  std::optional<WallClock::time_point> noticeSince;
   int exitCode = 0;
   bool running = true;
   auto last = WallClock::now();
@@ -124,6 +130,11 @@ int GameWindow::Play(Engine& engine, AudioSystem* audio, GameWindowOptions& opti
     if (source.TakeFocusLost()) UiHotkeys::FocusLost(engine, screen);
     engine.Step(dt);
 
+    const PreferenceStore* store = PlayerPrefs::Bound();
+    if (!noticeSince && store && store->refusedWrites() > 0) noticeSince = now;
+    ui.SetNotice(noticeSince && now - *noticeSince < kNoticeTime
+                     ? "Progress is not being saved: the disk refused to save it."
+                     : "");
     int drawWidth = width, drawHeight = height;
     view.Begin(width, height, drawWidth, drawHeight);
     scene.Render(engine, drawWidth, drawHeight);

@@ -106,6 +106,7 @@ void UiRenderer::Render(const Engine& engine, int width, int height, bool crossh
   std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
   Vec2 screen{width_, height_};
   for (Canvas* canvas : roots) Visit(canvas->gameObject(), {0, 0, width_, height_}, canvas->ScaleFactor(screen));
+  if (!notice_.empty()) DrawNotice();
 
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
@@ -301,6 +302,18 @@ void UiRenderer::DrawCrosshair() {
                      ImVec2(c.x + d.x * (gap + length), c.y + d.y * (gap + length)), col, thickness);
     }
   }
+}
+
+void UiRenderer::DrawNotice() {
+  const float size = std::max(18.0f, height_ / 30);
+  ImFont* font = fonts_->Pick(true, false, size);
+  const ImVec2 text = font->CalcTextSizeA(size, 1e9f, 0, notice_.c_str());
+  const float pad = size / 2;
+  const ImVec2 at(std::floor((width_ - text.x) / 2), pad * 2);
+  list_ = ImGui::GetForegroundDrawList();
+  list_->AddRectFilled(ImVec2(at.x - pad, at.y - pad / 2), ImVec2(at.x + text.x + pad, at.y + text.y + pad / 2),
+                       IM_COL32(150, 20, 20, 230), pad / 2);
+  list_->AddText(font, size, at, IM_COL32(255, 255, 255, 255), notice_.c_str());
 }
 
 }  // namespace engine

@@ -39,6 +39,8 @@ class UiRenderer {
 
   void Render(const Engine& engine, int width, int height, bool crosshair);
   int widgetsDrawn() const { return widgets_; }
+  // A line drawn over everything at the top of the window while not empty.
+  void SetNotice(std::string text) { notice_ = std::move(text); }
 
  private:
   void Visit(const SceneObject& object, const PixelRect& rect, float scale);
@@ -48,6 +50,7 @@ class UiRenderer {
   void DrawCrosshair();
   // The key that presses a button, on a small cap at its corner.
   void DrawKeyCap(const std::string& label, const PixelRect& rect, float scale, float alpha);
+  void DrawNotice();
   // A convex polygon of window points (bottom-left origin), textured across `rect`.
   void Fill(const std::vector<Vec2>& points, const PixelRect& rect, void* texture, Color color);
 
@@ -55,6 +58,7 @@ class UiRenderer {
   ImGuiContext* context_ = nullptr;
   std::unique_ptr<UiFonts> fonts_;
   ImDrawList* list_ = nullptr;
+  std::string notice_;
   float height_ = 0;
   float width_ = 0;
   std::unordered_map<const Graphic*, Color> tints_;

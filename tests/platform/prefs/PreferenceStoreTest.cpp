@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 
+#include "platform/engine/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/StoreError.h"
 #include "tests/platform/prefs/TempFolder.h"
@@ -192,6 +193,27 @@ TEST(PreferenceStoreOpenTest, AReadOnlyStoreFileIsRefused) {
   } catch (const StoreError& error) {
     EXPECT_THAT(error.what(), HasSubstr("the preference store " + file.string() + " is read-only"));
   }
+}
+
+// A disk that refuses writes during play (full, or the log made read-only from outside)
+// loses no saved value and is counted, so that the game can tell the player.
+TEST(PreferenceStoreOpenTest, WritesTheDiskRefusesAreCountedAndChangeNothing) {
+  if (geteuid() != 0) GTEST_SKIP() << "an open file is made unwritable only by root's immutable flag";
+  TempFolder folder;
+  auto store = PreferenceStore::Open(folder.Path());
+  store->SetInt("CurrentCash", 10);
+  EXPECT_EQ(store->refusedWrites(), 0);
+  {
+    ReadOnlyFile wal(folder.Path() / "prefs.db-wal");
+    if (!wal.ok()) GTEST_SKIP() << "cannot make a file read-only here";
+    engine::LogCapture log;
+    store->SetInt("CurrentCash", 20);
+    EXPECT_EQ(store->AddInt("Diamond", 1), 0);
+    EXPECT_EQ(store->refusedWrites(), 2);
+    EXPECT_EQ(store->GetInt("CurrentCash"), 10);
+  }
+  store.reset();
+  EXPECT_EQ(PreferenceStore::Open(folder.Path())->GetInt("CurrentCash"), 10);
 }
 
 TEST(PreferenceStoreOpenTest, CreatesAMissingFolder) {
