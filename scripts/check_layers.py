@@ -25,7 +25,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
 # Benchmark folders by the layer whose code they measure.
 BENCH_LAYERS = {
-    "engine": "platform", "physics": "platform", "prefs": "platform", "scenefile": "platform",
+    "core": "platform", "physics": "platform", "prefs": "platform", "scenefile": "platform",
     "kit": "kit", "mission": "game", "render": "app",
 }
 

@@ -5,7 +5,7 @@
 #include "app/common/ClipCatalogue.h"
 #include "app/common/MaterialCatalogue.h"
 #include "app/common/TextureCatalogue.h"
-#include "app/common/GameModules.h"
+#include "app/common/RegisterGameModules.h"
 #include "app/common/GamePaths.h"
 #include "app/common/GunCatalogueFile.h"
 #include "game/options/PlayerSettings.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/SceneManager.h"
+#include "platform/core/SceneManager.h"
 
 // What both programs do before the first frame: find the content and data folders,
 // load the settings (the shipped file with the data folder's settings.toml over it,

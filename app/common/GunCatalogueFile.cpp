@@ -6,8 +6,8 @@
 
 #include "app/common/CatalogueFile.h"
 #include "game/core/GunCatalogue.h"
-#include "platform/engine/FieldError.h"
-#include "platform/engine/ReferenceResolver.h"
+#include "platform/core/FieldError.h"
+#include "platform/core/ReferenceResolver.h"
 #include "platform/scenefile/JsonFile.h"
 #include "platform/scenefile/SceneFileError.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/common/CatalogueFile.h"
-#include "platform/engine/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/render/Material.h"
 #include "platform/scenefile/SceneFileError.h"
 

@@ -15,14 +15,14 @@
 #include "app/common/GameStartup.h"
 #include "app/common/StartupErrors.h"
 #include "platform/backend/sdl/GameWindow.h"
-#include "platform/engine/SceneLoader.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/StoreError.h"
-#include "platform/runtime/EngineRuntime.h"
+#include "platform/host/EngineHost.h"
 #include "platform/scenefile/JsonSceneLoader.h"
-#include "platform/services/DeviceSettings.h"
+#include "platform/system/DeviceSettings.h"
 #include "platform/settings/Settings.h"
 
 namespace {
@@ -94,7 +94,7 @@ int Run(const Options& options, const char* argv0) {
   engine::PlayerPrefs::Bind(store.get());
   int exitCode = 0;
   {
-    engine::EngineRuntime runtime(engine::EngineConfig{options.seed}, startup.dataDir);
+    engine::EngineHost runtime(engine::EngineConfig{options.seed}, startup.dataDir);
     engine::Engine& game = runtime.engine();
     engine::JsonSceneLoader loader(startup.contentDir);
     game.scenes().SetLoader(&loader);

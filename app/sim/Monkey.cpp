@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "game/core/GameConstantsLocal.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputActions.h"
 #include "platform/prefs/PlayerPrefs.h"

@@ -17,13 +17,13 @@
 #include "app/common/CommonOptions.h"
 #include "app/common/GameStartup.h"
 #include "app/common/StartupErrors.h"
-#include "platform/engine/SceneLoader.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBindings.h"
 #include "platform/scenario/ScenarioError.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "platform/scenefile/JsonSceneLoader.h"
-#include "platform/services/Application.h"
+#include "platform/system/Application.h"
 #include "platform/settings/Settings.h"
 
 namespace fs = std::filesystem;

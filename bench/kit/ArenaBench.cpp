@@ -17,7 +17,7 @@
 #include "kit/player/PlayerController.h"
 #include "kit/weapons/Weapon.h"
 #include "kit/weapons/WeaponInventory.h"
-#include "platform/engine/Random.h"
+#include "platform/core/Random.h"
 #include "platform/math/Angles.h"
 #include "platform/math/Quat.h"
 

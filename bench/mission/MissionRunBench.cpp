@@ -29,7 +29,7 @@
 #include "kit/player/CameraController.h"
 #include "kit/player/PlayerController.h"
 #include "kit/props/ExplosiveProp.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PlayerPrefs.h"
 

@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 #include "app/common/ClipCatalogue.h"
-#include "app/common/GameModules.h"
+#include "app/common/RegisterGameModules.h"
 #include "game/core/GameConstantsLocal.h"
 #include "game/mission/GamePlay.h"
 #include "kit/player/PlayerController.h"
@@ -24,12 +24,12 @@
 #include "platform/backend/sdl/SdlWindow.h"
 #include "platform/backend/sdl/TextureCache.h"
 #include "platform/backend/sdl/UiRenderer.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
-#include "platform/runtime/EngineRuntime.h"
+#include "platform/host/EngineHost.h"
 #include "platform/scenefile/JsonSceneLoader.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -95,7 +95,7 @@ void DrawFrames(benchmark::State& state, const char* file, const char* name,
   const std::string content = COMMANDO_SOURCE_DIR "/content";
   RegisterGameModules();
   ClipCatalogue::Load(content + "/clips.json");
-  EngineRuntime runtime;
+  EngineHost runtime;
   Engine& e = runtime.engine();
   JsonSceneLoader loader(content);
   e.scenes().SetLoader(&loader);
@@ -156,7 +156,7 @@ void BM_MissionFrame(benchmark::State& state) {
   game::GameConstantsLocal::SelectedMode = game::GameConstantsLocal::Mode::Airstrike;
   game::GameConstantsLocal::LevelNo = 20;
   {
-    EngineRuntime runtime;
+    EngineHost runtime;
     Engine& e = runtime.engine();
     JsonSceneLoader loader(content);
     e.scenes().SetLoader(&loader);

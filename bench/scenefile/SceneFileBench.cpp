@@ -15,10 +15,10 @@
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/SceneEvent.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneEvent.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/scenefile/JsonSceneLoader.h"
 
 namespace {

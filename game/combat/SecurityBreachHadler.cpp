@@ -1,7 +1,7 @@
 #include "game/combat/SecurityBreachHadler.h"
 
 #include "game/core/GameConstantsLocal.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 
 namespace game {

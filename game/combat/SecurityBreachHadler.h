@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/Image.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/core/Details.h"
 
-#include "platform/engine/FieldCodec.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/core/FieldCodec.h"
+#include "platform/core/SceneObject.h"
 
 namespace game {
 

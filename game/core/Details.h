@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/FieldListBuilder.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/core/FieldListBuilder.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/NamedAssetCodec.h"
 #include "platform/render/Texture.h"

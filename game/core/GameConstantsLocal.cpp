@@ -3,7 +3,7 @@
 #include <array>
 #include <tuple>
 
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/core/PlayerPrefsManager.h"
 
 #include "game/core/PrefKeys.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "game/core/PrivacyPolicy.h"
 
 #include "game/core/PrefKeys.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/services/Application.h"
+#include "platform/system/Application.h"
 #include "game/core/SettingKeys.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/input/InputBindings.h"
-#include "platform/services/DeviceSettingKeys.h"
+#include "platform/system/DeviceSettingKeys.h"
 #include "platform/settings/SettingKind.h"
 
 // Every key the game reads from content/settings.toml, beside the input keys that the

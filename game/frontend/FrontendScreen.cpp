@@ -1,6 +1,6 @@
 #include "game/frontend/FrontendScreen.h"
 
-#include "platform/engine/Time.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 
 namespace game::frontend {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Scene.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 
 // What every front-end screen does the same way: scenes forward and back by build index,
 // and the menus' free cursor at normal speed.

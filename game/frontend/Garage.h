@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/core/Details.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 
 namespace engine {
 class AsyncOperation;

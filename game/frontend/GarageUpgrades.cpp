@@ -8,7 +8,7 @@
 #include "game/frontend/Garage.h"
 #include "game/frontend/RecommendedGun.h"
 #include "game/core/GameConstantsLocal.h"
-#include "game/mission/SceneSwitches.h"
+#include "game/mission/OptionalWiring.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Image.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 
 namespace engine {
 class AsyncOperation;

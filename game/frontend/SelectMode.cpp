@@ -6,8 +6,8 @@
 #include "game/core/GameConstantsLocal.h"
 #include "game/core/PrefKeys.h"
 #include "game/frontend/FrontendScreen.h"
-#include "game/mission/SceneSwitches.h"
-#include "platform/engine/TypeRegistry.h"
+#include "game/mission/OptionalWiring.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 

@@ -1,8 +1,8 @@
 #include "game/frontend/Splash.h"
 
 #include "game/frontend/FrontendScreen.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 #include "game/core/SettingKeys.h"
 #include "platform/settings/Settings.h"
 

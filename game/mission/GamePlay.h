@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 #include "platform/render/Material.h"
 #include "platform/render/NamedAssetCodec.h"
 

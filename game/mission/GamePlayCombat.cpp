@@ -6,8 +6,8 @@
 #include "kit/input/InputComponent.h"
 #include "kit/player/CameraController.h"
 #include "kit/player/PlayerController.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Random.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
 #include "platform/render/Camera.h"
 
 namespace game {

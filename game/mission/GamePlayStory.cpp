@@ -7,11 +7,11 @@
 #include "game/core/GameConstantsLocal.h"
 #include "game/core/PrefKeys.h"
 #include "game/mission/GamePlay.h"
-#include "game/mission/SceneSwitches.h"
+#include "game/mission/OptionalWiring.h"
 #include "game/mission/TextTyper.h"
 #include "kit/props/ExplosiveProp.h"
 #include "platform/camerapath/CameraPathPlayer.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace game {

@@ -16,7 +16,7 @@
 #include "kit/props/ExplosiveProp.h"
 #include "kit/weapons/Weapon.h"
 #include "kit/weapons/WeaponInventory.h"
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace game {

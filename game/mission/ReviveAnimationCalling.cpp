@@ -1,8 +1,8 @@
 #include "game/mission/ReviveAnimationCalling.h"
 
 #include "game/mission/GamePlay.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/engine/Time.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace game {
 

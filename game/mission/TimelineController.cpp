@@ -1,8 +1,8 @@
 #include "game/mission/TimelineController.h"
 
 #include "game/mission/TimelineManager.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/timeline/TimelineAssetCodec.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "game/mission/Cutscene.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/timeline/TimelineAsset.h"
 #include "platform/timeline/TimelinePlayer.h"
 #include "platform/ui/Button.h"

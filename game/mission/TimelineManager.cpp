@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/core/GameConstantsLocal.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/timeline/TimelineAssetCodec.h"
 
 namespace game {

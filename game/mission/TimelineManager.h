@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/mission/Cutscene.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/render/Camera.h"
 #include "platform/timeline/TimelineAsset.h"
 #include "platform/timeline/TimelinePlayer.h"

@@ -4,9 +4,9 @@
 
 #include "game/mission/TextTyper.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 #include "game/core/SettingKeys.h"
 #include "platform/settings/Settings.h"
 

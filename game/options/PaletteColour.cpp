@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 

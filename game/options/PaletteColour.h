@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/EnumNames.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/EnumNames.h"
 #include "platform/math/Color.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "game/options/PaletteColour.h"
 #include "kit/player/CameraController.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBindings.h"
 #include "game/core/SettingKeys.h"

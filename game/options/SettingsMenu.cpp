@@ -8,12 +8,12 @@
 #include <memory>
 
 #include "game/options/PlayerSettings.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputControl.h"
-#include "platform/services/DeviceSettings.h"
+#include "platform/system/DeviceSettings.h"
 #include "game/core/SettingKeys.h"
 #include "platform/settings/Settings.h"
 #include "platform/settings/UserSettings.h"

@@ -5,7 +5,7 @@
 
 #include "game/mission/GamePlay.h"
 #include "kit/props/ExplosiveProp.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/scenario/ScenarioArgs.h"
 #include "platform/scenario/ScenarioContext.h"
 #include "platform/scenario/ScenarioError.h"

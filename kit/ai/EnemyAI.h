@@ -7,10 +7,10 @@
 
 #include "kit/core/PhysicsLayers.h"
 #include "kit/damage/DamageListener.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/EnumNames.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/SceneEvent.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneEvent.h"
 #include "platform/math/Vec3.h"
 #include "platform/physics/LayerMask.h"
 

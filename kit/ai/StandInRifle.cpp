@@ -7,7 +7,7 @@
 #include "kit/damage/LeanCollider.h"
 #include "kit/player/PlayerBody.h"
 #include "kit/player/PlayerController.h"
-#include "platform/engine/Random.h"
+#include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/engine/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace kit {
 

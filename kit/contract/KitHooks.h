@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/engine/Sequence.h"
+#include "platform/core/Sequence.h"
 #include "platform/math/Vec3.h"
 
 namespace engine {

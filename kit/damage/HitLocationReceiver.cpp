@@ -2,7 +2,7 @@
 
 #include "kit/damage/DamageReceiver.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace kit {

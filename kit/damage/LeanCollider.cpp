@@ -1,7 +1,7 @@
 #include "kit/damage/LeanCollider.h"
 
 #include "kit/player/PlayerController.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace kit {
 

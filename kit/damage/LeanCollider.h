@@ -1,8 +1,8 @@
 #pragma once
 
 #include "kit/contract/Damageable.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace kit {
 

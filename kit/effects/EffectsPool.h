@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "kit/effects/PoolEntry.h"
-#include "platform/engine/Component.h"
+#include "platform/core/Component.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
 

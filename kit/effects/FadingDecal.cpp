@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/engine/Time.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace kit {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace kit {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "kit/effects/SoundSettings.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Vec3.h"
 
 namespace engine {

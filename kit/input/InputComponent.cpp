@@ -1,6 +1,6 @@
 #include "kit/input/InputComponent.h"
 
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
 
 namespace kit {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/engine/Component.h"
+#include "platform/core/Component.h"
 #include "kit/input/InputAction.h"
 
 namespace engine {

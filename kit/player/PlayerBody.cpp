@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "kit/core/PhysicsLayers.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/math/Angles.h"
 #include "platform/math/Quat.h"
 #include "platform/physics/CapsuleCollider.h"

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Vec3.h"
 #include "platform/physics/RaycastHit.h"
 

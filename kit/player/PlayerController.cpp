@@ -7,9 +7,9 @@
 #include "kit/input/InputComponent.h"
 #include "kit/player/CameraController.h"
 #include "kit/player/PlayerBody.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
 

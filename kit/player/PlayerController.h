@@ -1,9 +1,9 @@
 #pragma once
 
 #include "kit/contract/Damageable.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/SceneEvent.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneEvent.h"
 
 namespace engine {
 class Image;

@@ -1,7 +1,7 @@
 #include "kit/props/BreakableProp.h"
 
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace kit {
 

@@ -2,8 +2,8 @@
 
 #include "kit/contract/Damageable.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace kit {
 

@@ -1,7 +1,7 @@
 #include "kit/props/FallingProp.h"
 
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace kit {

@@ -1,7 +1,7 @@
 #include "kit/props/Landmine.h"
 
 #include "kit/props/ExplosiveProp.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/physics/Collider.h"
 
 namespace kit {

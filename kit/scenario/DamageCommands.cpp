@@ -5,7 +5,7 @@
 #include "kit/damage/DamageReceiver.h"
 #include "kit/player/PlayerController.h"
 #include "kit/scenario/KitCommands.h"
-#include "platform/engine/TypeInfo.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/scenario/ScenarioArgs.h"
 #include "platform/scenario/ScenarioContext.h"
 #include "platform/scenario/ScenarioError.h"

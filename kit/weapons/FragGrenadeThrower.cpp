@@ -2,8 +2,8 @@
 
 #include "kit/props/ExplosiveProp.h"
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/math/Quat.h"
 #include "platform/physics/Rigidbody.h"
 

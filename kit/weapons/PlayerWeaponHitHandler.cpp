@@ -9,7 +9,7 @@
 #include "kit/props/PropHit.h"
 #include "kit/weapons/Weapon.h"
 #include "kit/weapons/WeaponInventory.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Vec3.h"
 
 namespace engine {

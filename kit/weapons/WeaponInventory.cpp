@@ -9,9 +9,9 @@
 #include "kit/player/PlayerController.h"
 #include "kit/weapons/FragGrenadeThrower.h"
 #include "kit/weapons/Weapon.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace kit {
 

@@ -1,7 +1,7 @@
 #include "kit/world/Ladder.h"
 
 #include "kit/player/PlayerBody.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace kit {
 namespace {

@@ -1,8 +1,8 @@
 #include "kit/world/PlayerVolume.h"
 
 #include "kit/player/PlayerBody.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/physics/Collider.h"
 
 namespace kit {

@@ -3,9 +3,9 @@
 #include "kit/contract/KitHooks.h"
 #include "kit/player/PlayerBody.h"
 #include "kit/player/PlayerController.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/physics/BoxCollider.h"
 
 namespace kit {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "kit/world/PlayerVolume.h"
-#include "platform/engine/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace kit {
 

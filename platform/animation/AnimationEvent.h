@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/animation/OperationArgument.h"
-#include "platform/engine/FieldListBuilder.h"
+#include "platform/core/FieldListBuilder.h"
 
 namespace engine {
 

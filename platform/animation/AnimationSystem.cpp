@@ -1,7 +1,7 @@
 #include "platform/animation/AnimationSystem.h"
 
 #include "platform/animation/Animator.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace engine {
 

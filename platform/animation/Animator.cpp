@@ -4,12 +4,12 @@
 #include <array>
 #include <cmath>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/SceneEvent.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneEvent.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace engine {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/animation/AnimatorController.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/EnumNames.h"
+#include "platform/core/Component.h"
+#include "platform/core/EnumNames.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
 

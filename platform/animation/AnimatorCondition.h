@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/engine/EnumNames.h"
-#include "platform/engine/FieldListBuilder.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/FieldListBuilder.h"
 
 namespace engine {
 

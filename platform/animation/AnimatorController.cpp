@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "platform/engine/FieldError.h"
+#include "platform/core/FieldError.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/animation/AnimatorParameter.h"
 #include "platform/animation/AnimatorState.h"
 #include "platform/animation/AnimatorTransition.h"
-#include "platform/engine/FieldListBuilder.h"
+#include "platform/core/FieldListBuilder.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/FieldListBuilder.h"
+#include "platform/core/FieldListBuilder.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/animation/AnimatorCondition.h"
-#include "platform/engine/FieldListBuilder.h"
+#include "platform/core/FieldListBuilder.h"
 
 namespace engine {
 

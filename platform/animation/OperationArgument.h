@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/FieldCodecFwd.h"
-#include "platform/engine/JsonValue.h"
+#include "platform/core/FieldCodecFwd.h"
+#include "platform/core/JsonValue.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/FieldCodecFwd.h"
+#include "platform/core/FieldCodecFwd.h"
 
 namespace engine {
 

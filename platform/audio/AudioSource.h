@@ -6,7 +6,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMix.h"
-#include "platform/engine/Component.h"
+#include "platform/core/Component.h"
 #include "platform/math/Vec3.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/audio/AudioMix.h"
-#include "platform/engine/EngineSubsystem.h"
+#include "platform/core/EngineSubsystem.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/camerapath/CameraPathPoint.h"
-#include "platform/engine/Component.h"
+#include "platform/core/Component.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "platform/camerapath/CameraPath.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/SceneEvent.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneEvent.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/FieldListBuilder.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/core/FieldListBuilder.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
 

@@ -1,7 +1,7 @@
 #include "platform/input/UiHotkeys.h"
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Ref.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Ref.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiLayout.h"

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "platform/engine/Ref.h"
+#include "platform/core/Ref.h"
 #include "platform/ui/Vec2.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/engine/EnumNames.h"
+#include "platform/core/EnumNames.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "platform/particles/ParticleSimulation.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/particles/ParticleSystem.h"
 
 namespace engine {

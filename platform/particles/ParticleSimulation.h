@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/EngineSubsystem.h"
+#include "platform/core/EngineSubsystem.h"
 
 namespace engine {
 

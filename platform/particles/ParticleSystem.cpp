@@ -5,8 +5,8 @@
 #include <numbers>
 #include <string>
 
-#include "platform/engine/FieldError.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/FieldError.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/math/Angles.h"
 #include "platform/math/Quat.h"
 

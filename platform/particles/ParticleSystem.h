@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/engine/Component.h"
+#include "platform/core/Component.h"
 #include "platform/math/Color.h"
 #include "platform/particles/Particle.h"
 #include "platform/particles/ParticleEnums.h"

@@ -5,7 +5,7 @@
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/physics/BulletMath.h"
 
 namespace engine {

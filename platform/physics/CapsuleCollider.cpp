@@ -5,7 +5,7 @@
 
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace engine {
 

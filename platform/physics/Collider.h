@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "platform/engine/Component.h"
+#include "platform/core/Component.h"
 #include "platform/math/Vec3.h"
 
 class btCollisionShape;

@@ -5,7 +5,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
-#include "platform/engine/Behaviour.h"
+#include "platform/core/Behaviour.h"
 #include "platform/physics/BodyEntry.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"

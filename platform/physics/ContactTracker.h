@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/Object.h"
+#include "platform/core/Object.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/LayerMask.h"
 

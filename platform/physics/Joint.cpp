@@ -1,7 +1,7 @@
 #include "platform/physics/Joint.h"
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/physics/ConeTwistJoint.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/JointEntry.h"

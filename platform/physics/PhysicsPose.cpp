@@ -1,6 +1,6 @@
 #include "platform/physics/PhysicsPose.h"
 
-#include "platform/engine/Transform.h"
+#include "platform/core/Transform.h"
 
 namespace engine {
 

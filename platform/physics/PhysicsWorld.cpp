@@ -8,7 +8,7 @@
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <btBulletDynamicsCommon.h>
 
-#include "platform/engine/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/physics/BodyEntry.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/engine/EngineSubsystem.h"
+#include "platform/core/EngineSubsystem.h"
 #include "platform/math/Vec3.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/LayerMask.h"

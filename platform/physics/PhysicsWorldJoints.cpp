@@ -5,7 +5,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "platform/engine/SceneObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/physics/BodyEntry.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Joint.h"

@@ -1,6 +1,6 @@
 #include "platform/physics/RaycastHit.h"
 
-#include "platform/engine/FieldListBuilder.h"
+#include "platform/core/FieldListBuilder.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 

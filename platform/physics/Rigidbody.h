@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/EnumNames.h"
+#include "platform/core/Component.h"
+#include "platform/core/EnumNames.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
 

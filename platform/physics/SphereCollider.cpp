@@ -5,7 +5,7 @@
 
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "platform/physics/TriangleMeshCodec.h"
 
-#include "platform/engine/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/engine/FieldCodecFwd.h"
+#include "platform/core/FieldCodecFwd.h"
 #include "platform/physics/TriangleMesh.h"
 
 namespace engine {

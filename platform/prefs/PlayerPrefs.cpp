@@ -1,6 +1,6 @@
 #include "platform/prefs/PlayerPrefs.h"
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace engine {

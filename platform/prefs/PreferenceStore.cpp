@@ -12,7 +12,7 @@
 #include <ctime>
 #include <limits>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/StoreError.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/render/Screen.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/engine/Component.h"
+#include "platform/core/Component.h"
 #include "platform/math/Color.h"
 #include "platform/render/Ray.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace engine {
 

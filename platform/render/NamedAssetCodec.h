@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/FieldCodecFwd.h"
+#include "platform/core/FieldCodecFwd.h"
 #include "platform/render/AssetLibrary.h"
 
 namespace engine {

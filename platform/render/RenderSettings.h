@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/engine/Component.h"
+#include "platform/core/Component.h"
 #include "platform/math/Color.h"
 #include "platform/render/Material.h"
 

@@ -1,6 +1,6 @@
 #include "platform/render/Renderer.h"
 
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/render/NamedAssetCodec.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/scenario/ScenarioLine.h"
 #include "platform/scenario/ScenarioSession.h"
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/ReferenceResolver.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Component.h"
+#include "platform/core/ReferenceResolver.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/scenario/ScenarioArgs.h"
 #include "platform/scenario/ScenarioError.h"
 

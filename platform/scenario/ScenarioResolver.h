@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/ReferenceResolver.h"
+#include "platform/core/Engine.h"
+#include "platform/core/ReferenceResolver.h"
 
 namespace engine {
 

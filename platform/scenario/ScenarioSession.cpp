@@ -1,8 +1,8 @@
 #include "platform/scenario/ScenarioSession.h"
 
-#include "platform/engine/Clock.h"
-#include "platform/engine/ReferenceResolver.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Clock.h"
+#include "platform/core/ReferenceResolver.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -29,7 +29,7 @@ ScenarioSession::~ScenarioSession() { Stop(); }
 void ScenarioSession::Start() {
   store_ = PreferenceStore::Open(setup_.dataDir);
   PlayerPrefs::Bind(store_.get());
-  runtime_ = std::make_unique<EngineRuntime>(EngineConfig{setup_.seed}, setup_.dataDir);
+  runtime_ = std::make_unique<EngineHost>(EngineConfig{setup_.seed}, setup_.dataDir);
   engine().scenes().SetLoader(setup_.loader);
   engine().scenes().SetBuildList(setup_.buildList);
 }

@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/runtime/EngineRuntime.h"
+#include "platform/host/EngineHost.h"
 #include "platform/scenario/ScenarioSetup.h"
 
 namespace engine {
@@ -29,7 +29,7 @@ class ScenarioSession {
   ScenarioSession& operator=(const ScenarioSession&) = delete;
 
   Engine& engine() { return runtime_->engine(); }
-  EngineRuntime& runtime() { return *runtime_; }
+  EngineHost& runtime() { return *runtime_; }
   PreferenceStore& store() { return *store_; }
 
   double frameSeconds() const { return frameSeconds_; }
@@ -51,7 +51,7 @@ class ScenarioSession {
   double frameSeconds_ = kDefaultFrameSeconds;
   std::vector<std::pair<const FieldInfo*, nlohmann::json>> staticsAtStart_;
   std::unique_ptr<PreferenceStore> store_;
-  std::unique_ptr<EngineRuntime> runtime_;
+  std::unique_ptr<EngineHost> runtime_;
 };
 
 }  // namespace engine

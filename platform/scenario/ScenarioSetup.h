@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/engine/SceneManager.h"
+#include "platform/core/SceneManager.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
-#include "platform/engine/FieldError.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/FieldError.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/scenario/BuiltinCommands.h"
 #include "platform/scenario/ScenarioArgs.h"
 #include "platform/scenario/ScenarioContext.h"

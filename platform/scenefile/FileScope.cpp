@@ -1,6 +1,6 @@
 #include "platform/scenefile/FileScope.h"
 
-#include "platform/engine/SceneObject.h"
+#include "platform/core/SceneObject.h"
 
 namespace engine {
 

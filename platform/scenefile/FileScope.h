@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/engine/ReferenceResolver.h"
+#include "platform/core/ReferenceResolver.h"
 
 namespace engine {
 

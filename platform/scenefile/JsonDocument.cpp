@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/engine/FieldCodec.h"
-#include "platform/engine/SceneLoader.h"
+#include "platform/core/FieldCodec.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/scenefile/JsonFile.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "platform/engine/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/scenefile/JsonFile.h"
 #include "platform/scenefile/SceneBuilder.h"
 #include "platform/scenefile/SceneFileError.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/SceneLoader.h"
-#include "platform/engine/SceneManager.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneManager.h"
 
 namespace engine {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <tuple>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/FieldCodec.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/FieldCodec.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/scenefile/SceneFileError.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <sstream>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 
 namespace engine {
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "platform/engine/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/timeline/TimelineError.h"
 
 namespace engine {

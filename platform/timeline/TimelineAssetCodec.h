@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/engine/FieldCodecFwd.h"
+#include "platform/core/FieldCodecFwd.h"
 #include "platform/timeline/TimelineAsset.h"
 
 namespace engine {

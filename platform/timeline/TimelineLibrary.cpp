@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "platform/engine/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/settings/Settings.h"
 #include "platform/timeline/TimelineAssetCodec.h"
 #include "platform/timeline/TimelineError.h"

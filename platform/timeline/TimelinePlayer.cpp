@@ -2,12 +2,12 @@
 
 #include <sstream>
 
-#include "platform/engine/Clock.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/FieldError.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/SceneEvent.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/FieldError.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneEvent.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/timeline/TimelineAssetCodec.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
+#include "platform/core/Behaviour.h"
 #include "platform/timeline/TimelineAsset.h"
 #include "platform/timeline/TimelineEnums.h"
 

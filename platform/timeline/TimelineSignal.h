@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/JsonValue.h"
+#include "platform/core/JsonValue.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "platform/ui/Button.h"
 
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/UiGroup.h"
 
 namespace engine {

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/SceneEvent.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneEvent.h"
 #include "platform/math/Color.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ListenerList.h"

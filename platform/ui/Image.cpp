@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/UnitRange.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/engine/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
 #include "platform/ui/SceneNavigator.h"
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace engine {
 

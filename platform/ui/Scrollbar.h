@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/SceneEvent.h"
+#include "platform/core/Component.h"
+#include "platform/core/SceneEvent.h"
 #include "platform/ui/ListenerList.h"
 
 namespace engine {

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/SceneEvent.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneEvent.h"
 #include "platform/ui/ListenerList.h"
 #include "platform/ui/UiRect.h"
 

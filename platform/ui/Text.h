@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/engine/EnumNames.h"
+#include "platform/core/EnumNames.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RichText.h"
 

@@ -1,6 +1,6 @@
 #include "platform/ui/UiGroup.h"
 
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/UnitRange.h"
 
 namespace engine {

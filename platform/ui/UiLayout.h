@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/SceneObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/PixelRect.h"
 #include "platform/ui/Vec2.h"
 

@@ -1,6 +1,6 @@
 #include "platform/ui/UiRect.h"
 
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Component.h"
+#include "platform/core/Component.h"
 #include "platform/ui/PixelRect.h"
 #include "platform/ui/Vec2.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/FieldCodecFwd.h"
+#include "platform/core/FieldCodecFwd.h"
 
 namespace engine {
 

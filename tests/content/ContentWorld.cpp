@@ -3,7 +3,7 @@
 #include <stdlib.h>
 
 #include "game/core/GameConstantsLocal.h"
-#include "platform/engine/SceneLoader.h"
+#include "platform/core/SceneLoader.h"
 
 namespace contenttest {
 
@@ -29,7 +29,7 @@ ContentWorld::ContentWorld(const fs::path& data) : data_(data), ownData_(false) 
 
 void ContentWorld::Start() {
   startup_ = GameStartup::Prepare((fs::path(COMMANDO_SOURCE_DIR) / "content").string(), data_.string(), nullptr);
-  runtime_ = std::make_unique<engine::EngineRuntime>(engine::EngineConfig{}, data_);
+  runtime_ = std::make_unique<engine::EngineHost>(engine::EngineConfig{}, data_);
   loader_ = std::make_unique<engine::JsonSceneLoader>(startup_.contentDir);
   engine().scenes().SetLoader(loader_.get());
   engine().scenes().SetBuildList(startup_.buildList);

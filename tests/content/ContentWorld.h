@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/common/GameStartup.h"
-#include "platform/runtime/EngineRuntime.h"
+#include "platform/host/EngineHost.h"
 #include "platform/scenefile/JsonSceneLoader.h"
 
 namespace contenttest {
@@ -33,7 +33,7 @@ class ContentWorld {
   std::filesystem::path data_;
   bool ownData_ = true;
   GameStartup startup_;
-  std::unique_ptr<engine::EngineRuntime> runtime_;
+  std::unique_ptr<engine::EngineHost> runtime_;
   std::unique_ptr<engine::JsonSceneLoader> loader_;
 };
 

@@ -16,8 +16,8 @@
 #include "kit/weapons/WeaponInventory.h"
 #include "kit/world/WaterZone.h"
 #include "platform/animation/Animator.h"
-#include "platform/engine/FieldError.h"
-#include "platform/engine/SceneEvent.h"
+#include "platform/core/FieldError.h"
+#include "platform/core/SceneEvent.h"
 
 namespace contenttest {
 namespace {

@@ -6,8 +6,8 @@
 #include "FuzzFolder.h"
 #include "app/common/ClipCatalogue.h"
 #include "app/common/MaterialCatalogue.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/SceneLoader.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/scenefile/JsonSceneLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

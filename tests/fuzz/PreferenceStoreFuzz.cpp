@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "FuzzFolder.h"
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/StoreError.h"
 

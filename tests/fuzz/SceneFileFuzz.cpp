@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "FuzzFolder.h"
-#include "app/common/GameModules.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/SceneLoader.h"
+#include "app/common/RegisterGameModules.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/scenefile/JsonSceneLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -13,17 +13,17 @@ import tempfile
 CHECKER = os.path.abspath(sys.argv[1])
 
 CLEAN = {
-    "platform/engine/CMakeLists.txt": "commando_library(platform_engine SOURCES Engine.cpp)\n",
-    "platform/engine/Engine.h": "#pragma once\n#include <vector>\n",
-    "platform/engine/Engine.cpp": '#include "platform/engine/Engine.h"\n',
+    "platform/core/CMakeLists.txt": "commando_library(platform_core SOURCES Engine.cpp)\n",
+    "platform/core/Engine.h": "#pragma once\n#include <vector>\n",
+    "platform/core/Engine.cpp": '#include "platform/core/Engine.h"\n',
     "platform/physics/CMakeLists.txt":
-        "commando_library(platform_physics SOURCES World.cpp DEPS platform_engine PkgConfig::BULLET)\n",
-    "platform/physics/World.h": '#pragma once\n#include "platform/engine/Engine.h"\n',
+        "commando_library(platform_physics SOURCES World.cpp DEPS platform_core PkgConfig::BULLET)\n",
+    "platform/physics/World.h": '#pragma once\n#include "platform/core/Engine.h"\n',
     "platform/physics/BulletMath.h": "#pragma once\n#include <LinearMath/btVector3.h>\n",
     "platform/physics/World.cpp": '#include "platform/physics/World.h"\n#include "platform/physics/BulletMath.h"\n',
     "platform/backend/sdl/CMakeLists.txt":
-        "commando_library(platform_backend_sdl SOURCES Window.cpp DEPS platform_engine)\n",
-    "platform/backend/sdl/Window.h": '#pragma once\n#include "platform/engine/Engine.h"\n',
+        "commando_library(platform_backend_sdl SOURCES Window.cpp DEPS platform_core)\n",
+    "platform/backend/sdl/Window.h": '#pragma once\n#include "platform/core/Engine.h"\n',
     "platform/backend/sdl/Window.cpp": '#include "platform/backend/sdl/Window.h"\n',
     "kit/player/CMakeLists.txt": "commando_library(kit_player\n  SOURCES Player.cpp\n  DEPS platform_physics)\n",
     "kit/player/Player.h": '#pragma once\n#include "platform/physics/World.h"\n',
@@ -42,7 +42,7 @@ CLEAN = {
 PLANTED = [
     ("kit sees game", {"kit/player/Player.cpp": '+#include "game/core/Run.h"\n'},
      'kit/player/Player.cpp:2: includes "game/core/Run.h": kit may not see game'),
-    ("platform sees kit", {"platform/engine/Engine.cpp": '+#include "kit/player/Player.h"\n'},
+    ("platform sees kit", {"platform/core/Engine.cpp": '+#include "kit/player/Player.h"\n'},
      "platform may not see kit"),
     ("a kit test sees game", {"tests/kit/player/PlayerTest.cpp": '+#include "game/core/Run.h"\n'},
      'tests/kit/player/PlayerTest.cpp:2: includes "game/core/Run.h": kit may not see game'),

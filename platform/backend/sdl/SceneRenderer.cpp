@@ -5,7 +5,7 @@
 
 #include "platform/backend/sdl/SceneShaders.h"
 #include "platform/backend/sdl/TextureCache.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/services/DeviceSettings.h"
+#include "platform/system/DeviceSettings.h"
 
 namespace engine {
 

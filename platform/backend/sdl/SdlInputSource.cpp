@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/backend/sdl/SdlWindow.h"
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/UiPointer.h"
 

@@ -2,7 +2,7 @@
 
 #include <stb_image.h>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/render/Texture.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 
 #include "platform/backend/sdl/TextureCache.h"
 #include "platform/backend/sdl/UiFonts.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputActions.h"
 #include "platform/render/Sprite.h"

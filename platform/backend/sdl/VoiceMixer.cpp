@@ -4,7 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "platform/backend/sdl/StandInSound.h"
+#include "platform/backend/sdl/FallbackSound.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ void VoiceMixer::SetMix(const AudioMix& mix) {
     auto [it, added] = playing_.try_emplace(v.id);
     Playing& p = it->second;
     if (added) {
-      p.clip = StandInSound::For(v.clip);
+      p.clip = FallbackSound::For(v.clip);
       p.position = v.time * p.clip->sampleRate();
     }
     p.step = static_cast<float>(p.clip->sampleRate()) / static_cast<float>(rate_) * std::fabs(v.pitch);

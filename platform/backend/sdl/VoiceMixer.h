@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "platform/audio/AudioMix.h"
-#include "platform/services/DeviceSettings.h"
+#include "platform/system/DeviceSettings.h"
 
 namespace engine {
 

@@ -2,17 +2,17 @@
 #include <nlohmann/json.hpp>
 
 #include "game/combat/DepartureTrigger.h"
-#include "game/combat/GameCombatTypes.h"
+#include "game/combat/RegisterGameCombatTypes.h"
 #include "game/combat/SecurityBreachHadler.h"
 #include "game/core/GameConstantsLocal.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/runtime/EngineRuntime.h"
+#include "platform/host/EngineHost.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/UiTypes.h"
+#include "platform/ui/RegisterUiTypes.h"
 
 using namespace engine;
 using game::GameConstantsLocal;
@@ -44,7 +44,7 @@ class MissionTriggers : public ::testing::Test {
     Frames(2);
   }
 
-  EngineRuntime runtime;
+  EngineHost runtime;
   SceneObject* player = nullptr;
   SceneObject* zone = nullptr;
 };

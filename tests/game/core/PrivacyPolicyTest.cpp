@@ -8,12 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/core/GameCoreTypes.h"
+#include "game/core/RegisterGameCoreTypes.h"
 #include "game/core/PrefKeys.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/TypeRegistry.h"
-#include "platform/services/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/system/Application.h"
 #include "platform/settings/Settings.h"
 #include "tests/game/core/CoreFixture.h"
 

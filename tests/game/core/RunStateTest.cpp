@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/GameConstantsLocal.h"
-#include "game/core/GameCoreTypes.h"
-#include "platform/engine/ReferenceResolver.h"
-#include "platform/engine/TypeRegistry.h"
+#include "game/core/RegisterGameCoreTypes.h"
+#include "platform/core/ReferenceResolver.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/services/Application.h"
+#include "platform/system/Application.h"
 #include "platform/settings/Settings.h"
 
 namespace game {

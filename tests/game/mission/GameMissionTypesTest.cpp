@@ -1,4 +1,4 @@
-#include "game/mission/GameMissionTypes.h"
+#include "game/mission/RegisterGameMissionTypes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 #include "kit/weapons/WeaponInventory.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
-#include "platform/services/Application.h"
+#include "platform/system/Application.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

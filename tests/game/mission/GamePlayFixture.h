@@ -11,8 +11,8 @@
 #include "game/core/GameConstantsLocal.h"
 #include "game/mission/GamePlay.h"
 #include "platform/analytics/Analytics.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace missiontest {

@@ -6,7 +6,7 @@
 #include "kit/player/PlayerController.h"
 #include "game/mission/TimelineManager.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/timeline/TimelineAsset.h"
 #include "platform/timeline/TimelinePlayer.h"
 #include "platform/render/Camera.h"

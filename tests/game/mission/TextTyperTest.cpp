@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 
 namespace game {
 namespace {

@@ -9,10 +9,10 @@
 
 #include "game/core/GameConstantsLocal.h"
 #include "game/mission/TimelineController.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/ReferenceResolver.h"
-#include "platform/engine/SceneEvent.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/ReferenceResolver.h"
+#include "platform/core/SceneEvent.h"
 
 namespace game {
 namespace {

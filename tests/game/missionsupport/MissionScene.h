@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/GameConstantsLocal.h"
-#include "platform/engine/SceneManager.h"
+#include "platform/core/SceneManager.h"
 
 namespace missiontest {
 

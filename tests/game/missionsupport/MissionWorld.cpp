@@ -7,7 +7,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/services/Application.h"
+#include "platform/system/Application.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Text.h"
 

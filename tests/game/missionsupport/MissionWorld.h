@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "MissionScene.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/runtime/EngineRuntime.h"
+#include "platform/host/EngineHost.h"
 #include "platform/scenefile/JsonSceneLoader.h"
 #include "tests/platform/prefs/TempFolder.h"
 
@@ -71,7 +71,7 @@ class MissionWorld {
   std::unique_ptr<engine::PreferenceStore> store_;
   MissionLayout layout_;
   bool shipped_ = false;
-  engine::EngineRuntime runtime_;
+  engine::EngineHost runtime_;
   engine::JsonSceneLoader loader_;
 };
 

@@ -9,7 +9,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Engine.h"
 #include "game/core/SettingKeys.h"
 #include "platform/settings/Settings.h"
 

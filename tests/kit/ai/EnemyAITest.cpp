@@ -6,9 +6,9 @@
 #include "PlayerRig.h"
 #include "TestHooks.h"
 #include "SoldierRig.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/SceneEvent.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneEvent.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/math/Quat.h"
 
 namespace kittest {

@@ -12,7 +12,7 @@
 #include "kit/props/ExplosiveProp.h"
 #include "kit/world/Ladder.h"
 #include "kit/world/WaterZone.h"
-#include "platform/engine/Random.h"
+#include "platform/core/Random.h"
 #include "tests/kit/support/TestHooks.h"
 
 namespace kittest {

@@ -11,7 +11,7 @@
 #include "kit/contract/KitHooks.h"
 #include "kit/damage/DamageListener.h"
 #include "platform/animation/Animator.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/physics/Rigidbody.h"
 #include "tests/kit/support/TestHooks.h"
 

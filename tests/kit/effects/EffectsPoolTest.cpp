@@ -3,7 +3,7 @@
 #include "PlayerRig.h"
 #include "kit/effects/EffectsPool.h"
 #include "kit/effects/FadingDecal.h"
-#include "kit/effects/KitEffectsTypes.h"
+#include "kit/effects/RegisterKitEffectsTypes.h"
 #include "kit/effects/PositionalSoundPlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/MeshRenderer.h"

@@ -5,7 +5,7 @@
 
 #include "PlayerRig.h"
 #include "TestHooks.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Time.h"
 #include "kit/input/InputAction.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"

@@ -8,7 +8,7 @@
 #include "SoldierRig.h"
 #include "kit/props/BreakableProp.h"
 #include "kit/props/ExplosiveProp.h"
-#include "kit/props/KitPropsTypes.h"
+#include "kit/props/RegisterKitPropsTypes.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 

@@ -4,7 +4,7 @@
 #include "kit/props/BreakableProp.h"
 #include "kit/props/ExplosiveProp.h"
 #include "kit/props/FallingProp.h"
-#include "kit/props/KitPropsTypes.h"
+#include "kit/props/RegisterKitPropsTypes.h"
 #include "kit/props/Landmine.h"
 #include "platform/physics/Rigidbody.h"
 

@@ -1,6 +1,6 @@
 #include "PlayerRig.h"
 
-#include "kit/player/KitPlayerTypes.h"
+#include "kit/player/RegisterKitPlayerTypes.h"
 #include "platform/input/Input.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"

@@ -6,7 +6,7 @@
 #include "kit/player/CameraController.h"
 #include "kit/player/PlayerBody.h"
 #include "kit/player/PlayerController.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 

@@ -7,7 +7,7 @@
 #include "kit/contract/KitHooks.h"
 #include "kit/damage/DamageListener.h"
 #include "kit/damage/DamageReceiver.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace kittest {
 

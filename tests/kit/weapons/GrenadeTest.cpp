@@ -2,9 +2,9 @@
 
 #include "WeaponRig.h"
 #include "kit/damage/DamageReceiver.h"
-#include "kit/damage/KitDamageTypes.h"
+#include "kit/damage/RegisterKitDamageTypes.h"
 #include "kit/props/ExplosiveProp.h"
-#include "kit/props/KitPropsTypes.h"
+#include "kit/props/RegisterKitPropsTypes.h"
 #include "kit/weapons/FragGrenadeThrower.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"

@@ -6,9 +6,9 @@
 #include "WeaponRig.h"
 #include "kit/damage/DamageReceiver.h"
 #include "kit/damage/HitLocationReceiver.h"
-#include "kit/damage/KitDamageTypes.h"
+#include "kit/damage/RegisterKitDamageTypes.h"
 #include "kit/props/BreakableProp.h"
-#include "kit/props/KitPropsTypes.h"
+#include "kit/props/RegisterKitPropsTypes.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace kittest {

@@ -1,6 +1,6 @@
 #include "WeaponRig.h"
 
-#include "kit/weapons/KitWeaponsTypes.h"
+#include "kit/weapons/RegisterKitWeaponsTypes.h"
 
 namespace kittest {
 

@@ -4,7 +4,7 @@
 
 #include "WeaponRig.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"

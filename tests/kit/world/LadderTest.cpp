@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerRig.h"
-#include "kit/world/KitWorldTypes.h"
+#include "kit/world/RegisterKitWorldTypes.h"
 #include "kit/world/Ladder.h"
 #include "platform/math/Quat.h"
 

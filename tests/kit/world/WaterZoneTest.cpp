@@ -2,7 +2,7 @@
 
 #include "PlayerRig.h"
 #include "TestHooks.h"
-#include "kit/world/KitWorldTypes.h"
+#include "kit/world/RegisterKitWorldTypes.h"
 #include "kit/world/WaterZone.h"
 
 namespace kittest {

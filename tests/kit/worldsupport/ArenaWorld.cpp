@@ -1,7 +1,7 @@
 #include "ArenaWorld.h"
 
 #include "app/common/ClipCatalogue.h"
-#include "app/common/GameModules.h"
+#include "app/common/RegisterGameModules.h"
 
 namespace kittest {
 

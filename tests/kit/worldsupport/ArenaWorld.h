@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/engine/Engine.h"
-#include "platform/runtime/EngineRuntime.h"
+#include "platform/core/Engine.h"
+#include "platform/host/EngineHost.h"
 #include "platform/scenefile/JsonSceneLoader.h"
 
 namespace kittest {
@@ -34,7 +34,7 @@ class ArenaWorld {
   void Seconds(double s) { Frames(static_cast<int>(s / kFrame + 0.5)); }
 
  private:
-  engine::EngineRuntime runtime_;
+  engine::EngineHost runtime_;
   engine::JsonSceneLoader loader_;
 };
 

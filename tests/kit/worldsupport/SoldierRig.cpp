@@ -1,7 +1,7 @@
 #include "SoldierRig.h"
 
-#include "kit/ai/KitAiTypes.h"
-#include "kit/damage/KitDamageTypes.h"
+#include "kit/ai/RegisterKitAiTypes.h"
+#include "kit/damage/RegisterKitDamageTypes.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/ConeTwistJoint.h"

@@ -6,7 +6,7 @@
 #include "kit/ai/EnemyAI.h"
 #include "kit/damage/DamageReceiver.h"
 #include "kit/damage/HitLocationReceiver.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace engine {
 class Rigidbody;

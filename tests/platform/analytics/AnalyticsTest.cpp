@@ -13,7 +13,7 @@
 
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/LocalAnalyticsLogger.h"
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "tests/platform/prefs/TempFolder.h"
 
 using namespace engine;

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "platform/engine/Time.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace animtest {
 

@@ -5,8 +5,8 @@
 
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Animator.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
 
 namespace animtest {
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "AnimationProbe.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 
 using namespace engine;
 using animtest::AnimatedObject;

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "AnimationProbe.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/TypeInfo.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeInfo.h"
 
 using namespace engine;
 using animtest::AnimatedObject;

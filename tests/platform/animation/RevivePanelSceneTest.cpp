@@ -2,17 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "AnimationProbe.h"
-#include "platform/animation/AnimationTypes.h"
+#include "platform/animation/RegisterAnimationTypes.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/AudioTypes.h"
-#include "platform/engine/Time.h"
+#include "platform/audio/RegisterAudioTypes.h"
+#include "platform/core/Time.h"
 #include "platform/scenefile/JsonSceneLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRaycaster.h"
-#include "platform/ui/UiTypes.h"
+#include "platform/ui/RegisterUiTypes.h"
 #include "tests/platform/scenefile/ContentFolder.h"
 
 using namespace engine;

@@ -8,8 +8,8 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/TypeInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/TypeInfo.h"
 
 using namespace engine;
 

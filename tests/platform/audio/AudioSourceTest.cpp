@@ -3,8 +3,8 @@
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 
 using namespace engine;
 

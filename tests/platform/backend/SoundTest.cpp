@@ -4,40 +4,40 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/backend/sdl/StandInSound.h"
+#include "platform/backend/sdl/FallbackSound.h"
 #include "platform/backend/sdl/VoiceMixer.h"
 
 namespace engine {
 namespace {
 
-TEST(StandInSound, TheClipsNameChoosesTheSound) {
+TEST(FallbackSound, TheClipsNameChoosesTheSound) {
   struct Case {
     const char* name;
-    StandInKind kind;
+    FallbackSoundKind kind;
   };
-  for (Case c : {Case{"buttonClick", StandInKind::Click}, Case{"GunShot", StandInKind::Shot},
-                 Case{"sniperFire", StandInKind::Shot}, Case{"ExplosionBig", StandInKind::Explosion},
-                 Case{"grenade", StandInKind::Explosion}, Case{"heliRotor", StandInKind::RotorHum},
-                 Case{"typeWriter", StandInKind::TypingTick}, Case{"", StandInKind::Click}}) {
-    EXPECT_EQ(StandInSound::KindFor(c.name), c.kind) << c.name;
+  for (Case c : {Case{"buttonClick", FallbackSoundKind::Click}, Case{"GunShot", FallbackSoundKind::Shot},
+                 Case{"sniperFire", FallbackSoundKind::Shot}, Case{"ExplosionBig", FallbackSoundKind::Explosion},
+                 Case{"grenade", FallbackSoundKind::Explosion}, Case{"heliRotor", FallbackSoundKind::RotorHum},
+                 Case{"typeWriter", FallbackSoundKind::TypingTick}, Case{"", FallbackSoundKind::Click}}) {
+    EXPECT_EQ(FallbackSound::KindFor(c.name), c.kind) << c.name;
   }
 }
 
-TEST(StandInSound, EveryKindIsAudibleBoundedAndRepeatable) {
-  for (StandInKind kind : {StandInKind::Click, StandInKind::Shot, StandInKind::Explosion, StandInKind::RotorHum,
-                           StandInKind::TypingTick}) {
-    std::vector<float> s = StandInSound::Samples(kind);
+TEST(FallbackSound, EveryKindIsAudibleBoundedAndRepeatable) {
+  for (FallbackSoundKind kind : {FallbackSoundKind::Click, FallbackSoundKind::Shot, FallbackSoundKind::Explosion, FallbackSoundKind::RotorHum,
+                           FallbackSoundKind::TypingTick}) {
+    std::vector<float> s = FallbackSound::Samples(kind);
     ASSERT_FALSE(s.empty());
     float peak = 0;
     for (float v : s) peak = std::max(peak, std::fabs(v));
     EXPECT_GT(peak, 0.1f) << static_cast<int>(kind);
     EXPECT_LE(peak, 1.0f) << static_cast<int>(kind);
-    EXPECT_EQ(s, StandInSound::Samples(kind));
+    EXPECT_EQ(s, FallbackSound::Samples(kind));
   }
   AudioClipPtr silent = AudioClip::Create("door", 2);
-  EXPECT_FALSE(StandInSound::For(silent)->samples().empty());
+  EXPECT_FALSE(FallbackSound::For(silent)->samples().empty());
   AudioClipPtr real = AudioClip::FromSamples("door", {0.5f, -0.5f}, 8000);
-  EXPECT_EQ(StandInSound::For(real), real);
+  EXPECT_EQ(FallbackSound::For(real), real);
 }
 
 class MixerTest : public ::testing::Test {

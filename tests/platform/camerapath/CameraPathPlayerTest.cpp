@@ -2,9 +2,9 @@
 
 #include "platform/camerapath/CameraPath.h"
 #include "platform/camerapath/CameraPathPlayer.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 
 using namespace engine;
 

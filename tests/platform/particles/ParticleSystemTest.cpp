@@ -6,11 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/FieldError.h"
-#include "platform/engine/ReferenceResolver.h"
-#include "platform/engine/TypeInfo.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/core/FieldError.h"
+#include "platform/core/ReferenceResolver.h"
+#include "platform/core/TypeInfo.h"
+#include "platform/core/Time.h"
 #include "platform/particles/ParticleSimulation.h"
 #include "platform/particles/ParticleSystem.h"
 

@@ -5,14 +5,14 @@
 #include <gmock/gmock.h>
 
 #include "PhysicsFixture.h"
-#include "platform/engine/TypeInfo.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/TypeInfo.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/physics/TriangleMeshCodec.h"
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 
 namespace physicstest {
 namespace {

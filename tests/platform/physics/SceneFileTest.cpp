@@ -3,7 +3,7 @@
 #include "PhysicsFixture.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/scenefile/JsonSceneLoader.h"
 #include "tests/platform/scenefile/ContentFolder.h"
 

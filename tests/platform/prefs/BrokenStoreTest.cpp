@@ -7,7 +7,7 @@
 #include <iterator>
 #include <set>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "tests/platform/prefs/TempFolder.h"
 

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <random>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "tests/platform/prefs/TempFolder.h"
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <limits>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/StoreError.h"
 #include "tests/platform/prefs/TempFolder.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/render/Camera.h"
 
 using namespace engine;

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/FieldError.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/FieldError.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NamedAssetCodec.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/render/RenderTypes.h"
+#include "platform/render/RegisterRenderTypes.h"
 #include "platform/render/Sprite.h"
 
 using namespace engine;

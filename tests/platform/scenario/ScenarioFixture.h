@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "ScenarioTestTypes.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/SceneLoader.h"
+#include "RegisterScenarioTestTypes.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "tests/platform/prefs/TempFolder.h"
 

@@ -6,14 +6,14 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/AudioTypes.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/SceneLoader.h"
+#include "platform/audio/RegisterAudioTypes.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "platform/scenariocommands/PlatformCommands.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/UiTypes.h"
+#include "platform/ui/RegisterUiTypes.h"
 #include "tests/platform/prefs/TempFolder.h"
 
 using namespace engine;

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "SceneFileTest.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 
 using namespace engine;
 using enginetest::Recorder;

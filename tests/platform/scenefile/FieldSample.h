@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/EnumNames.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/SceneEvent.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneEvent.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/math/Color.h"
 
 namespace scenefiletest {

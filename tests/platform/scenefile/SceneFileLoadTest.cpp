@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneFileTest.h"
-#include "platform/engine/Scene.h"
+#include "platform/core/Scene.h"
 
 using namespace engine;
 using enginetest::Recorder;

@@ -7,7 +7,7 @@
 #include "ContentFolder.h"
 #include "FieldSample.h"
 #include "TestComponents.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/scenefile/JsonSceneLoader.h"
 
 // An engine whose scenes come from a temporary content folder the test writes into.

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 
 namespace engine {
 namespace {

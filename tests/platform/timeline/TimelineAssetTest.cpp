@@ -3,14 +3,14 @@
 
 #include <fstream>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/FieldError.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/FieldError.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/timeline/TimelineAssetCodec.h"
 #include "platform/timeline/TimelineError.h"
 #include "platform/timeline/TimelineLibrary.h"
 #include "platform/timeline/TimelinePlayer.h"
-#include "platform/timeline/TimelineTypes.h"
+#include "platform/timeline/RegisterTimelineTypes.h"
 #include "tests/platform/prefs/TempFolder.h"
 
 using namespace engine;

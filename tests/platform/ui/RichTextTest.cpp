@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 

@@ -1,9 +1,0 @@
-#include "kit/ai/KitAiTypes.h"
-
-#include "kit/ai/EnemyAI.h"
-
-namespace kit {
-
-void RegisterKitAiTypes() { EnemyAI::StaticType(); }
-
-}  // namespace kit

@@ -1,9 +1,0 @@
-#include "kit/input/KitInputTypes.h"
-
-#include "kit/input/InputComponent.h"
-
-namespace kit {
-
-void RegisterKitInputTypes() { InputComponent::StaticType(); }
-
-}  // namespace kit

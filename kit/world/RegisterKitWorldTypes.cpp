@@ -1,0 +1,15 @@
+#include "kit/world/RegisterKitWorldTypes.h"
+
+#include "kit/world/Ladder.h"
+#include "kit/world/PlayerVolume.h"
+#include "kit/world/WaterZone.h"
+
+namespace kit {
+
+void RegisterKitWorldTypes() {
+  PlayerVolume::StaticType();
+  WaterZone::StaticType();
+  Ladder::StaticType();
+}
+
+}  // namespace kit

@@ -1,0 +1,194 @@
+#pragma once
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/FieldCodecFwd.h"
+
+namespace engine {
+
+template <>
+struct FieldCodec<bool> : FieldCodecBase<bool> {
+  static constexpr const char* kKind = "bool";
+  static void Read(const nlohmann::json& j, bool& out, ReferenceResolver&) {
+    if (!j.is_boolean()) throw FieldError("expected true or false, found " + DescribeJson(j));
+    out = j.get<bool>();
+  }
+  static nlohmann::json Write(const bool& v) { return v; }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : FieldCodecBase<T> {
+  static constexpr const char* kKind = "int";
+  static void Read(const nlohmann::json& j, T& out, ReferenceResolver&) {
+    if (!j.is_number_integer()) throw FieldError("expected an integer, found " + DescribeJson(j));
+    // Every integer without a sign is kept unsigned, up to 2^64 - 1.
+    if (j.is_number_unsigned()) {
+      auto u = j.get<unsigned long long>();
+      if (u > static_cast<unsigned long long>(std::numeric_limits<T>::max()))
+        throw FieldError("integer " + std::to_string(u) + " is out of range");
+      out = static_cast<T>(u);
+      return;
+    }
+    auto v = j.get<long long>();
+    if (v < static_cast<long long>(std::numeric_limits<T>::min()) ||
+        (v > 0 && static_cast<unsigned long long>(v) > static_cast<unsigned long long>(std::numeric_limits<T>::max())))
+      throw FieldError("integer " + std::to_string(v) + " is out of range");
+    out = static_cast<T>(v);
+  }
+  static nlohmann::json Write(const T& v) { return v; }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : FieldCodecBase<T> {
+  static constexpr const char* kKind = "float";
+  static void Read(const nlohmann::json& j, T& out, ReferenceResolver&) {
+    if (!j.is_number()) throw FieldError("expected a number, found " + DescribeJson(j));
+    const double v = j.get<double>();
+    if (std::isfinite(v) && !std::isfinite(static_cast<T>(v)))
+      throw FieldError("number " + j.dump() + " is out of range");
+    out = static_cast<T>(v);
+  }
+  static nlohmann::json Write(const T& v) { return v; }
+};
+
+template <>
+struct FieldCodec<std::string> : FieldCodecBase<std::string> {
+  static constexpr const char* kKind = "text";
+  static void Read(const nlohmann::json& j, std::string& out, ReferenceResolver&) {
+    if (!j.is_string()) throw FieldError("expected a text, found " + DescribeJson(j));
+    out = j.get<std::string>();
+  }
+  static nlohmann::json Write(const std::string& v) { return v; }
+};
+
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : FieldCodecBase<E> {
+  static constexpr const char* kKind = "enum";
+  static void Read(const nlohmann::json& j, E& out, ReferenceResolver&) {
+    if (j.is_number_integer()) {
+      // Any number the type holds: the game reads values beyond the named ones.
+      using U = std::underlying_type_t<E>;
+      const bool fits = j.is_number_unsigned()
+                            ? j.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<U>::max())
+                            : j.get<long long>() >= static_cast<long long>(std::numeric_limits<U>::min());
+      if (!fits) throw FieldError("the number " + j.dump() + " is out of range");
+      const long long v = j.get<long long>();
+      out = static_cast<E>(v);
+      return;
+    }
+    if (j.is_string()) {
+      for (auto& [name, value] : EnumNames<E>::Get()) {
+        if (name == j.get<std::string>()) {
+          out = static_cast<E>(value);
+          return;
+        }
+      }
+    }
+    throw FieldError("expected one of the names or a number, found " + DescribeJson(j));
+  }
+  static nlohmann::json Write(const E& v) {
+    for (auto& [name, value] : EnumNames<E>::Get()) {
+      if (value == static_cast<int>(v)) return std::string(name);
+    }
+    return static_cast<int>(v);
+  }
+};
+
+// Three numbers, as [x, y, z].
+void ReadVec3(const nlohmann::json& j, Vec3& out);
+void ReadColor(const nlohmann::json& j, Color& out);
+
+template <>
+struct FieldCodec<Vec3> : FieldCodecBase<Vec3> {
+  static constexpr const char* kKind = "vec3";
+  static void Read(const nlohmann::json& j, Vec3& out, ReferenceResolver&) { ReadVec3(j, out); }
+  static nlohmann::json Write(const Vec3& v) { return {v.x, v.y, v.z}; }
+};
+
+// Rotations are written as Euler angles in degrees.
+template <>
+struct FieldCodec<Quat> : FieldCodecBase<Quat> {
+  static constexpr const char* kKind = "rotation";
+  static void Read(const nlohmann::json& j, Quat& out, ReferenceResolver&) {
+    Vec3 e;
+    ReadVec3(j, e);
+    out = Quat::Euler(e);
+  }
+  static nlohmann::json Write(const Quat& q) {
+    Vec3 e = q.EulerAngles();
+    return {e.x, e.y, e.z};
+  }
+};
+
+// Colours as [r, g, b] or [r, g, b, a] from 0 to 1, or "#RRGGBB" / "#RRGGBBAA".
+template <>
+struct FieldCodec<Color> : FieldCodecBase<Color> {
+  static constexpr const char* kKind = "color";
+  static void Read(const nlohmann::json& j, Color& out, ReferenceResolver&) { ReadColor(j, out); }
+  static nlohmann::json Write(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+};
+
+std::string ObjectPathOf(const Object* target);
+SceneObject* ResolveObjectRef(const nlohmann::json& j, ReferenceResolver& refs);
+
+// References are written as an object path; a component reference names the object
+// that carries the component, whose first component of that type is taken.
+template <class T>
+struct FieldCodec<Ref<T>> {
+  static constexpr const char* kKind = "ref";
+  static void Read(const nlohmann::json& j, Ref<T>& out, ReferenceResolver& refs) {
+    SceneObject* object = ResolveObjectRef(j, refs);
+    if (!object) {
+      out = nullptr;
+      return;
+    }
+    if constexpr (std::is_same_v<T, SceneObject>) {
+      out = object;
+    } else {
+      T* c = object->GetComponent<T>();
+      if (!c) throw FieldError("object \"" + j.get<std::string>() + "\" has no " + T::StaticType().name);
+      out = c;
+    }
+  }
+  static nlohmann::json Write(const Ref<T>& r) {
+    if (!r) return nullptr;
+    return ObjectPathOf(r.Get());
+  }
+  static void Copy(const Ref<T>& from, Ref<T>& to, const CloneMap& map) {
+    to = static_cast<T*>(map.Remap(from.Get()));
+  }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+  static constexpr const char* kKind = "list";
+  static void Read(const nlohmann::json& j, std::vector<T>& out, ReferenceResolver& refs) {
+    if (!j.is_array()) throw FieldError("expected a list, found " + DescribeJson(j));
+    std::vector<T> result(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+      try {
+        FieldCodec<T>::Read(j[i], result[i], refs);
+      } catch (const FieldError& e) {
+        throw FieldError("item " + std::to_string(i) + ": " + e.what());
+      }
+    }
+    out = std::move(result);
+  }
+  static nlohmann::json Write(const std::vector<T>& v) {
+    nlohmann::json a = nlohmann::json::array();
+    for (const T& item : v) a.push_back(FieldCodec<T>::Write(item));
+    return a;
+  }
+  static void Copy(const std::vector<T>& from, std::vector<T>& to, const CloneMap& map) {
+    to.resize(from.size());
+    for (size_t i = 0; i < from.size(); ++i) FieldCodec<T>::Copy(from[i], to[i], map);
+  }
+};
+
+}  // namespace engine

@@ -1,9 +1,0 @@
-#include "platform/particles/ParticlesTypes.h"
-
-#include "platform/particles/ParticleSystem.h"
-
-namespace engine {
-
-void RegisterParticlesTypes() { ParticleSystem::StaticType(); }
-
-}  // namespace engine

@@ -1,9 +1,0 @@
-#include "platform/timeline/TimelineTypes.h"
-
-#include "platform/timeline/TimelinePlayer.h"
-
-namespace engine {
-
-void RegisterTimelineTypes() { TimelinePlayer::StaticType(); }
-
-}  // namespace engine
