@@ -1,5 +1,6 @@
 #include "SimCommands.h"
 
+#include "game/combat/CombatCommands.h"
 #include "game/mission/MissionCommands.h"
 #include "kit/damage/KitDamageTypes.h"
 #include "kit/player/KitPlayerTypes.h"
@@ -12,4 +13,5 @@ void RegisterSimCommands() {
   kit::RegisterKitPlayerCommands();
   kit::RegisterKitWeaponsCommands();
   game::RegisterGameMissionCommands();
+  game::RegisterGameCombatCommands();
 }

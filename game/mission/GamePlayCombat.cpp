@@ -2,7 +2,11 @@
 // the player's view around the bullet camera, and the level end's view behind the
 // player.
 
+#include "game/core/GameConstantsLocal.h"
 #include "game/mission/GamePlay.h"
+#include "kit/weapons/Weapon.h"
+#include "kit/weapons/WeaponInventory.h"
+#include "platform/engine/Log.h"
 #include "kit/input/InputComponent.h"
 #include "kit/player/CameraController.h"
 #include "kit/player/PlayerController.h"
@@ -31,6 +35,44 @@ void GamePlay::fpsAnim() {
   }
   if (fpsPlayer->cameraController) fpsPlayer->cameraController->thirdPerson = true;
 }
+
+void GamePlay::EnableSlowMotionBullet() {
+  for (const engine::Ref<engine::SceneObject>& object : disableObjects) {
+    if (object) object->SetActive(false);
+  }
+  if (engine::Camera* camera = PlayerCamera()) {
+    slowMotionFarValue = camera->farClipPlane;
+    camera->farClipPlane = 5;
+  }
+  GameConstantsLocal::ApplyDamage = false;
+}
+
+void GamePlay::DisableSlowMotionBullet() {
+  if (isEnd) return;
+  SetPlayerFarPlane(slowMotionFarValue);
+  for (const engine::Ref<engine::SceneObject>& object : disableObjects) {
+    if (object) object->SetActive(true);
+  }
+  GameConstantsLocal::ApplyDamage = true;
+}
+
+std::string GamePlay::ActiveWeaponName() const {
+  const kit::WeaponInventory* inventory = playerWeapons.Get();
+  const kit::Weapon* weapon = inventory ? inventory->currentWeapon.Get() : nullptr;
+  return weapon ? weapon->gameObject().name : std::string();
+}
+
+void GamePlay::HeadshotAnim() {
+  if (ActiveWeaponName() == "Knife") return;
+  engine::Log::Info("headshot");
+  if (headshotObject && UiCanvas) {
+    engine::SceneObject& banner = gameObject().engine().Clone(*headshotObject, UiCanvas.Get());
+    gameObject().engine().Destroy(banner, 1.5);
+  }
+  timeCount += 5;
+}
+
+void GamePlay::AddHeadShotReward() { timeCount += 5; }
 
 engine::Camera* GamePlay::PlayerCamera() const {
   return fpsPlayer && fpsPlayer->cameraController ? fpsPlayer->cameraController->GetCamera() : nullptr;

@@ -5,7 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "game/combat/MissionHooks.h"
+#include "game/combat/WeaponEffects.h"
 #include "game/core/GameConstantsLocal.h"
+#include "platform/physics/Collider.h"
 #include "game/core/PrefKeys.h"
 #include "game/mission/GamePlay.h"
 #include "game/mission/TimelineManager.h"
@@ -55,6 +58,44 @@ engine::Sequence CountHelicopter(kit::ExplosiveProp& prop) {
   return {};
 }
 
+// The level's one impact-effects component, on the player's weapons.
+game::WeaponEffects* Effects(const GamePlay* mission) {
+  if (!mission || !mission->fpsPlayer || !mission->fpsPlayer->weapons) return nullptr;
+  return mission->fpsPlayer->weapons->GetComponentInChildren<WeaponEffects>();
+}
+
+void InstallEffects(kit::KitHooks& hooks, const engine::Ref<GamePlay>& owner) {
+  hooks.impactEffect = [owner](const engine::RaycastHit& hit, bool melee) {
+    if (WeaponEffects* fx = Effects(owner.Get())) fx->ImpactEffects(hit.collider.Get(), hit.point, false, melee, hit.normal);
+  };
+  hooks.bulletMarks = [owner](const engine::RaycastHit& hit, bool melee) {
+    if (WeaponEffects* fx = Effects(owner.Get())) fx->BulletMarks(hit, melee);
+  };
+  hooks.bulletTracer = [owner](engine::Vec3 direction, engine::Vec3 position, float dist, float swim, bool isPlayer) {
+    if (WeaponEffects* fx = Effects(owner.Get())) fx->BulletTracers(direction, position, dist, swim, isPlayer);
+  };
+  hooks.explosionEffect = [owner](engine::Vec3 position) {
+    if (WeaponEffects* fx = Effects(owner.Get())) fx->ExplosionEffect(position);
+  };
+}
+
+void InstallMissionHooks(const engine::Ref<GamePlay>& owner) {
+  MissionHooks hooks;
+  hooks.setEnemyDisplayIndicator = [owner](engine::SceneObject& enemy) {
+    if (owner) owner->SetEnemyDisplayIndicator(&enemy);
+  };
+  hooks.enableSlowMotionBullet = [owner] {
+    if (owner) owner->EnableSlowMotionBullet();
+  };
+  hooks.disableSlowMotionBullet = [owner] {
+    if (owner) owner->DisableSlowMotionBullet();
+  };
+  hooks.headshotAnim = [owner] {
+    if (owner) owner->HeadshotAnim();
+  };
+  MissionHooks::Install(owner->gameObject().engine(), std::move(hooks));
+}
+
 int GunPref(const std::string& gun, prefkeys::GunPref pref) { return PlayerPrefs::GetInt(prefkeys::GunKey(gun, pref)); }
 
 int SniperRangeLevel(const GamePlay* mission, const kit::Weapon& weapon) {
@@ -80,7 +121,9 @@ void MissionKitHooks::Install(GamePlay& mission) {
   hooks.onDetonationStart = [owner](kit::ExplosiveProp& prop) { ReplaceHelicopter(owner.Get(), prop); };
   hooks.onDetonated = CountHelicopter;
   hooks.releaseHiddenPlayer = TimelineManager::ReleasesHiddenPlayer;
+  InstallEffects(hooks, owner);
   kit::KitHooks::Install(mission.gameObject().engine(), std::move(hooks));
+  InstallMissionHooks(owner);
 
   if (mission.playerWeapons) {
     const int picture = G::SelectedMode == G::Mode::StoryMode ? 1 : 0;
@@ -90,6 +133,9 @@ void MissionKitHooks::Install(GamePlay& mission) {
   }
 }
 
-void MissionKitHooks::Remove(GamePlay& mission) { kit::KitHooks::Remove(mission.gameObject().engine()); }
+void MissionKitHooks::Remove(GamePlay& mission) {
+  kit::KitHooks::Remove(mission.gameObject().engine());
+  MissionHooks::Remove(mission.gameObject().engine());
+}
 
 }  // namespace game
