@@ -3,6 +3,7 @@
 #include "game/combat/DepartureTrigger.h"
 #include "game/combat/NPCAttack.h"
 #include "game/combat/SecurityBreachHadler.h"
+#include "game/combat/SlowMotionBullet.h"
 #include "game/combat/WeaponEffects.h"
 
 namespace game {
@@ -11,6 +12,7 @@ void RegisterGameCombatTypes() {
   DepartureTrigger::StaticType();
   NPCAttack::StaticType();
   SecurityBreachHadler::StaticType();
+  SlowMotionBullet::StaticType();
   WeaponEffects::StaticType();
 }
 

@@ -19,6 +19,8 @@ struct MissionHooks {
   std::function<void()> enableSlowMotionBullet;
   std::function<void()> disableSlowMotionBullet;
   std::function<void()> headshotAnim;
+  // A head shot outside the bullet camera: the banner for a moment and five seconds more.
+  std::function<void()> headshotBanner;
 
   static void Install(engine::Engine& engine, MissionHooks hooks);
   static void Remove(engine::Engine& engine);

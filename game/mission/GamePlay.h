@@ -251,6 +251,8 @@ class GamePlay : public engine::Behaviour {
   void DisableSlowMotionBullet();
   void HeadshotAnim();
   void AddHeadShotReward();
+  // A head shot without the bullet camera: the banner for 1.2 s and the reward.
+  void HeadshotBanner();
   // The name of the weapon in the player's hands ("Knife" gets no head-shot banner).
   std::string ActiveWeaponName() const;
 

@@ -74,6 +74,16 @@ void GamePlay::HeadshotAnim() {
 
 void GamePlay::AddHeadShotReward() { timeCount += 5; }
 
+void GamePlay::HeadshotBanner() {
+  if (!headshotObject || !UiCanvas) {
+    AddHeadShotReward();
+    return;
+  }
+  engine::SceneObject& banner = gameObject().engine().Clone(*headshotObject, UiCanvas.Get());
+  AddHeadShotReward();
+  gameObject().engine().Destroy(banner, 1.2);
+}
+
 engine::Camera* GamePlay::PlayerCamera() const {
   return fpsPlayer && fpsPlayer->cameraController ? fpsPlayer->cameraController->GetCamera() : nullptr;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "game/combat/BulletCameraTrigger.h"
 #include "game/combat/MissionHooks.h"
 #include "game/combat/WeaponEffects.h"
 #include "game/core/GameConstantsLocal.h"
@@ -93,6 +94,9 @@ void InstallMissionHooks(const engine::Ref<GamePlay>& owner) {
   hooks.headshotAnim = [owner] {
     if (owner) owner->HeadshotAnim();
   };
+  hooks.headshotBanner = [owner] {
+    if (owner) owner->HeadshotBanner();
+  };
   MissionHooks::Install(owner->gameObject().engine(), std::move(hooks));
 }
 
@@ -122,6 +126,7 @@ void MissionKitHooks::Install(GamePlay& mission) {
   hooks.onDetonated = CountHelicopter;
   hooks.releaseHiddenPlayer = TimelineManager::ReleasesHiddenPlayer;
   InstallEffects(hooks, owner);
+  hooks.onCharacterHit = BulletCameraTrigger::OnCharacterHit;
   kit::KitHooks::Install(mission.gameObject().engine(), std::move(hooks));
   InstallMissionHooks(owner);
 
