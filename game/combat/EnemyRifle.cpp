@@ -121,19 +121,25 @@ void EnemyRifle::FireOneShot() {
 
 bool EnemyRifle::PlayerLayerHurts() const { return GameConstantsLocal::ApplyDamage; }
 
-void EnemyRifle::HurtPlayer(engine::SceneObject& hit, bool indicator) {
+bool EnemyRifle::HurtPlayer(engine::SceneObject& hit, bool indicator) {
   auto* player = hit.GetComponent<kit::PlayerController>();
-  if (!player) return;
+  if (!player) return false;
   kit::DamageInfo shot;
   shot.amount = damageAmt;
   shot.attackerPosition = transform().position();
   shot.attacker = &transform();
   shot.isMeleeAttack = isMeleeAttack;
   player->TakeDamage(shot);
-  ++EnemyFireLevers::Of(gameObject().engine()).playerHits;
-  if (!indicator) return;
+  if (!indicator) return true;
   const auto& light = MissionHooks::Of(gameObject().engine()).setEnemyDisplayIndicator;
   if (light) light(gameObject());
+  return true;
+}
+
+bool EnemyRifle::HurtLean(engine::SceneObject& hit) {
+  auto* lean = hit.GetComponent<kit::LeanCollider>();
+  if (lean) lean->TakeDamage(damageAmt);
+  return lean != nullptr;
 }
 
 void EnemyRifle::Dispatch(engine::SceneObject& hit) {
@@ -146,13 +152,12 @@ void EnemyRifle::Dispatch(engine::SceneObject& hit) {
       kit::PropHit::Deliver(hit, shot);
       break;
     case kPlayerLayer:
-      if (PlayerLayerHurts()) HurtPlayer(hit, true);
-      if (auto* lean = hit.GetComponent<kit::LeanCollider>()) lean->TakeDamage(damageAmt);
+    case kSecondPlayerLayer: {
+      bool hurt = (hit.layer == kSecondPlayerLayer || PlayerLayerHurts()) && HurtPlayer(hit, hit.layer == kPlayerLayer);
+      hurt = HurtLean(hit) || hurt;
+      if (hurt) ++EnemyFireLevers::Of(gameObject().engine()).playerHits;
       break;
-    case kSecondPlayerLayer:
-      HurtPlayer(hit, false);
-      if (auto* lean = hit.GetComponent<kit::LeanCollider>()) lean->TakeDamage(damageAmt);
-      break;
+    }
     case kCharactersLayer:
       if (auto* receiver = hit.GetComponent<kit::DamageReceiver>()) receiver->TakeDamage(shot);
       if (auto* part = hit.GetComponent<kit::HitLocationReceiver>()) part->TakeDamage(shot);

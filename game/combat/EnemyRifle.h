@@ -91,7 +91,9 @@ class EnemyRifle : public engine::Behaviour {
 
  private:
   void Dispatch(engine::SceneObject& hit);
-  void HurtPlayer(engine::SceneObject& hit, bool indicator);
+  // Each true when there was something there to hurt.
+  bool HurtPlayer(engine::SceneObject& hit, bool indicator);
+  bool HurtLean(engine::SceneObject& hit);
   void PlayShotSound();
 };
 
