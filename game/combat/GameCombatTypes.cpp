@@ -1,7 +1,10 @@
 #include "game/combat/GameCombatTypes.h"
 
 #include "game/combat/DepartureTrigger.h"
+#include "game/combat/DestroyCrashedHelicopter.h"
+#include "game/combat/HeliControler.h"
 #include "game/combat/NPCAttack.h"
+#include "game/combat/NPCAttackHeli.h"
 #include "game/combat/SecurityBreachHadler.h"
 #include "game/combat/SlowMotionBullet.h"
 #include "game/combat/WeaponEffects.h"
@@ -10,7 +13,10 @@ namespace game {
 
 void RegisterGameCombatTypes() {
   DepartureTrigger::StaticType();
+  DestroyCrashedHelicopter::StaticType();
+  HeliControler::StaticType();
   NPCAttack::StaticType();
+  NPCAttackHeli::StaticType();
   SecurityBreachHadler::StaticType();
   SlowMotionBullet::StaticType();
   WeaponEffects::StaticType();

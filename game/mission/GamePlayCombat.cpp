@@ -21,7 +21,10 @@ void GamePlay::SpawnHelicopter() {
   const engine::Ref<engine::SceneObject>& chosen =
       helicopters[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(helicopters.size())))];
   if (!chosen) return;
-  gameObject().engine().Clone(*chosen, chosen->transform().position(), chosen->transform().rotation());
+  engine::SceneObject& copy =
+      gameObject().engine().Clone(*chosen, chosen->transform().position(), chosen->transform().rotation());
+  // A template waits inactive; its copy flies.
+  copy.SetActive(true);
 }
 
 void GamePlay::fpsAnim() {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/combat/BulletCameraTrigger.h"
+#include "game/combat/HeliControler.h"
 #include "game/combat/MissionHooks.h"
 #include "game/combat/WeaponEffects.h"
 #include "game/core/GameConstantsLocal.h"
@@ -53,11 +54,6 @@ void ReplaceHelicopter(GamePlay* mission, kit::ExplosiveProp& prop) {
   if (G::helicopterDestroyedCount + 1 < G::helicoptersToBeDestroyed) mission->SpawnHelicopter();
 }
 
-// After the blast; the kit detonates a body once, so it counts once.
-engine::Sequence CountHelicopter(kit::ExplosiveProp& prop) {
-  if (prop.isHelicopter) ++G::helicopterDestroyedCount;
-  return {};
-}
 
 // The level's one impact-effects component, on the player's weapons.
 game::WeaponEffects* Effects(const GamePlay* mission) {
@@ -122,8 +118,12 @@ void MissionKitHooks::Install(GamePlay& mission) {
   hooks.missionScene = [owner] { return static_cast<bool>(owner); };
   hooks.magazineUpgradeLevel = [](const kit::Weapon& w) { return GunPref(w.gunName, prefkeys::GunPref::Magzine); };
   hooks.rangeUpgradeLevel = [owner](const kit::Weapon& w) { return SniperRangeLevel(owner.Get(), w); };
-  hooks.onDetonationStart = [owner](kit::ExplosiveProp& prop) { ReplaceHelicopter(owner.Get(), prop); };
-  hooks.onDetonated = CountHelicopter;
+  hooks.onDetonationStart = [owner](kit::ExplosiveProp& prop) {
+    HeliControler::OnBodyExploding(prop);
+    ReplaceHelicopter(owner.Get(), prop);
+  };
+  // After the blast; the kit detonates a body once, so it counts once.
+  hooks.onDetonated = HeliControler::Wreck;
   hooks.releaseHiddenPlayer = TimelineManager::ReleasesHiddenPlayer;
   InstallEffects(hooks, owner);
   hooks.onCharacterHit = BulletCameraTrigger::OnCharacterHit;
