@@ -7,6 +7,7 @@
 #include "game/combat/EnemyFireLevers.h"
 #include "kit/damage/DamageReceiver.h"
 #include "kit/damage/HitLocationReceiver.h"
+#include "kit/player/PlayerBody.h"
 #include "kit/player/PlayerController.h"
 #include "kit/player/ScenarioPlayer.h"
 #include "kit/props/ExplosiveProp.h"
@@ -14,6 +15,8 @@
 #include "platform/scenario/ScenarioArgs.h"
 #include "platform/scenario/ScenarioContext.h"
 #include "platform/scenario/ScenarioError.h"
+#include "platform/scenario/ScenarioPath.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/scenario/ScenarioRunner.h"
 
 namespace game {
@@ -97,9 +100,53 @@ Vec3 AimAtHelicopter(engine::ScenarioContext& ctx, const engine::ScenarioArgs& a
   return Nth(ctx, flying, a, "helicopters")->transform().position();
 }
 
+// The trigger volume a path names: its centre and half its size, in the world.
+struct Volume {
+  Vec3 centre;
+  Vec3 half{1, 1, 1};
+};
+
+Volume TriggerVolume(engine::ScenarioContext& ctx, const engine::ScenarioArgs& a) {
+  engine::ScenarioTarget target = engine::ScenarioPath::ResolveObject(ctx.engine(), a.Word(0));
+  engine::SceneObject* object = target.sceneObject();
+  if (!object) throw engine::ScenarioError(a.Word(0) + ": " + target.missing);
+  engine::Collider* trigger = nullptr;
+  for (engine::Collider* c : object->GetComponents<engine::Collider>()) {
+    if (c->isTrigger && !trigger) trigger = c;
+  }
+  if (!trigger) throw engine::ScenarioError(a.Word(0) + " has no trigger volume");
+  Volume v;
+  v.centre = object->transform().TransformPoint(trigger->center);
+  if (auto* box = dynamic_cast<engine::BoxCollider*>(trigger)) {
+    Vec3 s = object->transform().lossyScale();
+    v.half = {box->size.x * s.x * 0.5f, box->size.y * s.y * 0.5f, box->size.z * s.z * 0.5f};
+  }
+  return v;
+}
+
+void PutPlayer(engine::ScenarioContext& ctx, Vec3 feet) {
+  kit::PlayerController& player = kit::ScenarioPlayer(ctx);
+  if (player.body) {
+    player.body->Teleport(feet);
+  } else {
+    player.transform().SetPosition(feet);
+  }
+}
+
 }  // namespace
 
 void RegisterGameCombatCommands() {
+  // Feet on the volume's floor, in its middle; or beside it, 2 m clear of its side.
+  engine::ScenarioRunner::AddCommand("player enter", "Type.field",
+                                     [](engine::ScenarioContext& ctx, const engine::ScenarioArgs& a) {
+    Volume v = TriggerVolume(ctx, a);
+    PutPlayer(ctx, v.centre - Vec3{0, v.half.y - 0.05f, 0});
+  });
+  engine::ScenarioRunner::AddCommand("player leave", "Type.field",
+                                     [](engine::ScenarioContext& ctx, const engine::ScenarioArgs& a) {
+    Volume v = TriggerVolume(ctx, a);
+    PutPlayer(ctx, v.centre + Vec3{v.half.x + 2, 0.05f - v.half.y, 0});
+  });
   engine::ScenarioRunner::AddCommand("enemies fire", "true|false",
                                      [](engine::ScenarioContext& ctx, const engine::ScenarioArgs& a) {
     EnemyFireLevers::Of(ctx.engine()).holdFire = !Flag(a, 0);

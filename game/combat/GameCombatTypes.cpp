@@ -2,6 +2,10 @@
 
 #include "game/combat/DepartureTrigger.h"
 #include "game/combat/DestroyCrashedHelicopter.h"
+#include "game/combat/DoorOpen.h"
+#include "game/combat/EdgeClimbTriggerActivate.h"
+#include "game/combat/EnemyHealth.h"
+#include "game/combat/GrenadeObject.h"
 #include "game/combat/HeliControler.h"
 #include "game/combat/NPCAttack.h"
 #include "game/combat/NPCAttackHeli.h"
@@ -14,6 +18,10 @@ namespace game {
 void RegisterGameCombatTypes() {
   DepartureTrigger::StaticType();
   DestroyCrashedHelicopter::StaticType();
+  DoorOpen::StaticType();
+  EdgeClimbTriggerActivate::StaticType();
+  EnemyHealth::StaticType();
+  GrenadeObject::StaticType();
   HeliControler::StaticType();
   NPCAttack::StaticType();
   NPCAttackHeli::StaticType();
