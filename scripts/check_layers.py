@@ -33,6 +33,7 @@ BENCH_LAYERS = {
 # they see app/common whatever layer their tests are about.
 CONTENT_FIXTURES = {
     "tests/kit/worldsupport/ArenaWorld.cpp",
+    "tests/kit/arena/ArenaTest.cpp",
 }
 
 # Third-party headers kept behind one piece: (include prefixes, the piece's folder).

@@ -1,5 +1,6 @@
 #include "SimCommands.h"
 
+#include "game/scenario/CombatCommands.h"
 #include "game/scenario/MissionCommands.h"
 #include "kit/scenario/KitCommands.h"
 #include "platform/scenariocommands/PlatformCommands.h"
@@ -10,4 +11,5 @@ void RegisterSimCommands() {
   kit::RegisterKitPlayerCommands();
   kit::RegisterKitWeaponsCommands();
   game::RegisterGameMissionCommands();
+  game::RegisterGameCombatCommands();
 }

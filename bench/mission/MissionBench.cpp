@@ -6,6 +6,7 @@
 //   soldiersInRange 0: the level as it starts, its soldiers beyond their sight;
 //   soldiersInRange 1: the busiest case, every soldier pulled to 18 m round the player,
 //                      all of them seeing him and most shooting.
+//   helicopters 5:     and five gunships flying their routes round him and firing.
 // Beside it, the mission controller's own frame.
 
 #include <cmath>
@@ -15,7 +16,10 @@
 #include <benchmark/benchmark.h>
 
 #include "MissionWorld.h"
+#include "game/combat/EnemyFireLevers.h"
+#include "game/combat/HeliControler.h"
 #include "game/mission/GamePlay.h"
+#include "kit/props/ExplosiveProp.h"
 #include "kit/ai/EnemyAI.h"
 #include "kit/damage/DamageReceiver.h"
 #include "kit/input/InputComponent.h"
@@ -41,7 +45,7 @@ struct HeavyMission {
   game::GamePlay* mission = nullptr;
   std::vector<kit::EnemyAI*> soldiers;
 
-  explicit HeavyMission(bool inRange) {
+  explicit HeavyMission(bool inRange, int helicopters = 0) {
     G::SelectedMode = G::Mode::Airstrike;
     G::LevelNo = 20;
     engine::PlayerPrefs::SetInt("CutshotScene", 1);
@@ -54,6 +58,8 @@ struct HeavyMission {
     soldiers = world->engine().FindObjectsOfType<kit::EnemyAI>();
     for (kit::DamageReceiver* r : world->engine().FindObjectsOfType<kit::DamageReceiver>()) r->hitPoints = 1e9f;
     if (inRange) PullIn(player.transform().position());
+    for (int i = 0; i < helicopters; ++i) mission->SpawnHelicopter();
+    for (kit::ExplosiveProp* p : world->engine().FindObjectsOfType<kit::ExplosiveProp>()) p->hitPoints = 1e9f;
     mission->OnClickObjectivePanelOk();
     mission->timeCount = 1e9f;
     player.input->SetEnabled(false);
@@ -77,11 +83,12 @@ struct HeavyMission {
 };
 
 void BM_MissionFrame(benchmark::State& state) {
-  HeavyMission heavy(state.range(0) != 0);
+  HeavyMission heavy(state.range(0) != 0, static_cast<int>(state.range(1)));
   kit::Weapon* rifle = heavy.mission->playerWeapons->currentWeapon.Get();
   int shotsBefore = rifle ? rifle->shotsFired : 0;
   int burstsBefore = 0;
   for (kit::EnemyAI* s : heavy.soldiers) burstsBefore += s->burstsOpened;
+  game::EnemyFireLevers::Of(heavy.world->engine()).playerHits = 0;
   for (auto _ : state) heavy.world->Frames(1);
   int bursts = 0, seeing = 0;
   for (kit::EnemyAI* s : heavy.soldiers) {
@@ -89,13 +96,21 @@ void BM_MissionFrame(benchmark::State& state) {
     seeing += s->canSeeTarget ? 1 : 0;
   }
   state.counters["soldiers"] = static_cast<double>(heavy.soldiers.size());
+  state.counters["gunships"] = static_cast<double>(heavy.world->engine().FindObjectsOfType<game::HeliControler>().size());
+  state.counters["playerHits/frame"] = benchmark::Counter(game::EnemyFireLevers::Of(heavy.world->engine()).playerHits,
+                                                          benchmark::Counter::kAvgIterations);
   state.counters["seeing"] = seeing;
   state.counters["running"] = heavy.mission->isEnd ? 0 : 1;
   state.counters["playerShots/frame"] =
       benchmark::Counter(rifle ? rifle->shotsFired - shotsBefore : 0, benchmark::Counter::kAvgIterations);
   state.counters["bursts/frame"] = benchmark::Counter(bursts - burstsBefore, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_MissionFrame)->ArgName("soldiersInRange")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MissionFrame)
+    ->ArgNames({"soldiersInRange", "helicopters"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 5})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_MissionControllerUpdate(benchmark::State& state) {
   HeavyMission heavy(true);

@@ -245,6 +245,16 @@ class GamePlay : public engine::Behaviour {
   // stands; the end of the victory sequence: input off, the view behind the player.
   void SpawnHelicopter();
   void fpsAnim();
+  // The bullet camera: the interface and the far view off and the player out of harm's
+  // way while a bullet flies, and back after; a head shot's banner and its five seconds.
+  void EnableSlowMotionBullet();
+  void DisableSlowMotionBullet();
+  void HeadshotAnim();
+  void AddHeadShotReward();
+  // A head shot without the bullet camera: the banner for 1.2 s and the reward.
+  void HeadshotBanner();
+  // The name of the weapon in the player's hands ("Knife" gets no head-shot banner).
+  std::string ActiveWeaponName() const;
 
  protected:
   void OnCreate() override;

@@ -2,7 +2,11 @@
 // the player's view around the bullet camera, and the level end's view behind the
 // player.
 
+#include "game/core/GameConstantsLocal.h"
 #include "game/mission/GamePlay.h"
+#include "kit/weapons/Weapon.h"
+#include "kit/weapons/WeaponInventory.h"
+#include "platform/core/Log.h"
 #include "kit/input/InputComponent.h"
 #include "kit/player/CameraController.h"
 #include "kit/player/PlayerController.h"
@@ -17,7 +21,10 @@ void GamePlay::SpawnHelicopter() {
   const engine::Ref<engine::SceneObject>& chosen =
       helicopters[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(helicopters.size())))];
   if (!chosen) return;
-  gameObject().engine().Clone(*chosen, chosen->transform().position(), chosen->transform().rotation());
+  engine::SceneObject& copy =
+      gameObject().engine().Clone(*chosen, chosen->transform().position(), chosen->transform().rotation());
+  // A template waits inactive; its copy flies.
+  copy.SetActive(true);
 }
 
 void GamePlay::fpsAnim() {
@@ -30,6 +37,54 @@ void GamePlay::fpsAnim() {
     input->fireHold = false;
   }
   if (fpsPlayer->cameraController) fpsPlayer->cameraController->thirdPerson = true;
+}
+
+void GamePlay::EnableSlowMotionBullet() {
+  for (const engine::Ref<engine::SceneObject>& object : disableObjects) {
+    if (object) object->SetActive(false);
+  }
+  if (engine::Camera* camera = PlayerCamera()) {
+    slowMotionFarValue = camera->farClipPlane;
+    camera->farClipPlane = 5;
+  }
+  GameConstantsLocal::ApplyDamage = false;
+}
+
+void GamePlay::DisableSlowMotionBullet() {
+  if (isEnd) return;
+  SetPlayerFarPlane(slowMotionFarValue);
+  for (const engine::Ref<engine::SceneObject>& object : disableObjects) {
+    if (object) object->SetActive(true);
+  }
+  GameConstantsLocal::ApplyDamage = true;
+}
+
+std::string GamePlay::ActiveWeaponName() const {
+  const kit::WeaponInventory* inventory = playerWeapons.Get();
+  const kit::Weapon* weapon = inventory ? inventory->currentWeapon.Get() : nullptr;
+  return weapon ? weapon->gameObject().name : std::string();
+}
+
+void GamePlay::HeadshotAnim() {
+  if (ActiveWeaponName() == "Knife") return;
+  engine::Log::Info("headshot");
+  if (headshotObject && UiCanvas) {
+    engine::SceneObject& banner = gameObject().engine().Clone(*headshotObject, UiCanvas.Get());
+    gameObject().engine().Destroy(banner, 1.5);
+  }
+  timeCount += 5;
+}
+
+void GamePlay::AddHeadShotReward() { timeCount += 5; }
+
+void GamePlay::HeadshotBanner() {
+  if (!headshotObject || !UiCanvas) {
+    AddHeadShotReward();
+    return;
+  }
+  engine::SceneObject& banner = gameObject().engine().Clone(*headshotObject, UiCanvas.Get());
+  AddHeadShotReward();
+  gameObject().engine().Destroy(banner, 1.2);
 }
 
 engine::Camera* GamePlay::PlayerCamera() const {

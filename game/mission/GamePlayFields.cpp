@@ -190,7 +190,11 @@ void GamePlay::Reflect(engine::TypeBuilder<GamePlay>& t) {
       .Op("NewStoryCutSceneEnd16to20", &GamePlay::NewStoryCutSceneEnd16to20)
       .Op("OnClickSkip", &GamePlay::OnClickSkip)
       .Op("SpawnHelicopter", &GamePlay::SpawnHelicopter)
-      .Op("fpsAnim", &GamePlay::fpsAnim);
+      .Op("fpsAnim", &GamePlay::fpsAnim)
+      .Op("EnableSlowMotionBullet", &GamePlay::EnableSlowMotionBullet)
+      .Op("DisableSlowMotionBullet", &GamePlay::DisableSlowMotionBullet)
+      .Op("HeadshotAnim", &GamePlay::HeadshotAnim)
+      .Op("AddHeadShotReward", &GamePlay::AddHeadShotReward);
 }
 
 }  // namespace game

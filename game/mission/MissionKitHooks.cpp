@@ -5,7 +5,12 @@
 #include <string>
 #include <utility>
 
+#include "game/combat/BulletCameraTrigger.h"
+#include "game/combat/HeliControler.h"
+#include "game/combat/MissionHooks.h"
+#include "game/combat/WeaponEffects.h"
 #include "game/core/GameConstantsLocal.h"
+#include "platform/physics/Collider.h"
 #include "game/core/PrefKeys.h"
 #include "game/mission/GamePlay.h"
 #include "game/mission/TimelineManager.h"
@@ -49,10 +54,46 @@ void ReplaceHelicopter(GamePlay* mission, kit::ExplosiveProp& prop) {
   if (G::helicopterDestroyedCount + 1 < G::helicoptersToBeDestroyed) mission->SpawnHelicopter();
 }
 
-// After the blast; the kit detonates a body once, so it counts once.
-engine::Sequence CountHelicopter(kit::ExplosiveProp& prop) {
-  if (prop.isHelicopter) ++G::helicopterDestroyedCount;
-  return {};
+
+// The level's one impact-effects component, on the player's weapons.
+game::WeaponEffects* Effects(const GamePlay* mission) {
+  if (!mission || !mission->fpsPlayer || !mission->fpsPlayer->weapons) return nullptr;
+  return mission->fpsPlayer->weapons->GetComponentInChildren<WeaponEffects>();
+}
+
+void InstallEffects(kit::KitHooks& hooks, const engine::Ref<GamePlay>& owner) {
+  hooks.impactEffect = [owner](const engine::RaycastHit& hit, bool melee) {
+    if (WeaponEffects* fx = Effects(owner.Get())) fx->ImpactEffects(hit.collider.Get(), hit.point, false, melee, hit.normal);
+  };
+  hooks.bulletMarks = [owner](const engine::RaycastHit& hit, bool melee) {
+    if (WeaponEffects* fx = Effects(owner.Get())) fx->BulletMarks(hit, melee);
+  };
+  hooks.bulletTracer = [owner](engine::Vec3 direction, engine::Vec3 position, float dist, float swim, bool isPlayer) {
+    if (WeaponEffects* fx = Effects(owner.Get())) fx->BulletTracers(direction, position, dist, swim, isPlayer);
+  };
+  hooks.explosionEffect = [owner](engine::Vec3 position) {
+    if (WeaponEffects* fx = Effects(owner.Get())) fx->ExplosionEffect(position);
+  };
+}
+
+void InstallMissionHooks(const engine::Ref<GamePlay>& owner) {
+  MissionHooks hooks;
+  hooks.setEnemyDisplayIndicator = [owner](engine::SceneObject& enemy) {
+    if (owner) owner->SetEnemyDisplayIndicator(&enemy);
+  };
+  hooks.enableSlowMotionBullet = [owner] {
+    if (owner) owner->EnableSlowMotionBullet();
+  };
+  hooks.disableSlowMotionBullet = [owner] {
+    if (owner) owner->DisableSlowMotionBullet();
+  };
+  hooks.headshotAnim = [owner] {
+    if (owner) owner->HeadshotAnim();
+  };
+  hooks.headshotBanner = [owner] {
+    if (owner) owner->HeadshotBanner();
+  };
+  MissionHooks::Install(owner->gameObject().engine(), std::move(hooks));
 }
 
 int GunPref(const std::string& gun, prefkeys::GunPref pref) { return PlayerPrefs::GetInt(prefkeys::GunKey(gun, pref)); }
@@ -77,10 +118,17 @@ void MissionKitHooks::Install(GamePlay& mission) {
   hooks.missionScene = [owner] { return static_cast<bool>(owner); };
   hooks.magazineUpgradeLevel = [](const kit::Weapon& w) { return GunPref(w.gunName, prefkeys::GunPref::Magzine); };
   hooks.rangeUpgradeLevel = [owner](const kit::Weapon& w) { return SniperRangeLevel(owner.Get(), w); };
-  hooks.onDetonationStart = [owner](kit::ExplosiveProp& prop) { ReplaceHelicopter(owner.Get(), prop); };
-  hooks.onDetonated = CountHelicopter;
+  hooks.onDetonationStart = [owner](kit::ExplosiveProp& prop) {
+    HeliControler::OnBodyExploding(prop);
+    ReplaceHelicopter(owner.Get(), prop);
+  };
+  // After the blast; the kit detonates a body once, so it counts once.
+  hooks.onDetonated = HeliControler::Wreck;
   hooks.releaseHiddenPlayer = TimelineManager::ReleasesHiddenPlayer;
+  InstallEffects(hooks, owner);
+  hooks.onCharacterHit = BulletCameraTrigger::OnCharacterHit;
   kit::KitHooks::Install(mission.gameObject().engine(), std::move(hooks));
+  InstallMissionHooks(owner);
 
   if (mission.playerWeapons) {
     const int picture = G::SelectedMode == G::Mode::StoryMode ? 1 : 0;
@@ -90,6 +138,9 @@ void MissionKitHooks::Install(GamePlay& mission) {
   }
 }
 
-void MissionKitHooks::Remove(GamePlay& mission) { kit::KitHooks::Remove(mission.gameObject().engine()); }
+void MissionKitHooks::Remove(GamePlay& mission) {
+  kit::KitHooks::Remove(mission.gameObject().engine());
+  MissionHooks::Remove(mission.gameObject().engine());
+}
 
 }  // namespace game

@@ -4,8 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "kit/ai/StandInRifle.h"
-#include "kit/contract/KitHooks.h"
 #include "kit/contract/DamageInfo.h"
 #include "kit/player/PlayerBody.h"
 #include "kit/player/PlayerController.h"
@@ -72,8 +70,6 @@ void EnemyAI::Reflect(engine::TypeBuilder<EnemyAI>& t) {
       .Field("target", &EnemyAI::target)
       .Field("player", &EnemyAI::player)
       .Field("onFire", &EnemyAI::onFire)
-      .Field("standInDamage", &EnemyAI::standInDamage)
-      .Field("standInInaccuracy", &EnemyAI::standInInaccuracy)
       .Field("activity", &EnemyAI::activity)
       .Field("canSeeTarget", &EnemyAI::canSeeTarget)
       .Field("burstsOpened", &EnemyAI::burstsOpened);
@@ -205,8 +201,6 @@ void EnemyAI::Engage(Vec3 aimPoint, bool clearLine, float distance, float dt) {
 
 void EnemyAI::OpenBurst() {
   ++burstsOpened;
-  const auto& rifle = KitHooks::Of(gameObject()).openBurst;
-  if (!rifle || !rifle(*this)) StandInRifle::Fire(*this);
   onFire.Invoke();
 }
 

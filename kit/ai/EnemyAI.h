@@ -24,8 +24,8 @@ class PlayerController;
 // `sightMask` from its eyes), by hearing (his footsteps within `listenRange`, or a loud
 // shot it is told of by HearShot), or because he attacked it. Then it turns to him,
 // closes in while he is beyond `shootRange` (inside `attackRange`), and while it has a
-// clear line opens bursts: with the game's rifle (KitHooks::openBurst), or until that
-// plugs in, a stand-in. Given a target AI it fights that soldier instead.
+// clear line opens bursts: the rifle on the soldier is wired to onFire in the scene.
+// Given a target AI it fights that soldier instead.
 class EnemyAI : public engine::Behaviour, public DamageListener {
   ENGINE_COMPONENT(EnemyAI)
  public:
@@ -67,12 +67,8 @@ class EnemyAI : public engine::Behaviour, public DamageListener {
   // The active object tagged "Player" when empty.
   engine::Ref<engine::SceneObject> player;
 
-  // Called as each burst opens; the burst itself is the game's rifle
-  // (KitHooks::openBurst), or the stand-in's.
+  // Called as each burst opens: the scene wires the soldier's rifle here.
   engine::SceneEvent onFire;
-  // The stand-in rifle's damage a shot and its aim error a side, in metres.
-  float standInDamage = 10;
-  float standInInaccuracy = 0.3f;
 
   // State.
   Activity activity = Activity::Idle;

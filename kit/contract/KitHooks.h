@@ -16,7 +16,6 @@ struct RaycastHit;
 namespace kit {
 
 class DamageListener;
-class EnemyAI;
 class ExplosiveProp;
 class PlayerController;
 class PlayerWeaponHitHandler;
@@ -34,10 +33,6 @@ struct KitHooks {
 
   // The player. Called once the fade-out after his death is complete.
   std::function<void(PlayerController& player)> playerDeathFaded;
-
-  // Enemy soldiers. Opens a burst with the game's rifle; false leaves it to the kit's
-  // stand-in rifle.
-  std::function<bool(EnemyAI& soldier)> openBurst;
 
   // Weapons. missionStartGun: in the mission, the gun index chosen in the garage (every
   // weapon is then carried and the gun at that index + 2 taken out). missionScene: true

@@ -1,3 +1,7 @@
+#include <map>
+#include <string>
+#include <utility>
+
 #include "kit/player/CameraController.h"
 #include "kit/player/PlayerBody.h"
 #include "kit/player/PlayerController.h"
@@ -18,17 +22,32 @@ PlayerController& ScenarioPlayer(engine::ScenarioContext& ctx) {
 
 namespace {
 
+std::map<std::string, ScenarioAimTarget>& AimTargets() {
+  static std::map<std::string, ScenarioAimTarget> targets;
+  return targets;
+}
+
+engine::Vec3 AimPoint(engine::ScenarioContext& ctx, const engine::ScenarioArgs& a) {
+  auto named = AimTargets().find(a.Raw(0));
+  if (!a[0].quoted && named != AimTargets().end()) return named->second(ctx, a);
+  if (a.size() != 3) a.Fail(0, "write X Y Z, or what to aim at");
+  return {static_cast<float>(a.Number(0)), static_cast<float>(a.Number(1)), static_cast<float>(a.Number(2))};
+}
+
 engine::Vec3 Point(const engine::ScenarioArgs& a) {
   return {static_cast<float>(a.Number(0)), static_cast<float>(a.Number(1)), static_cast<float>(a.Number(2))};
 }
 
 }  // namespace
 
+void AddScenarioAimTarget(std::string name, ScenarioAimTarget find) { AimTargets()[std::move(name)] = std::move(find); }
+
 void RegisterKitPlayerCommands() {
-  engine::ScenarioRunner::AddCommand("player aim", "X Y Z", [](engine::ScenarioContext& ctx, const engine::ScenarioArgs& a) {
+  engine::ScenarioRunner::AddCommand("player aim", "X|WHAT [Y|N] [Z|PART]",
+                                     [](engine::ScenarioContext& ctx, const engine::ScenarioArgs& a) {
     PlayerController& player = ScenarioPlayer(ctx);
     if (!player.cameraController) throw engine::ScenarioError("the player has no camera controller to aim with");
-    player.cameraController->LookAt(Point(a));
+    player.cameraController->LookAt(AimPoint(ctx, a));
   });
   engine::ScenarioRunner::AddCommand("player move", "X Y Z", [](engine::ScenarioContext& ctx, const engine::ScenarioArgs& a) {
     PlayerController& player = ScenarioPlayer(ctx);

@@ -82,7 +82,7 @@ class MissionScene : public ::testing::Test {
 // Every level of every mode has its spawn point and a level object that can be won the
 // way its row of the level table says: enough ordinary enemies for the kills it asks,
 // its victim where it names one (and none where a victim would change the win rule),
-// and the late helicopters of an Airstrike level.
+// and the first gunship of an Airstrike level that asks for them.
 TEST_F(MissionScene, EveryLevelHoldsWhatItsRowAsksFor) {
   struct ModeLevels {
     Mode mode;
@@ -117,7 +117,8 @@ TEST_F(MissionScene, EveryLevelHoldsWhatItsRowAsksFor) {
         ASSERT_NE(late, nullptr);
         int found = 0;
         for (auto* p : late->GetComponentsInChildren<kit::ExplosiveProp>(true)) found += p->isHelicopter ? 1 : 0;
-        EXPECT_EQ(found, helicopters);
+        // One opens the attack; the replacements bring the rest, one at a time.
+        EXPECT_EQ(found, helicopters > 0 ? 1 : 0);
       }
     }
   }

@@ -194,8 +194,9 @@ def mode_levels(mode, rows):
 def airstrike_levels():
     out = []
     for n, (enemies, helis) in enumerate(levels.AIRSTRIKE, start=1):
-        late = [instance(HELICOPTER, "Helicopter%d" % (i + 1), [-16 + 16 * i, 18, 5 + 4 * (i % 2)], [0, 90, 0])
-                for i in range(helis)]
+        # One gunship opens the attack; each one shot down brings the next while more
+        # are needed, so exactly the level's target flies, one at a time.
+        late = [instance(HELICOPTER, "Helicopter1", [-16, 18, 45], [0, 90, 0])] if helis else []
         out.append(obj("Level%d" % n, children=[obj("Ground", children=soldiers(enemies, 0)),
                                                 obj("Helicopters", children=late, active=False)], active=False))
     return out

@@ -6,12 +6,15 @@ its model wears the catalogue's material, which the garage's skins change."""
 import json
 import os
 
+from player_effects import EFFECTS, WEAPON_EFFECTS
 from scene_json import comp, obj
 
 WEAPONS = "Lean/Main Camera/Weapons/"
 # Where the gun models sit in front of the camera, in metres.
 GUN_POSITION = [0.2, -0.22, 0.5]
 SILENT_SHOT = "silencedShot"
+# Every gun can hand its shot to the bullet camera; the knife and the grenade cannot.
+SLOW_MOTION_BULLET = "@templates/slow_motion_bullet.json"
 
 
 def load_guns(content):
@@ -41,6 +44,7 @@ def gun(entry):
         clip = w.pop("clipSize")
         weapon.update(roundsLeft=clip, clipSize=clip, reloadAmount=w.pop("reloadAmount", clip),
                       enableSlowMotionEffect=True)
+    weapon["slowMotionBullet"] = SLOW_MOTION_BULLET
     weapon.update(w)
     if entry["silencerPrice"] > 0:
         weapon["silencer"] = WEAPONS + name + "/Silencer"
@@ -66,7 +70,7 @@ def grenade():
     return obj("Frag Grenade", [
         comp("Weapon", gunName="Frag Grenade", carried=True, fireRate=1, semiAuto=True, roundsLeft=1, clipSize=1,
              reloadAmount=1, reloadTime=1.5, zoomFieldOfView=0, fireSounds=["knifeSwing"]),
-        comp("FragGrenadeThrower", grenade="@templates/frag_grenade.json", fuseTime=3),
+        comp("FragGrenadeThrower", grenade="@templates/frag_grenade.json"),
         comp("AudioSource", playOnAwake=False), comp("MeshRenderer", mesh="Sphere", color=[0.2, 0.26, 0.16, 1])],
         layer=11, position=[0.2, -0.2, 0.4], scale=[0.1, 0.1, 0.1])
 
@@ -92,7 +96,8 @@ def player_template(content):
     camera = obj("Main Camera", [
         comp("Camera", fieldOfView=60, nearClipPlane=0.05, farClipPlane=1000), comp("AudioListener"),
         comp("CameraController", camera="Lean/Main Camera", playerObject=".")],
-        children=[obj("Weapons", [inventory, comp("PlayerWeaponHitHandler")], children=weapons, layer=11)],
+        children=[obj("Weapons", [inventory, comp("PlayerWeaponHitHandler"), dict(WEAPON_EFFECTS)], children=weapons,
+                      layer=11)],
         tag="MainCamera", layer=11)
     lean = obj("Lean", [comp("SphereCollider", radius=0.25), comp("LeanCollider")], children=[camera], layer=20,
                position=[0, 1.85, 0])
@@ -104,5 +109,5 @@ def player_template(content):
         comp("PlayerBody", leanObject="Lean"),
         comp("CapsuleCollider", radius=0.4, height=2, center=[0, 1, 0]),
         comp("Rigidbody", isKinematic=True, useGravity=False),
-        comp("AudioSource", playOnAwake=False)], children=[lean, hud()], tag="Player", layer=11)
+        comp("AudioSource", playOnAwake=False)], children=[lean, EFFECTS, hud()], tag="Player", layer=11)
     return {"object": root}

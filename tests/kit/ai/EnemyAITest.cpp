@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "PlayerRig.h"
-#include "TestHooks.h"
 #include "SoldierRig.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneEvent.h"
@@ -63,7 +62,6 @@ TEST_F(EnemyAITest, ASoldierWhoSeesThePlayerTurnsToHimAndOpensFire) {
   EXPECT_EQ(s.ai->target.Get(), player.lean);
   EXPECT_LT(Facing(s, {0, 0, 15}), 2);
   EXPECT_GE(s.ai->burstsOpened, 2);
-  EXPECT_LT(player.controller->hitPoints, 100);
   // He is aimed at his middle, raised by a quarter of his height while he stands.
   EXPECT_NEAR(s.ai->lastVisibleTargetPosition.y, 1, 0.01f);
   EXPECT_FLOAT_EQ(s.ai->targetEyeHeight, 0.5f);
@@ -155,23 +153,15 @@ TEST_F(EnemyAITest, BeyondShootingRangeHeClosesInAndOnlyThenFires) {
   EXPECT_GE(s.ai->burstsOpened, 1);
 }
 
-TEST_F(EnemyAITest, TheGamesRifleTakesOverTheFireAndTheSceneHearsEachBurst) {
+TEST_F(EnemyAITest, EachBurstIsAnnouncedToTheSceneWhichWiresTheRifle) {
   PlayerRig player = Player({0, 0, 10});
   SoldierRig s = Soldier("Soldier", {}, 0);
-  std::vector<Vec3> aimedAt;
-  EditHooks(engine, [&](kit::KitHooks& h) {
-    h.openBurst = [&](kit::EnemyAI& ai) {
-      aimedAt.push_back(ai.lastVisibleTargetPosition);
-      return true;
-    };
-  });
   auto* counter = engine.CreateObject("Counter").AddComponent<FireCounter>();
   s.ai->onFire.Add({&counter->gameObject(), "FireCounter.Count", nullptr});
   Seconds(3);
-  ASSERT_GE(aimedAt.size(), 2u);
-  EXPECT_EQ(counter->calls, static_cast<int>(aimedAt.size()));
+  EXPECT_GE(counter->calls, 2);
   EXPECT_EQ(s.ai->burstsOpened, counter->calls);
-  EXPECT_FLOAT_EQ(player.controller->hitPoints, 100);  // the stand-in did not fire
+  EXPECT_FLOAT_EQ(player.controller->hitPoints, 100);  // the kit itself fires nothing
 }
 
 TEST_F(EnemyAITest, GivenATargetAIHeFightsThatSoldierInstead) {
@@ -182,7 +172,6 @@ TEST_F(EnemyAITest, GivenATargetAIHeFightsThatSoldierInstead) {
   Seconds(4);
   EXPECT_EQ(a.ai->target.Get(), b.root);
   EXPECT_GE(a.ai->burstsOpened, 1);
-  EXPECT_LT(b.receiver->hitPoints, 100);
 }
 
 TEST_F(EnemyAITest, StoppedHeNeitherTurnsNorFires) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ArenaWorld.h"
+#include "game/core/GameConstantsLocal.h"
 #include "kit/ai/EnemyAI.h"
 #include "kit/contract/KitHooks.h"
 #include "kit/damage/DamageReceiver.h"
@@ -28,6 +29,8 @@ class ArenaTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Random::InitState(11);
+    // The run state as a level starts it: enemy fire hurts.
+    game::GameConstantsLocal::ApplyDamage = true;
     player = &arena.Get<kit::PlayerController>("Player");
     arena.Get<kit::InputComponent>("Player").SetEnabled(false);
     arena.Frames(1);
