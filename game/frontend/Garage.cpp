@@ -3,6 +3,7 @@
 
 #include "game/frontend/Garage.h"
 
+#include "game/core/LoadingScreen.h"
 #include "game/core/GunCatalogue.h"
 #include "game/core/PrefKeys.h"
 #include "game/frontend/FrontendScreen.h"
@@ -465,19 +466,12 @@ void Garage::OnClickSelectaAndContinue() {
 }
 
 void Garage::LoadLevelLoadingProgress(int a) {
-  // One load at a time: a second tap while loading would load the mission twice.
-  if (asyncOper && !asyncOper->isDone()) return;
+  if (LoadingScreen::Busy(asyncOper)) return;
   StartSequence("LoadLevelLoadingProgress", LoadingProgress(a));
 }
 
 engine::Sequence Garage::LoadingProgress(int a) {
-  scene::SetActive(loadingPanel, true);
-  asyncOper = gameObject().engine().scenes().LoadSceneAsync(a);
-  while (!asyncOper->isDone()) {
-    if (loadingBar) loadingBar->SetFillAmount(asyncOper->progress());
-    co_await engine::NextFrame{};
-  }
-  if (asyncOper->failed()) scene::SetActive(loadingPanel, false);
+  return LoadingScreen::Run(gameObject().engine(), a, loadingPanel, loadingBar, asyncOper);
 }
 
 void Garage::OnClickBack() {

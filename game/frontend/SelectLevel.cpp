@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "game/core/LoadingScreen.h"
 #include "game/core/GameConstantsLocal.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/Progress.h"
@@ -186,20 +187,12 @@ void SelectLevel::OnClickSelect() {
 }
 
 void SelectLevel::LoadLevelLoadingProgress(int a) {
-  // One load at a time: a second tap while loading would load the garage twice.
-  if (asyncOper && !asyncOper->isDone()) return;
+  if (LoadingScreen::Busy(asyncOper)) return;
   StartSequence("LoadLevelLoadingProgress", LoadingProgress(a));
 }
 
 engine::Sequence SelectLevel::LoadingProgress(int a) {
-  scene::SetActive(loadingPanel, true);
-  asyncOper = gameObject().engine().scenes().LoadSceneAsync(a);
-  while (!asyncOper->isDone()) {
-    if (loadingBar) loadingBar->SetFillAmount(asyncOper->progress());
-    co_await engine::NextFrame{};
-  }
-  // A scene that could not load leaves this one usable.
-  if (asyncOper->failed()) scene::SetActive(loadingPanel, false);
+  return LoadingScreen::Run(gameObject().engine(), a, loadingPanel, loadingBar, asyncOper);
 }
 
 void SelectLevel::OnClickBack() {

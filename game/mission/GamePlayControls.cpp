@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "game/core/LoadingScreen.h"
 #include "game/core/GameConstantsLocal.h"
 #include "game/core/PrefKeys.h"
 #include "game/mission/Cutscene.h"
@@ -254,20 +255,12 @@ void GamePlay::playerpauseoff() {
 }
 
 void GamePlay::LoadLevelLoadingProgress(int sceneIndex) {
-  // One reload at a time: a second tap while loading would load the scene twice.
-  if (asyncOper && !asyncOper->isDone()) return;
+  if (LoadingScreen::Busy(asyncOper)) return;
   StartSequence("LoadingProgress", LoadingProgress(sceneIndex));
 }
 
 engine::Sequence GamePlay::LoadingProgress(int sceneIndex) {
-  scene::SetActive(loadingPanel, true);
-  asyncOper = gameObject().engine().scenes().LoadSceneAsync(sceneIndex);
-  while (!asyncOper->isDone()) {
-    if (loadingBar) loadingBar->SetFillAmount(asyncOper->progress());
-    co_await engine::NextFrame{};
-  }
-  // A scene that could not load leaves this one playing: the loading screen goes.
-  if (asyncOper->failed()) scene::SetActive(loadingPanel, false);
+  return LoadingScreen::Run(gameObject().engine(), sceneIndex, loadingPanel, loadingBar, asyncOper);
 }
 
 }  // namespace game
