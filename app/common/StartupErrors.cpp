@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "platform/engine/SceneLoader.h"
+#include "platform/engine/SceneFileReader.h"
 #include "platform/prefs/StoreError.h"
 #include "platform/settings/SettingsError.h"
 

@@ -15,7 +15,7 @@
 #include "app/common/GameStartup.h"
 #include "app/common/StartupErrors.h"
 #include "platform/backend/sdl/GameWindow.h"
-#include "platform/engine/SceneLoader.h"
+#include "platform/engine/SceneFileReader.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"

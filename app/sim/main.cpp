@@ -13,7 +13,7 @@
 #include "app/common/CommonOptions.h"
 #include "app/common/GameStartup.h"
 #include "app/common/StartupErrors.h"
-#include "platform/engine/SceneLoader.h"
+#include "platform/engine/SceneFileReader.h"
 #include "platform/scenario/ScenarioError.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "platform/scenefile/JsonSceneLoader.h"

@@ -10,7 +10,7 @@
 
 #include <simdjson.h>
 
-#include "platform/engine/SceneLoader.h"
+#include "platform/engine/SceneFileReader.h"
 #include "platform/scenefile/JsonDocument.h"
 
 namespace {

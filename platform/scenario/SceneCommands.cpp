@@ -2,7 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/SceneLoader.h"
+#include "platform/engine/SceneFileReader.h"
 #include "platform/scenario/BuiltinCommands.h"
 #include "platform/scenario/ScenarioArgs.h"
 #include "platform/scenario/ScenarioContext.h"

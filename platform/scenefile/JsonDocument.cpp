@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/engine/FieldCodec.h"
-#include "platform/engine/SceneLoader.h"
+#include "platform/engine/SceneFileReader.h"
 #include "platform/scenefile/JsonFile.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/engine/SceneLoader.h"
+#include "platform/engine/SceneFileReader.h"
 
 namespace engine {
 namespace {

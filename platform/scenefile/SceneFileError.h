@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/SceneLoader.h"
+#include "platform/engine/SceneFileReader.h"
 
 namespace engine {
 

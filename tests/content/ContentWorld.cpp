@@ -3,7 +3,7 @@
 #include <stdlib.h>
 
 #include "game/core/GameConstantsLocal.h"
-#include "platform/engine/SceneLoader.h"
+#include "platform/engine/SceneFileReader.h"
 
 namespace contenttest {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "FuzzFolder.h"
-#include "platform/engine/SceneLoader.h"
+#include "platform/engine/SceneFileReader.h"
 #include "platform/timeline/TimelineAsset.h"
 #include "platform/timeline/TimelineError.h"
 

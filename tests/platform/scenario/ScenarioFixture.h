@@ -10,14 +10,14 @@
 
 #include "ScenarioTestTypes.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneLoader.h"
+#include "platform/engine/SceneFileReader.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "tests/platform/prefs/TempFolder.h"
 
 namespace scenariotest {
 
 // Builds scenes from code instead of files.
-class CodeLoader : public engine::SceneLoader {
+class CodeLoader : public engine::SceneFileReader {
  public:
   using Builder = std::function<void(engine::Scene&, engine::Engine&)>;
   std::map<std::string, Builder> scenes;
