@@ -16,6 +16,7 @@
 #include "game/secondflow/More.h"
 #include "game/secondflow/MyTimer.h"
 #include "game/secondflow/PanelControls.h"
+#include "game/secondflow/PanelOpenView.h"
 #include "game/secondflow/SaveManager.h"
 #include "game/secondflow/SceneLoader.h"
 #include "game/secondflow/TimelineEvents.h"
@@ -42,6 +43,7 @@ void RegisterGameSecondflowTypes() {
   SaveManager::StaticType();
   MyTimer::StaticType();
   PanelControls::StaticType();
+  PanelOpenView::StaticType();
   DialogueManager::StaticType();
   Dialogue::StaticType();
   TimelineEvents::StaticType();

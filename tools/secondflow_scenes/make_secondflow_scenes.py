@@ -218,10 +218,15 @@ def level(scene_name, free):
                                  btn("ResumeButton", "Resume", [call(g, "GameManager.Resume")], (0, 0), colour=GREEN),
                                  btn("MenuButton", "Menu", [call(g, "GameManager.MainMenu")], (0, -100),
                                      colour=GREY)])
-    dialogue = image("DialoguePanel", [0.05, 0.05, 0.1, 0.8], (0.5, 0), (0.5, 0), (900, 90), (0, 70), raycast=False,
-                     extra=[comp("Animator", controller={"parameters": [{"name": "Open", "type": "Bool"}],
-                                                         "clips": [{"name": "Idle", "length": 1, "loop": True}]})],
-                     children=[label("Text", "", font=24)])
+    # Tapping the open panel skips the line: the panel closes at once.
+    box = button("Box", None, [call("DialogueManager", "DialogueManager.StopDialog")], *FULL, color=(0.05, 0.05, 0.1, 0.8),
+                 children=[label("Text", "", font=24), label("Hint", "tap to skip", (1, 0), (1, 0), (160, 24),
+                                                            (-90, 14), font=16)], active=False)
+    dialogue = obj("DialoguePanel", [comp("UiRect", anchorMin=[0.5, 0], anchorMax=[0.5, 0], sizeDelta=[900, 90],
+                                          anchoredPosition=[0, 70]),
+                                     comp("Animator", controller={"parameters": [{"name": "Open", "type": "Bool"}],
+                                                                  "clips": [{"name": "Idle", "length": 1, "loop": True}]}),
+                                     comp("PanelOpenView", content=c + "DialoguePanel/Box")], children=[box])
     kids = [label("Timer", "", (0.5, 1), (0.5, 1), (200, 60), (0, -40), font=40),
             label("Typed", "", (0, 1), (0, 1), (500, 40), (270, -40), font=24, align="MiddleLeft"),
             image("HealthBack", [0.2, 0.2, 0.2, 0.8], (0, 1), (0, 1), (300, 24), (170, -90), raycast=False),
@@ -249,7 +254,7 @@ def level(scene_name, free):
         obj("SaveManager", [comp("SaveManager")]),
         obj("PanelControls", [comp("PanelControls")]),
         obj("Timer", [comp("MyTimer", timerText=c + "Timer", LevelTimes=LEVEL_TIMES)], active=not free),
-        obj("DialogueManager", [comp("DialogueManager", Dialogue=c + "DialoguePanel/Text",
+        obj("DialogueManager", [comp("DialogueManager", Dialogue=c + "DialoguePanel/Box/Text",
                                      DialoguePanel=c + "DialoguePanel", InfoBtn=c + "InfoButton")]),
         obj(g, [comp("GameManager", Player="Player", winpanal=c + "WinPanel", PausePana=c + "PausePanel",
                      GameOver=c + "GameOverPanel", indicatorHelperRoot="IndicatorRoot",
