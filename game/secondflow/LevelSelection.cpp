@@ -25,6 +25,8 @@ void LevelSelection::Reflect(engine::TypeBuilder<LevelSelection>& t) {
 
 void LevelSelection::OnStart() {
   flow::CloseLoadingPanel();
+  // The label shows the flow's cash from the start, not only after a grant.
+  flow::ShowCash(Cash);
   engine::Log::Info("Activity" + std::to_string(PlayerPrefsManager::ActivityPref()));
   engine::Log::Info("UnlockedLevel" + std::to_string(PlayerPrefsManager::UnlockedActivityPref()));
   // Stops at the last button: a saved value past the list unlocks what there is.

@@ -49,6 +49,10 @@ engine::Sequence SceneLoader::LoadSequence(std::string scene) {
     co_await engine::NextFrame{};
     if (slider && slider->value() == 1 && Loading) Loading->SetActive(false);
   }
+  // A level scene does not close the panel itself, and a load may finish before its
+  // progress reads full: the panel must not stay over a scene that is ready.
+  if (slider) slider->SetValue(1);
+  if (Loading) Loading->SetActive(false);
 }
 
 }  // namespace game

@@ -61,7 +61,8 @@ def base():
         image("Slider", [0.2, 0.2, 0.2, 1], *CENTRE, (640, 26), (0, 0), raycast=False,
               extra=[comp("Slider", min=0, max=1, value=0, fillRect="LoaderCanvas/LoadingPanel/Slider/Fill")],
               children=[image("Fill", list(TEAL), (0, 0), (0, 1), raycast=False)])], active=True, color=(0, 0, 0, 1))
-    backdrop = obj("Backdrop", [comp("Camera", fieldOfView=60)], position=[0, 1.6, -6], active=False)
+    # What the loader switches on with the flow; the screens bring their own cameras.
+    backdrop = obj("Backdrop", active=False)
     loader_canvas = obj("LoaderCanvas", [comp("Canvas", sortOrder=50, referenceResolution=[1280, 720],
                                               matchWidthOrHeight=0.5)], children=[loading])
     return {"objects": [backdrop, loader_canvas,
@@ -169,7 +170,8 @@ def level_selection():
     for i in range(10):
         b = btn("Level%d" % (i + 1), str(i + 1), [call(s, "LevelSelection.PlayLvl", i)],
                 (-440 + 220 * (i % 5), 90 - 170 * (i // 5)), (180, 130), GOLD)
-        b["components"][2]["interactable"] = False
+        b["components"][2].update(interactable=False, targetGraphic="Canvas/Levels/Level%d" % (i + 1),
+                                  disabledColor=[0.3, 0.3, 0.32, 1])
         buttons.append(b)
     kids = [image("Background", NAVY, *FULL, raycast=False), title("Select Level"), cash_label(),
             obj("Levels", children=buttons),
