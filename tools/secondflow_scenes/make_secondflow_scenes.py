@@ -241,6 +241,8 @@ def level(scene_name, free):
             dialogue, win, over, pause]
     # The buttons at the corners sit inside the screen.
     kids[4]["components"][0]["anchoredPosition"] = [-60, -60]
+    kids[4]["components"][2]["hotkey"] = "pause"  # Escape pauses, as in the missions
+    kids[4]["components"][2]["clickOnFocusLoss"] = True
     kids[5]["components"][0]["anchoredPosition"] = [50, 50]
     acts = [activity(i) for i in range(LEVELS)] if not free else [activity(0)]
     objects = [
