@@ -244,7 +244,8 @@ def level(scene_name, free):
     kids[4]["components"][2]["hotkey"] = "pause"  # Escape pauses, as in the missions
     kids[4]["components"][2]["clickOnFocusLoss"] = True
     kids[5]["components"][0]["anchoredPosition"] = [50, 50]
-    acts = [activity(i) for i in range(LEVELS)] if not free else [activity(0)]
+    # Free mode plays the same activities without the clock.
+    acts = [activity(i) for i in range(LEVELS)]
     objects = [
         obj("Ground", [comp("MeshRenderer", mesh="Cube", color=[0.35, 0.42, 0.28, 1]), comp("BoxCollider",
                                                                                           size=[1, 1, 1])],
