@@ -6,6 +6,8 @@
 #include "game/secondflow/LevelSelection.h"
 #include "game/secondflow/MenuManager.h"
 #include "game/secondflow/More.h"
+#include "platform/engine/SceneFileReader.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -36,6 +38,45 @@ class SceneLoaderTest : public FlowFixture {
 
   engine::SceneObject* panel = nullptr;
 };
+
+// Every scene of the list is one empty object named after it.
+class NamedScenes : public engine::SceneFileReader {
+ public:
+  void Build(const std::string& path, engine::Scene& scene, engine::Engine& engine) override {
+    engine.CreateObjectIn(scene, path, nullptr);
+  }
+};
+
+int Loaded(engine::Engine& engine, const char* name) {
+  int count = 0;
+  for (int i = 0; i < engine.scenes().sceneCount(); ++i) count += engine.scenes().GetSceneAt(i).name() == name;
+  return count;
+}
+
+TEST_F(SceneLoaderTest, ScreensComeAndGoOnTopOfTheBaseAndTheMenuIsAddedOnce) {
+  NamedScenes reader;
+  engine.scenes().SetLoader(&reader);
+  engine.scenes().SetBuildList({{"Main_Menu", "menu"}, {"Level", "level"}});
+  SceneLoader& loader = AddLoader();
+  engine.Step(kFrame);
+  engine.Step(kFrame);
+  EXPECT_EQ(Loaded(engine, "Main_Menu"), 1);
+  AddLoader();
+  Run(0.1);
+  EXPECT_EQ(Loaded(engine, "Main_Menu"), 1) << "a second loader adds nothing";
+
+  loader.UnloadScene("Main_Menu");
+  loader.LoadScene("Level");
+  EXPECT_TRUE(panel->activeSelf());
+  Run(0.5);
+  EXPECT_EQ(Loaded(engine, "Main_Menu"), 0);
+  EXPECT_EQ(Loaded(engine, "Level"), 1);
+  EXPECT_FALSE(panel->activeSelf()) << "closed once the level is in, though no menu closes it";
+  loader.UnloadScene("Nowhere");  // passed on; the engine logs it and nothing changes
+  Run(0.1);
+  EXPECT_EQ(Loaded(engine, "Level"), 1);
+  engine.scenes().SetLoader(nullptr);
+}
 
 TEST_F(SceneLoaderTest, ASecondLoaderRemovesItselfAndTheFirstStays) {
   SceneLoader& first = AddLoader();
