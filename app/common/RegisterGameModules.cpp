@@ -5,6 +5,7 @@
 #include "game/frontend/RegisterGameFrontendTypes.h"
 #include "game/mission/RegisterGameMissionTypes.h"
 #include "game/options/RegisterGameOptionsTypes.h"
+#include "game/secondflow/RegisterGameSecondflowTypes.h"
 #include "kit/ai/RegisterKitAiTypes.h"
 #include "kit/damage/RegisterKitDamageTypes.h"
 #include "kit/effects/RegisterKitEffectsTypes.h"
@@ -40,4 +41,5 @@ void RegisterGameModules() {
   game::RegisterGameMissionTypes();
   game::RegisterGameOptionsTypes();
   game::RegisterGameFrontendTypes();
+  game::RegisterGameSecondflowTypes();
 }

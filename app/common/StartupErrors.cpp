@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneFileReader.h"
 #include "platform/prefs/StoreError.h"
 #include "platform/settings/SettingsError.h"
 

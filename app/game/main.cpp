@@ -15,7 +15,7 @@
 #include "app/common/GameStartup.h"
 #include "app/common/StartupErrors.h"
 #include "platform/backend/sdl/GameWindow.h"
-#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneFileReader.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"

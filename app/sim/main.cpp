@@ -17,7 +17,7 @@
 #include "app/common/CommonOptions.h"
 #include "app/common/GameStartup.h"
 #include "app/common/StartupErrors.h"
-#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneFileReader.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBindings.h"
 #include "platform/scenario/ScenarioError.h"

@@ -10,7 +10,7 @@
 
 #include <simdjson.h>
 
-#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneFileReader.h"
 #include "platform/scenefile/JsonDocument.h"
 
 namespace {

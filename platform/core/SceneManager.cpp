@@ -4,7 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneFileReader.h"
 
 namespace engine {
 

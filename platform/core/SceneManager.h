@@ -12,7 +12,7 @@
 namespace engine {
 
 class Engine;
-class SceneLoader;
+class SceneFileReader;
 
 enum class LoadMode { Single, Additive };
 
@@ -29,7 +29,7 @@ class SceneManager {
   explicit SceneManager(Engine& engine);
   ~SceneManager();
 
-  void SetLoader(SceneLoader* loader) { loader_ = loader; }
+  void SetLoader(SceneFileReader* loader) { loader_ = loader; }
   void SetBuildList(std::vector<BuildEntry> entries);
   const std::vector<BuildEntry>& buildList() const { return build_; }
   int sceneCountInBuildSettings() const { return static_cast<int>(build_.size()); }
@@ -79,7 +79,7 @@ class SceneManager {
   std::shared_ptr<AsyncOperation> Enqueue(Request::Kind kind, int buildIndex, LoadMode mode, bool async);
 
   Engine& engine_;
-  SceneLoader* loader_ = nullptr;
+  SceneFileReader* loader_ = nullptr;
   std::vector<BuildEntry> build_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> kept_;

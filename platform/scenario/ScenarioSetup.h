@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class SceneLoader;
+class SceneFileReader;
 
 // What a scenario run plays against: the preference store's folder, the engine's
 // first random seed, and the scenes the game is built with.
@@ -16,7 +16,7 @@ struct ScenarioSetup {
   std::filesystem::path dataDir;
   uint64_t seed = 0;
   std::vector<BuildEntry> buildList;
-  SceneLoader* loader = nullptr;
+  SceneFileReader* loader = nullptr;
 };
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneFileReader.h"
 #include "platform/scenario/BuiltinCommands.h"
 #include "platform/scenario/ScenarioArgs.h"
 #include "platform/scenario/ScenarioContext.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/FieldCodec.h"
-#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneFileReader.h"
 #include "platform/scenefile/JsonFile.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneFileReader.h"
 
 namespace engine {
 namespace {

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneFileReader.h"
 #include "platform/core/SceneManager.h"
 
 namespace engine {
 
 // Builds scenes from the JSON scene files of docs/scene-files.md. Scene and template
 // paths, in the build list and inside files, are relative to the content root.
-class JsonSceneLoader : public SceneLoader {
+class JsonSceneLoader : public SceneFileReader {
  public:
   explicit JsonSceneLoader(std::filesystem::path contentRoot);
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneFileReader.h"
 
 namespace engine {
 

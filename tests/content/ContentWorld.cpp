@@ -3,7 +3,7 @@
 #include <stdlib.h>
 
 #include "game/core/GameConstantsLocal.h"
-#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneFileReader.h"
 
 namespace contenttest {
 

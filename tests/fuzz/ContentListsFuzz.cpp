@@ -7,7 +7,7 @@
 #include "app/common/ClipCatalogue.h"
 #include "app/common/MaterialCatalogue.h"
 #include "platform/core/Log.h"
-#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneFileReader.h"
 #include "platform/scenefile/JsonSceneLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

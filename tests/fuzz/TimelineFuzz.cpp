@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "FuzzFolder.h"
-#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneFileReader.h"
 #include "platform/timeline/TimelineAsset.h"
 #include "platform/timeline/TimelineError.h"
 

@@ -77,6 +77,10 @@ def splash():
 
 # --- 1 main menu -------------------------------------------------------------------
 
+# The character-select flow's base scene, which the menu's Field Ops button opens.
+with open(os.path.join(CONTENT, "build.json"), encoding="utf-8") as _f:
+    SECOND_FLOW = [e["name"] for e in json.load(_f)["scenes"]].index("SecondFlow")
+
 # The shared settings panel, opened by the menu's Settings button.
 SETTINGS = "SettingsMenu"
 
@@ -85,6 +89,7 @@ def main_menu():
     m = "MainMenu"
     buttons = [("PlayButton", "Play", "OnClickPlay", (0, 90), (360, 84), ORANGE, 40),
                ("SettingsButton", "Settings", "SETTINGS", (0, -10), (300, 64), GREY, 28),
+               ("FieldOpsButton", "Field Ops", "FIELD_OPS", (330, -10), (260, 64), GREEN, 28),
                ("RateButton", "Rate Us", "OnClickRate", (-330, -110), (260, 60), GREY, 26),
                ("MoreGamesButton", "More Games", "OnClickMoreGames", (0, -110), (260, 60), GREY, 26),
                ("PrivacyButton", "Privacy Policy", "OnClickPrivacyPolicy", (330, -110), (260, 60), GREY, 26),
@@ -92,7 +97,12 @@ def main_menu():
     kids = [background(), title("COMMANDO", -70, 72),
             label("Subtitle", "Clear the enemy bases, level by level", (0.5, 1), (0.5, 1), (900, 40), (0, -140), font=26)]
     for name, caption, op, pos, size, colour, font in buttons:
-        calls = [call(SETTINGS, "SettingsMenu.Open")] if op == "SETTINGS" else [on(m, "MainMenuLocal." + op)]
+        if op == "SETTINGS":
+            calls = [call(SETTINGS, "SettingsMenu.Open")]
+        elif op == "FIELD_OPS":
+            calls = [call("Navigator", "SceneNavigator.Load", SECOND_FLOW)]
+        else:
+            calls = [on(m, "MainMenuLocal." + op)]
         b = button(name, caption, calls, *CENTRE, size, pos, color=colour)
         b["children"][0]["components"][1]["fontSize"] = font
         kids.append(b)
@@ -115,6 +125,7 @@ def main_menu():
     kids.append(policy)
     return {"objects": [click_sound(), canvas(kids), instance("templates/settings_menu.json", SETTINGS),
                         obj("PrivacyPolicy", [comp("PrivacyPolicy", policyPanel="Canvas/PolicyPanel")]),
+                        obj("Navigator", [comp("SceneNavigator")]),
                         obj(m, [comp("MainMenuLocal", buttonClickSound="ClickSound", soundOn="soundOn",
                                      SoundOff="soundOff", soundButton="Canvas/SoundButton")])]}
 

@@ -9,7 +9,7 @@
 #include "app/common/TextureCatalogue.h"
 #include "game/core/GunCatalogue.h"
 #include "platform/audio/AudioClips.h"
-#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneFileReader.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 #include "tests/platform/prefs/TempFolder.h"

@@ -305,6 +305,37 @@ TEST_F(Screenshot, TheFrontEndScreensShowTheirLandmarksWhereTheLayoutPutsThem) {
   EXPECT_GT(LightPixels(garage, 38, 920, 945), 3) << "the cash figure";
 }
 
+// The character-select flow on a fresh save: its base scene opens its menu, and each of
+// its screens and its activity level shows its landmarks.
+TEST_F(Screenshot, TheCharacterSelectFlowShowsItsScreensAndItsLevel) {
+  const Rgb gold{242, 191, 51}, green{51, 153, 64}, teal{26, 140, 153};
+
+  Png menu = Shoot(kContent, "SecondFlow", 20);
+  ASSERT_TRUE(menu.loaded());
+  EXPECT_TRUE(Near(menu, 520, 300, gold)) << "Play, with the loading panel closed";
+  EXPECT_TRUE(Near(menu, 640, 490, green)) << "the coins button";
+  EXPECT_GT(LightPixels(menu, 48, 1100, 1160), 3) << "the flow's cash";
+
+  Png characters = Shoot(kContent, "Character_Selector", 20);
+  ASSERT_TRUE(characters.loaded());
+  EXPECT_TRUE(Near(characters, 640, 450, {48, 87, 38}, 24)) << "the first soldier, lit";
+  EXPECT_TRUE(Near(characters, 540, 590, green)) << "Play, for the owned first soldier";
+
+  Png modes = Shoot(kContent, "Flow_ModeSelection", 20);
+  ASSERT_TRUE(modes.loaded());
+  EXPECT_TRUE(Near(modes, 300, 320, gold)) << "Career";
+  EXPECT_TRUE(Near(modes, 760, 250, teal)) << "Free Mode";
+
+  Png levels = Shoot(kContent, "Flow_LevelSelection", 20);
+  ASSERT_TRUE(levels.loaded());
+  EXPECT_TRUE(Near(levels, 200, 280, gold)) << "level 1";
+
+  Png level = Shoot(kContent, "StoryMode", 20);
+  ASSERT_TRUE(level.loaded());
+  EXPECT_TRUE(Near(level, 170, 90, {204, 38, 31})) << "the full health bar";
+  EXPECT_GT(LightPixels(level, 40, 590, 690), 10) << "the countdown";
+}
+
 // A camera whose far plane is 5 with a cube 3 ahead and another 8 ahead, and no player:
 // nobody is in play, so no crosshair is drawn.
 TEST_F(Screenshot, TheFarPlaneCutsTheViewAndNoPlayerMeansNoCrosshair) {

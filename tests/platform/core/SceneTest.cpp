@@ -6,7 +6,7 @@
 #include "TestComponents.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneFileReader.h"
 
 using namespace engine;
 using enginetest::Recorder;
@@ -16,7 +16,7 @@ namespace {
 
 // Builds each "file" from a list of labels: one root object with a Recorder per label.
 // A label "!" makes the build fail half-way.
-class FakeLoader : public SceneLoader {
+class FakeLoader : public SceneFileReader {
  public:
   std::map<std::string, std::vector<std::string>> files;
   void Build(const std::string& path, Scene& scene, Engine& engine) override {

@@ -10,14 +10,14 @@
 
 #include "RegisterScenarioTestTypes.h"
 #include "platform/core/Engine.h"
-#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneFileReader.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "tests/platform/prefs/TempFolder.h"
 
 namespace scenariotest {
 
 // Builds scenes from code instead of files.
-class CodeLoader : public engine::SceneLoader {
+class CodeLoader : public engine::SceneFileReader {
  public:
   using Builder = std::function<void(engine::Scene&, engine::Engine&)>;
   std::map<std::string, Builder> scenes;

@@ -8,7 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/RegisterAudioTypes.h"
 #include "platform/core/Engine.h"
-#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneFileReader.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "platform/scenariocommands/PlatformCommands.h"
 #include "platform/ui/Button.h"
@@ -22,7 +22,7 @@ namespace {
 
 // One scene: a button that fills a bar, plays a one-second sound and sends an event,
 // and a hidden button whose click must change nothing.
-class PanelLoader : public SceneLoader {
+class PanelLoader : public SceneFileReader {
  public:
   void Build(const std::string&, Scene& s, Engine& e) override {
     SceneObject& canvas = e.CreateObjectIn(s, "Canvas", nullptr);

@@ -17,9 +17,9 @@ class SceneLoadError : public std::runtime_error {
 
 // Reads a scene file and builds its objects. The SceneManager calls it inside an engine
 // batch, so nothing the loader makes runs a hook until the whole scene is built.
-class SceneLoader {
+class SceneFileReader {
  public:
-  virtual ~SceneLoader() = default;
+  virtual ~SceneFileReader() = default;
   // Throws SceneLoadError; the manager then abandons whatever was built.
   virtual void Build(const std::string& path, Scene& scene, Engine& engine) = 0;
 };
