@@ -2,10 +2,12 @@
 
 #include "game/scenario/MissionCommands.h"
 #include "kit/scenario/KitCommands.h"
+#include "platform/scenariocommands/AdsCommands.h"
 #include "platform/scenariocommands/PlatformCommands.h"
 
 void RegisterSimCommands() {
   engine::RegisterPlatformScenarioCommands();
+  engine::RegisterAdsScenarioCommands();
   kit::RegisterKitDamageCommands();
   kit::RegisterKitPlayerCommands();
   kit::RegisterKitWeaponsCommands();
