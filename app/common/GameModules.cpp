@@ -5,6 +5,7 @@
 #include "game/frontend/GameFrontendTypes.h"
 #include "game/mission/GameMissionTypes.h"
 #include "game/options/GameOptionsTypes.h"
+#include "game/video/GameVideoTypes.h"
 #include "kit/ai/KitAiTypes.h"
 #include "kit/damage/KitDamageTypes.h"
 #include "kit/effects/KitEffectsTypes.h"
@@ -40,4 +41,5 @@ void RegisterGameModules() {
   game::RegisterGameMissionTypes();
   game::RegisterGameOptionsTypes();
   game::RegisterGameFrontendTypes();
+  game::RegisterGameVideoTypes();
 }

@@ -12,6 +12,7 @@
 #include "SimCommands.h"
 #include "app/common/CommonOptions.h"
 #include "app/common/GameStartup.h"
+#include "app/common/LaunchObjects.h"
 #include "app/common/StartupErrors.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/scenario/ScenarioError.h"
@@ -39,6 +40,7 @@ int Run(const Options& options, const char* argv0) {
   setup.seed = options.seed;
   setup.buildList = startup.buildList;
   setup.loader = &loader;
+  setup.onEngineStart = CreateLaunchObjects;
 
   engine::Application::SetHeadless(true);
   RegisterSimCommands();
