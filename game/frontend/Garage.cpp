@@ -7,6 +7,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/frontend/FrontendScreen.h"
 #include "game/mission/SceneSwitches.h"
+#include "game/video/AdsManager.h"
 #include "kit/weapons/WeaponInventory.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/audio/AudioSource.h"
@@ -487,8 +488,9 @@ void Garage::OnClickBack() {
 
 void Garage::OnClickWatchVideoFreeCoins() {
   videoCheck = true;
-  // The rewarded-video broker is not part of the game yet: no video can be shown.
-  VideoNotAvailable();
+  if (AdsManager* broker = AdsManager::instance.Get()) {
+    broker->ShowRewardedVideoOnPriority(AdsManager::Priority::Admob);
+  }
 }
 
 void Garage::GiveRewardedVideoReward() {
