@@ -120,7 +120,7 @@ void AdOverlay::Open(bool secondNetwork) {
   left_ = kVideoSeconds;
   volumeBefore_ = AudioListener::volume();
   AudioListener::SetVolume(0);
-  if (titleText) titleText->text = secondNetwork ? "Commando Video Network" : "Rewarded Video";
+  if (titleText) titleText->text = secondNetwork ? "Sponsored Video" : "Rewarded Video";
   if (countdownText) countdownText->text = "Reward in " + std::to_string(static_cast<int>(kVideoSeconds)) + " s";
   if (skipButton) skipButton->SetActive(secondNetwork);
   if (panel) panel->SetActive(true);
