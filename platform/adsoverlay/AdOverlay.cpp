@@ -88,6 +88,7 @@ void AdOverlay::Build() {
   Label(cover, "Caption", "Advertisement", 22, {0, 1}, {1, 1}, {0, 50}, {0, -40});
 
   Button& close = MakeButton(cover, "CloseButton", "Close", {1, 1}, {-110, -50}, Color{0.55f, 0.12f, 0.1f, 1});
+  close.hotkey = "pause";  // Escape closes it, as the pause key would leave a panel
   close.AddListener([this] { Close(); });
   closeButton = &close;
   Button& skip = MakeButton(cover, "SkipButton", "Skip", {1, 0}, {-110, 60}, Color{0.3f, 0.3f, 0.34f, 1});
