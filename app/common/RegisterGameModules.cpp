@@ -6,6 +6,7 @@
 #include "game/mission/RegisterGameMissionTypes.h"
 #include "game/options/RegisterGameOptionsTypes.h"
 #include "game/secondflow/RegisterGameSecondflowTypes.h"
+#include "game/video/RegisterGameVideoTypes.h"
 #include "kit/ai/RegisterKitAiTypes.h"
 #include "kit/damage/RegisterKitDamageTypes.h"
 #include "kit/effects/RegisterKitEffectsTypes.h"
@@ -42,4 +43,5 @@ void RegisterGameModules() {
   game::RegisterGameOptionsTypes();
   game::RegisterGameFrontendTypes();
   game::RegisterGameSecondflowTypes();
+  game::RegisterGameVideoTypes();
 }

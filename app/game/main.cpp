@@ -13,7 +13,10 @@
 
 #include "app/common/CommonOptions.h"
 #include "app/common/GameStartup.h"
+#include "app/common/LaunchObjects.h"
 #include "app/common/StartupErrors.h"
+#include "platform/ads/SimulatedAdNetworks.h"
+#include "platform/adsoverlay/AdOverlay.h"
 #include "platform/backend/sdl/GameWindow.h"
 #include "platform/core/SceneFileReader.h"
 #include "platform/input/Input.h"
@@ -99,6 +102,10 @@ int Run(const Options& options, const char* argv0) {
     engine::JsonSceneLoader loader(startup.contentDir);
     game.scenes().SetLoader(&loader);
     game.scenes().SetBuildList(startup.buildList);
+    // A player's device: the simulated networks fill their videos on their own.
+    runtime.ads().AnswerOnItsOwn(true);
+    CreateLaunchObjects(game);
+    engine::AdOverlay::Create(game);
     game.scenes().LoadSceneNow(SceneIndex(options.scene, game.scenes()));
     exitCode = engine::GameWindow::Run(game, &runtime.audio(), std::move(window));
   }

@@ -3,10 +3,12 @@
 #include "game/scenario/CombatCommands.h"
 #include "game/scenario/MissionCommands.h"
 #include "kit/scenario/KitCommands.h"
+#include "platform/scenariocommands/AdsCommands.h"
 #include "platform/scenariocommands/PlatformCommands.h"
 
 void RegisterSimCommands() {
   engine::RegisterPlatformScenarioCommands();
+  engine::RegisterAdsScenarioCommands();
   kit::RegisterKitDamageCommands();
   kit::RegisterKitPlayerCommands();
   kit::RegisterKitWeaponsCommands();

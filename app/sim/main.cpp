@@ -16,6 +16,7 @@
 #include "SimCommands.h"
 #include "app/common/CommonOptions.h"
 #include "app/common/GameStartup.h"
+#include "app/common/LaunchObjects.h"
 #include "app/common/StartupErrors.h"
 #include "platform/core/SceneFileReader.h"
 #include "platform/input/Input.h"
@@ -72,6 +73,7 @@ int Run(const Options& options, const char* argv0, bool monkey) {
   setup.seed = options.seed;
   setup.buildList = startup.buildList;
   setup.loader = &loader;
+  setup.onEngineStart = CreateLaunchObjects;
 
   engine::Application::SetHeadless(true);
   if (monkey) {

@@ -8,6 +8,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/frontend/FrontendScreen.h"
 #include "game/mission/OptionalWiring.h"
+#include "game/video/AdsManager.h"
 #include "kit/weapons/WeaponInventory.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/audio/AudioSource.h"
@@ -481,8 +482,9 @@ void Garage::OnClickBack() {
 
 void Garage::OnClickWatchVideoFreeCoins() {
   videoCheck = true;
-  // The rewarded-video broker is not part of the game yet: no video can be shown.
-  VideoNotAvailable();
+  if (AdsManager* broker = AdsManager::instance.Get()) {
+    broker->ShowRewardedVideoOnPriority(AdsManager::Priority::Admob);
+  }
 }
 
 void Garage::GiveRewardedVideoReward() {

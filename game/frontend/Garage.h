@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/Details.h"
+#include "game/video/RewardedVideoReceiver.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
@@ -27,7 +28,7 @@ namespace game {
 // video, the upgrades of the shown gun with the recommended gun and its mandatory
 // requirement for the level about to be played, and the gun confirmed for the mission.
 // Every change is written to the preference store at once.
-class Garage : public engine::Behaviour {
+class Garage : public engine::Behaviour, public RewardedVideoReceiver {
   ENGINE_COMPONENT(Garage)
  public:
   engine::Ref<engine::AudioSource> buttonClickSound;
@@ -135,9 +136,11 @@ class Garage : public engine::Behaviour {
   void OnClickWatchVideoFreeCoins();
   void OnClickSelectaAndContinue();
   void OnClickBack();
-  void GiveRewardedVideoReward();
-  void VideoNotAvailable();
+  void GiveRewardedVideoReward() override;
+  void VideoNotAvailable() override;
   void WatchFullVideo();
+  Role videoRole() const override { return Role::Garage; }
+  void RewardedVideoSkipped() override { WatchFullVideo(); }
   void LockHandler();
   void LockUIHandler();
   void SetLockedUI(bool SetAs);

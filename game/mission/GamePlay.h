@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/video/RewardedVideoReceiver.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -46,7 +47,7 @@ class TextTyper;
 //
 // The creation steps play sounds and switch scene objects, so the mission scene lists
 // this controller's object after the objects it refers to: they are live by then.
-class GamePlay : public engine::Behaviour {
+class GamePlay : public engine::Behaviour, public RewardedVideoReceiver {
   ENGINE_COMPONENT(GamePlay)
   static inline engine::Ref<GamePlay> current_;
 
@@ -198,8 +199,12 @@ class GamePlay : public engine::Behaviour {
   void LevelFailed();
   void ShowRevivePanel();
   void OnClickReviveButton();
-  void GiveRewardedVideoReward();
-  void VideoNotAvailable();
+  // The revive panel's video button: a revive for watching a video (the broker answers).
+  void OnClickReviveVideoButton();
+  Role videoRole() const override { return Role::Mission; }
+  void RewardedVideoSkipped() override { ShowFailedPanel(); }
+  void GiveRewardedVideoReward() override;
+  void VideoNotAvailable() override;
   void ShowFailedPanel();
   void OnCompleteReviveAnim();
   void ScrollSound();

@@ -154,6 +154,7 @@ void GamePlay::Reflect(engine::TypeBuilder<GamePlay>& t) {
       .Op("LevelFailed", &GamePlay::LevelFailed)
       .Op("ShowRevivePanel", &GamePlay::ShowRevivePanel)
       .Op("OnClickReviveButton", &GamePlay::OnClickReviveButton)
+      .Op("OnClickReviveVideoButton", &GamePlay::OnClickReviveVideoButton)
       .Op("GiveRewardedVideoReward", &GamePlay::GiveRewardedVideoReward)
       .Op("VideoNotAvailable", &GamePlay::VideoNotAvailable)
       .Op("ShowFailedPanel", &GamePlay::ShowFailedPanel)

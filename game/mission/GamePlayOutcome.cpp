@@ -13,6 +13,7 @@
 #include "game/mission/LevelTable.h"
 #include "game/mission/OptionalWiring.h"
 #include "game/mission/TimelineManager.h"
+#include "game/video/AdsManager.h"
 #include "kit/input/InputComponent.h"
 #include "kit/player/PlayerController.h"
 #include "platform/analytics/Analytics.h"
@@ -297,6 +298,15 @@ void GamePlay::OnClickReviveButton() {
   }
   PlayerPrefs::AddInt(prefkeys::kCurrentCash, -static_cast<long long>(revivePrice));
   GiveRewardedVideoReward();
+}
+
+void GamePlay::OnClickReviveVideoButton() {
+  if (!lost_) return;
+  AdsManager* broker = AdsManager::instance.Get();
+  if (!broker) return VideoNotAvailable();
+  // While the video plays, the panel's own end must not give up on the revive.
+  revive = true;
+  broker->ShowRewardedVideoOnPriority(AdsManager::Priority::Vantor);
 }
 
 void GamePlay::GiveRewardedVideoReward() {

@@ -1,5 +1,6 @@
 #include "platform/host/EngineHost.h"
 
+#include "platform/ads/SimulatedAdNetworks.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/LocalAnalyticsLogger.h"
 #include "platform/animation/AnimationSystem.h"
@@ -17,6 +18,7 @@ EngineHost::EngineHost(EngineConfig config, std::optional<std::filesystem::path>
   animation_ = std::make_unique<AnimationSystem>(*engine_);
   particles_ = std::make_unique<ParticleSimulation>(*engine_);
   audio_ = std::make_unique<AudioSystem>(*engine_);
+  ads_ = std::make_unique<SimulatedAdNetworks>(*engine_);
   if (dataDir) {
     analytics_ = std::make_unique<LocalAnalyticsLogger>(*dataDir);
     Analytics::Bind(analytics_.get());
@@ -27,6 +29,7 @@ EngineHost::~EngineHost() {
   // Objects go first, while the subsystems their last hooks talk to still exist.
   engine_->DestroyAll();
   if (analytics_ && Analytics::Bound() == analytics_.get()) Analytics::Bind(nullptr);
+  ads_.reset();
   audio_.reset();
   particles_.reset();
   animation_.reset();

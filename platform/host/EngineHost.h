@@ -10,12 +10,13 @@ namespace engine {
 
 class AnimationSystem;
 class AudioSystem;
+class SimulatedAdNetworks;
 class LocalAnalyticsLogger;
 class ParticleSimulation;
 class PhysicsWorld;
 
 // The engine with every subsystem the game plays on (physics, animation, particles,
-// audio) and, given a data folder, the local analytics log. The windowed game and the
+// audio), the simulated ad networks and, given a data folder, the local analytics log. The windowed game and the
 // headless runner both make one, so they run the same loop.
 class EngineHost {
  public:
@@ -27,6 +28,7 @@ class EngineHost {
   Engine& engine() { return *engine_; }
   PhysicsWorld& physics() { return *physics_; }
   AudioSystem& audio() { return *audio_; }
+  SimulatedAdNetworks& ads() { return *ads_; }
 
  private:
   std::unique_ptr<Engine> engine_;
@@ -34,6 +36,7 @@ class EngineHost {
   std::unique_ptr<AnimationSystem> animation_;
   std::unique_ptr<ParticleSimulation> particles_;
   std::unique_ptr<AudioSystem> audio_;
+  std::unique_ptr<SimulatedAdNetworks> ads_;
   std::unique_ptr<LocalAnalyticsLogger> analytics_;
 };
 

@@ -32,6 +32,7 @@ void ScenarioSession::Start() {
   runtime_ = std::make_unique<EngineHost>(EngineConfig{setup_.seed}, setup_.dataDir);
   engine().scenes().SetLoader(setup_.loader);
   engine().scenes().SetBuildList(setup_.buildList);
+  if (setup_.onEngineStart) setup_.onEngineStart(engine());
 }
 
 void ScenarioSession::Stop() {

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "platform/core/SceneManager.h"
 
 namespace engine {
 
+class Engine;
 class SceneFileReader;
 
 // What a scenario run plays against: the preference store's folder, the engine's
@@ -17,6 +19,7 @@ struct ScenarioSetup {
   uint64_t seed = 0;
   std::vector<BuildEntry> buildList;
   SceneFileReader* loader = nullptr;
+  std::function<void(Engine&)> onEngineStart;
 };
 
 }  // namespace engine

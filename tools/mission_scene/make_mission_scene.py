@@ -416,6 +416,8 @@ def revive_panel():
         label("LifeOut", "You Are Down!", (0.5, 1), (0.5, 1), (600, 70), (0, -70), font=44, active=False),
         button("ReviveButton", "Revive", [gm("OnClickReviveButton")], (0.5, 0.5), (0.5, 0.5), pos=(-140, -40),
                key="confirm"),
+        button("ReviveVideoButton", "Watch Video", [gm("OnClickReviveVideoButton")], (0.5, 0.5), (0.5, 0.5),
+               pos=(0, -130)),
         button("NoThanksButton", "No Thanks", [gm("ShowFailedPanel")], (0.5, 0.5), (0.5, 0.5), pos=(140, -40))],
         extra=[comp("AudioSource", clip="reviveScroll", playOnAwake=False), comp("ReviveAnimationCalling"),
                countdown])

@@ -40,15 +40,22 @@ class Screenshot : public ::testing::Test {
     if (!dir_.empty()) fs::remove_all(dir_);
   }
 
-  Png Shoot(const fs::path& content, const std::string& scene, int frames, const std::string& size = "1280x720") {
+  // `replay` is input played into the window on the way (see InputReplay).
+  Png Shoot(const fs::path& content, const std::string& scene, int frames, const std::string& size = "1280x720",
+            const std::string& replay = "") {
     fs::path png = dir_ / "shot.png";
+    std::string input;
+    if (!replay.empty()) {
+      std::ofstream(dir_ / "input.txt") << replay;
+      input = " --replay " + Quoted(dir_ / "input.txt");
+    }
     // Under the sanitizers the child's leak check is off: the GL driver and the session
     // bus library keep allocations past exit, in libraries unloaded by then.
     std::string command = display_ + "env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
                           Quoted(COMMANDO_EXE) +
                           " --content " + Quoted(content) + " --data-dir " + Quoted(dir_ / "data") +
                           " --scene " + scene + " --windowed " + size + " --screenshot " + Quoted(png) +
-                          " --frames " + std::to_string(frames) + " > " + Quoted(dir_ / "log.txt") + " 2>&1";
+                          " --frames " + std::to_string(frames) + input + " > " + Quoted(dir_ / "log.txt") + " 2>&1";
     int status = std::system(command.c_str());
     std::ifstream log(dir_ / "log.txt");
     std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
@@ -334,6 +341,18 @@ TEST_F(Screenshot, TheCharacterSelectFlowShowsItsScreensAndItsLevel) {
   ASSERT_TRUE(level.loaded());
   EXPECT_TRUE(Near(level, 170, 90, {204, 38, 31})) << "the full health bar";
   EXPECT_GT(LightPixels(level, 40, 590, 690), 10) << "the countdown";
+}
+
+// A rewarded video in the garage: the free-coins button, once the simulated network has
+// filled its video, covers the screen with the video, its countdown and its close button.
+TEST_F(Screenshot, ARewardedVideoCoversTheScreenWithItsCountdownAndCloseButton) {
+  const Rgb cover{10, 13, 20}, picture{41, 82, 56}, closeRed{140, 31, 26};
+  Png shot = Shoot(kContent, "4", 120, "1280x720", "60 click 1150 98\n");
+  ASSERT_TRUE(shot.loaded());
+  EXPECT_TRUE(Near(shot, 100, 600, cover)) << "the dark cover over the garage";
+  EXPECT_TRUE(Near(shot, 300, 500, picture)) << "the video's picture";
+  EXPECT_TRUE(Near(shot, 1110, 30, closeRed)) << "the close button, top right";
+  EXPECT_GT(LightPixels(shot, 428, 540, 740), 20) << "the countdown under the title";
 }
 
 // A camera whose far plane is 5 with a cube 3 ahead and another 8 ahead, and no player:
