@@ -72,8 +72,8 @@ class WindowPlay : public ::testing::Test {
 };
 
 const Rgb kOrange{230, 140, 31};
-const Rgb kGround{171, 195, 115};
-const Rgb kBuilding{139, 117, 95};
+const Rgb kGround{173, 175, 102};
+const Rgb kBuilding{163, 172, 172};
 const Rgb kWhite{235, 235, 235};
 
 TEST_F(WindowPlay, FromTheSplashToTheMissionByClicksOnly) {
@@ -210,6 +210,35 @@ TEST(ReplayFile, ABadLineIsNamedWithItsFileAndLineBeforeAnyWindowOpens) {
     EXPECT_NE(text.find((dir / "input.txt").string() + c.message), std::string::npos) << text;
   }
   fs::remove_all(dir);
+}
+
+// Bright warm pixels in the lower right of the view, where the gun is held.
+int FlashPixels(const Png& png) {
+  int n = 0;
+  for (int y = 360; y < 720; ++y) {
+    for (int x = 640; x < 1280; ++x) {
+      Rgb p = png.At(x, y);
+      n += p.r > 235 && p.g > 190 && p.b < 200;
+    }
+  }
+  return n;
+}
+
+TEST_F(WindowPlay, AShotFlashesAtTheMuzzleInItsFrame) {
+  Prefs("pref set CutshotScene 1\n");
+  std::string log = Play("GamePlay", R"(30 key Return
+60 shot before
+70 press Left
+70 shot flash
+72 release Left
+100 shot after
+105 quit
+)");
+  Png before = Shot("before"), flash = Shot("flash"), after = Shot("after");
+  ASSERT_TRUE(before.loaded() && flash.loaded() && after.loaded()) << log;
+  EXPECT_LT(FlashPixels(before), 50) << "no flash before the shot";
+  EXPECT_GT(FlashPixels(flash), 300) << "the muzzle flash in the shot's frame";
+  EXPECT_LT(FlashPixels(after), 50) << "the flash is gone half a second later";
 }
 
 }  // namespace
