@@ -2,7 +2,8 @@
 """Writes the world's surface textures (content/textures/*.png) from noise and patterns:
 ground, sand, concrete, brick, metal, camouflage cloth, foliage, water and snow.
 
-    python3 tools/textures/make_textures.py
+    python3 tools/textures/make_textures.py           # writes them
+    python3 tools/textures/make_textures.py --check   # fails if a committed one differs
 
 Deterministic: the noise is a hash of the lattice point and a fixed seed, so every run
 writes the same bytes. Each picture tiles (the noise wraps at the picture's edge), since
@@ -12,6 +13,7 @@ the renderer repeats it across walls and ground. Python's standard library only.
 import math
 import os
 import struct
+import sys
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -153,13 +155,27 @@ def png(pixels):
 
 
 def main():
+    check = "--check" in sys.argv[1:]
     folder = os.path.join(CONTENT, "textures")
     os.makedirs(folder, exist_ok=True)
+    stale = []
     for name, make in TEXTURES.items():
         pixels = [[tuple(max(0, min(255, int(round(v)))) for v in make(x, y)) for x in range(SIZE)]
                   for y in range(SIZE)]
-        with open(os.path.join(folder, name + ".png"), "wb") as f:
-            f.write(png(pixels))
+        data, path = png(pixels), os.path.join(folder, name + ".png")
+        if check:
+            try:
+                with open(path, "rb") as f:
+                    same = f.read() == data
+            except OSError:
+                same = False
+            if not same:
+                stale.append(os.path.relpath(path, os.path.join(CONTENT, "..")))
+            continue
+        with open(path, "wb") as f:
+            f.write(data)
+    if stale:
+        sys.exit("not what tools/textures/make_textures.py makes (run it and commit): " + ", ".join(stale))
 
 
 if __name__ == "__main__":
