@@ -62,7 +62,7 @@ vec2 SurfaceUv(vec3 n) {
 vec3 ToneMap(vec3 c) {
   const float knee = 0.7;
   vec3 over = max(c - knee, 0.0);
-  return min(c, vec3(knee)) + (1.0 - knee) * (1.0 - exp(-over / (1.0 - knee)));
+  return min(c, vec3(knee)) + over / (1.0 + over / (1.0 - knee));
 }
 void main() {
   vec3 n = normalize(vNormal);

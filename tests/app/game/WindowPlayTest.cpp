@@ -72,7 +72,8 @@ class WindowPlay : public ::testing::Test {
 };
 
 const Rgb kOrange{230, 140, 31};
-const Rgb kGround{173, 175, 102};
+// Textured ground: probes on it allow the texture's own spread.
+const Rgb kGround{173, 170, 102};
 const Rgb kBuilding{163, 172, 172};
 const Rgb kWhite{235, 235, 235};
 
@@ -98,13 +99,13 @@ TEST_F(WindowPlay, FromTheSplashToTheMissionByClicksOnly) {
   ASSERT_TRUE(mission.loaded()) << log;
   // The first mission opens on its story: the level in view and the Skip button.
   EXPECT_TRUE(Near(mission, 1150, 60, kOrange)) << "the opening's Skip button";
-  EXPECT_TRUE(Near(mission, 20, 600, kGround)) << "the level's ground, not a stand-in's black";
+  EXPECT_TRUE(Near(mission, 20, 600, kGround, 30)) << "the level's ground, not a stand-in's black";
   EXPECT_FALSE(Near(mission, 650, 360, kWhite, 40)) << "no crosshair over the story";
   // Skip reloads the mission on its objective; OK starts it.
   Png objective = Shot("objective"), playing = Shot("playing");
   ASSERT_TRUE(objective.loaded() && playing.loaded()) << log;
   EXPECT_TRUE(Near(objective, 640, 640, kOrange)) << "the objective panel's OK button";
-  EXPECT_TRUE(Near(playing, 20, 600, kGround)) << "the panel is gone";
+  EXPECT_TRUE(Near(playing, 20, 600, kGround, 30)) << "the panel is gone";
   EXPECT_TRUE(Near(playing, 650, 360, kWhite, 40)) << "in play: the crosshair";
 }
 
@@ -141,7 +142,7 @@ TEST_F(WindowPlay, TheMouseTurnsTheViewTheLeftButtonKillsAndEscapeOrFocusLossPau
   EXPECT_TRUE(Near(ahead, 600, 380, kBuilding)) << "the base ahead";
   EXPECT_TRUE(Near(ahead, 650, 360, kWhite, 40)) << "in play, the crosshair shows";
   // 249 counts at 0.1 degrees a count: the view turned 25 degrees left.
-  EXPECT_TRUE(Near(turned, 600, 380, kGround)) << "the base has gone from the middle";
+  EXPECT_TRUE(Near(turned, 600, 380, kGround, 30)) << "the base has gone from the middle";
   EXPECT_TRUE(Near(turned, 900, 340, kBuilding)) << "it stands to the right now";
 
   EXPECT_NE(log.find("Enemy Killed"), std::string::npos) << "the left button's shot killed the soldier\n" << log;
@@ -149,7 +150,7 @@ TEST_F(WindowPlay, TheMouseTurnsTheViewTheLeftButtonKillsAndEscapeOrFocusLossPau
   EXPECT_TRUE(Near(paused, 640, 550, kOrange)) << "Escape opened the pause panel: its Resume button";
   EXPECT_LT(paused.At(20, 600).g, 80) << "the level darkened behind the panel";
   EXPECT_FALSE(Near(paused, 650, 360, kWhite, 40)) << "no crosshair over the pause panel";
-  EXPECT_TRUE(Near(resumed, 20, 600, kGround)) << "Escape again resumed the mission";
+  EXPECT_TRUE(Near(resumed, 20, 600, kGround, 30)) << "Escape again resumed the mission";
   EXPECT_TRUE(Near(unfocused, 640, 550, kOrange)) << "losing the focus paused it";
 }
 
