@@ -208,7 +208,7 @@ void SceneRenderer::DrawSky(const Mat4& viewProjection, const Camera& camera) {
   Vec3 zenith = Rgb(RenderSettings::skybox->color);
   // With fog on the horizon is the fog's colour, so far walls melt into the sky.
   Vec3 horizon = RenderSettings::fog ? Rgb(RenderSettings::fogColor) : Vec3::Lerp(zenith, Vec3::One(), 0.45f);
-  Vec3 ground = zenith * 0.35f + Vec3(0.08f, 0.08f, 0.08f);
+  Vec3 ground = RenderSettings::fog ? horizon : zenith * 0.35f + Vec3(0.08f, 0.08f, 0.08f);
   Vec3 eye = camera.transform().position();
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
