@@ -87,7 +87,7 @@ def hud():
         ui("HitMarker", [comp("UiRect", sizeDelta=[28, 28]),
                          comp("Image", sprite="hitmarker", color=[1, 0.2, 0.2, 1], raycastTarget=False)], False),
         ui("ScopeOverlay", [comp("UiRect", anchorMin=[0, 0], anchorMax=[1, 1]),
-                            comp("Image", sprite="scope", color=[1, 1, 1, 0], raycastTarget=False)], False),
+                            comp("Image", sprite="scope", color=[1, 1, 1, 1], raycastTarget=False)], False),
         ui("ExtraZoom", [comp("UiRect", anchorMin=[0.92, 0.2], anchorMax=[0.96, 0.8]),
                          comp("Slider", min=15, max=25, value=25)], False),
         ui("Fade", [comp("UiRect", anchorMin=[0, 0], anchorMax=[1, 1]),

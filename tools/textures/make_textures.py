@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the world's surface textures (content/textures/*.png) from noise and patterns:
-ground, sand, concrete, brick, metal, camouflage cloth, foliage, water and snow.
+ground, sand, concrete, brick, metal, camouflage cloth, foliage, water and snow; and the
+interface pictures the HUD names (content/sprites/*.png: hit marker, lock, scope).
 
     python3 tools/textures/make_textures.py           # writes them
     python3 tools/textures/make_textures.py --check   # fails if a committed one differs
@@ -144,25 +145,81 @@ TEXTURES = {"ground": ground, "sand": sand, "concrete": concrete, "brick": brick
             "camouflage": camouflage, "foliage": foliage, "water": water, "snow": snow}
 
 
+# --- interface pictures: white shapes on transparency, tinted by their images ----------
+
+def coverage(d):
+    """Opacity of a shape edge `d` pixels inside it (negative outside): one pixel soft."""
+    return max(0.0, min(1.0, d + 0.5))
+
+
+def hitmarker(x, y, w, h):
+    # Four short diagonal strokes around an open centre.
+    u, v = x + 0.5 - w / 2, y + 0.5 - h / 2
+    along = abs(u + v) / math.sqrt(2) if u * v > 0 else abs(u - v) / math.sqrt(2)
+    across = abs(u - v) / math.sqrt(2) if u * v > 0 else abs(u + v) / math.sqrt(2)
+    a = coverage(min(3.5 - across, along - 10, 30 - along))
+    return (255, 255, 255, int(round(255 * a)))
+
+
+def lock(x, y, w, h):
+    # A padlock: a rounded body and a shackle above it.
+    u, v = x + 0.5 - w / 2, y + 0.5
+    body = min(18 - abs(u), min(v - 28, 58 - v))
+    r = math.hypot(u, v - 28)
+    shackle = min(5 - abs(r - 12), 28 - v) if v < 28 else -1
+    hole = 4 - math.hypot(u, v - 40)
+    a = max(coverage(body), coverage(shackle))
+    a = a * (1 - coverage(hole))
+    return (255, 255, 255, int(round(255 * a)))
+
+
+def scope(x, y, w, h, body=(0, 0, 0)):
+    # Dark around a round lens (round at 16:9), a thin reticle and a dark lens edge.
+    u, v = x + 0.5 - w / 2, y + 0.5 - h / 2
+    r = math.hypot(u, v)
+    lens = h * 0.46
+    outside = coverage(r - lens)
+    rim = coverage(3 - abs(r - lens + 3)) * 0.8
+    reticle = coverage(0.6 - min(abs(u), abs(v))) * (1 if r < lens else 0) * 0.9
+    a = max(outside, rim, reticle)
+    return body + (int(round(255 * a)),)
+
+
+def scope_snow(x, y, w, h):
+    # The winter scope's body is painted white-grey.
+    return scope(x, y, w, h, (196, 202, 210))
+
+
+SPRITES = {"hitmarker": (hitmarker, 64, 64), "lockIcon": (lock, 64, 64), "scope": (scope, 320, 180),
+           "scope_snow": (scope_snow, 320, 180)}
+
+
 def png(pixels):
     raw = b"".join(b"\x00" + bytes(v for p in row for v in p) for row in pixels)
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 2, 0, 0, 0)
+    colour = 6 if len(pixels[0][0]) == 4 else 2
+    header = struct.pack(">IIBBBBB", len(pixels[0]), len(pixels), 8, colour, 0, 0, 0)
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def pictures():
+    """(file under content/, PNG bytes) of every picture the tool makes."""
+    for name, make in TEXTURES.items():
+        pixels = [[tuple(max(0, min(255, int(round(v)))) for v in make(x, y)) for x in range(SIZE)]
+                  for y in range(SIZE)]
+        yield "textures/%s.png" % name, png(pixels)
+    for name, (make, w, h) in SPRITES.items():
+        yield "sprites/%s.png" % name, png([[make(x, y, w, h) for x in range(w)] for y in range(h)])
 
 
 def main():
     check = "--check" in sys.argv[1:]
-    folder = os.path.join(CONTENT, "textures")
-    os.makedirs(folder, exist_ok=True)
     stale = []
-    for name, make in TEXTURES.items():
-        pixels = [[tuple(max(0, min(255, int(round(v)))) for v in make(x, y)) for x in range(SIZE)]
-                  for y in range(SIZE)]
-        data, path = png(pixels), os.path.join(folder, name + ".png")
+    for name, data in pictures():
+        path = os.path.join(CONTENT, name)
         if check:
             try:
                 with open(path, "rb") as f:
@@ -170,8 +227,9 @@ def main():
             except OSError:
                 same = False
             if not same:
-                stale.append(os.path.relpath(path, os.path.join(CONTENT, "..")))
+                stale.append("content/" + name)
             continue
+        os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "wb") as f:
             f.write(data)
     if stale:

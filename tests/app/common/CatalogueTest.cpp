@@ -6,11 +6,13 @@
 #include "app/common/ClipCatalogue.h"
 #include "app/common/GunCatalogueFile.h"
 #include "app/common/MaterialCatalogue.h"
+#include "app/common/SpriteCatalogue.h"
 #include "app/common/TextureCatalogue.h"
 #include "game/core/GunCatalogue.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/render/Material.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "tests/platform/prefs/TempFolder.h"
 
@@ -129,6 +131,17 @@ TEST_F(Catalogues, TexturesAreNamedPicturesAndABrokenOneIsNamed) {
   std::filesystem::path p = Write("textures.json", R"({"textures": [{"name": "A", "width": 64}]})");
   EXPECT_THAT(Failure([&] { TextureCatalogue::Load(p); }),
               ::testing::StartsWith("textures.json: textures[0]: file: expected a picture file"));
+}
+
+TEST_F(Catalogues, SpritesAreNamedPicturesAndABrokenOneIsNamed) {
+  SpriteCatalogue::Load(Write("sprites.json", R"({"sprites": [{"name": "testMarker", "file": "sprites/m.png"}]})"));
+  const auto sprite = engine::Sprite::Library().Find("testMarker");
+  ASSERT_NE(sprite, nullptr);
+  ASSERT_NE(sprite->texture, nullptr);
+  EXPECT_EQ(sprite->texture->file, "sprites/m.png");
+  std::filesystem::path p = Write("sprites.json", R"({"sprites": [{"name": "A"}]})");
+  EXPECT_THAT(Failure([&] { SpriteCatalogue::Load(p); }),
+              ::testing::StartsWith("sprites.json: sprites[0]: file: expected a picture file"));
 }
 
 }  // namespace

@@ -242,4 +242,15 @@ TEST_F(WindowPlay, AShotFlashesAtTheMuzzleInItsFrame) {
   EXPECT_LT(FlashPixels(after), 50) << "the flash is gone half a second later";
 }
 
+TEST_F(WindowPlay, TheSniperScopeFramesTheZoomedViewInItsLens) {
+  Prefs("pref set SelectedVehicle 5\npref set CutshotScene 1\n");
+  std::string log = Play("GamePlay", "40 key Return\n50 press Right\n80 shot zoom\n82 release Right\n85 quit\n");
+  Png zoom = Shot("zoom");
+  ASSERT_TRUE(zoom.loaded()) << log;
+  EXPECT_TRUE(Near(zoom, 200, 360, {0, 0, 0}, 10)) << "the scope's body left of the lens";
+  EXPECT_TRUE(Near(zoom, 1080, 200, {0, 0, 0}, 10)) << "and right of it";
+  Rgb inside = zoom.At(560, 300);
+  EXPECT_GT(inside.r + inside.g + inside.b, 200) << "the level through the lens";
+}
+
 }  // namespace
