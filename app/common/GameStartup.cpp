@@ -4,6 +4,7 @@
 
 #include "app/common/ClipCatalogue.h"
 #include "app/common/MaterialCatalogue.h"
+#include "app/common/SpriteCatalogue.h"
 #include "app/common/TextureCatalogue.h"
 #include "app/common/RegisterGameModules.h"
 #include "app/common/GamePaths.h"
@@ -34,6 +35,7 @@ GameStartup GameStartup::Prepare(const std::optional<std::string>& contentOption
   // Textures first: materials and guns name them.
   TextureCatalogue::Load(s.contentDir / "textures.json");
   MaterialCatalogue::Load(s.contentDir / "materials.json");
+  SpriteCatalogue::Load(s.contentDir / "sprites.json");
   GunCatalogueFile::Load(s.contentDir / "guns.json");
   return s;
 }

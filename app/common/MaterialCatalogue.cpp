@@ -8,7 +8,7 @@
 #include "platform/scenefile/SceneFileError.h"
 
 void MaterialCatalogue::Load(const std::filesystem::path& file) {
-  CatalogueFile::ForEach(file, "materials", {"name", "color"}, [](const nlohmann::json& entry, const std::string& shown,
+  CatalogueFile::ForEach(file, "materials", {"name", "color", "texture", "tile"}, [](const nlohmann::json& entry, const std::string& shown,
                                                                    const std::string& where) {
     auto material = std::make_shared<engine::Material>();
     material->name = entry["name"].get<std::string>();
@@ -18,6 +18,18 @@ void MaterialCatalogue::Load(const std::filesystem::path& file) {
       } catch (const engine::FieldError& e) {
         throw engine::SceneFileError(shown, where, std::string("color: ") + e.what());
       }
+    }
+    if (entry.contains("texture")) {
+      if (!entry["texture"].is_string() || entry["texture"].get<std::string>().empty())
+        throw engine::SceneFileError(shown, where, "texture: expected a picture file in content/");
+      material->mainTexture = std::make_shared<engine::Texture>();
+      material->mainTexture->name = material->name;
+      material->mainTexture->file = entry["texture"].get<std::string>();
+    }
+    if (entry.contains("tile")) {
+      if (!entry["tile"].is_number() || entry["tile"].get<float>() <= 0)
+        throw engine::SceneFileError(shown, where, "tile: expected metres above 0");
+      material->textureTile = entry["tile"].get<float>();
     }
     engine::Material::Library().Add(std::move(material));
   });

@@ -9,6 +9,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/mission/LevelTable.h"
 #include "game/mission/MissionKitHooks.h"
+#include "game/mission/ModeLook.h"
 #include "game/mission/OptionalWiring.h"
 #include "game/mission/TextTyper.h"
 #include "kit/damage/DamageReceiver.h"
@@ -107,6 +108,7 @@ void GamePlay::SetSkyWRTMode() {
       if (forestSound) forestSound->clip = forestDay;
       break;
   }
+  ModeLook::Apply(GameConstantsLocal::SelectedMode, gameObject().engine());
   scene::Play(forestSound);
 }
 

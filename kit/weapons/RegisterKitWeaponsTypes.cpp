@@ -2,6 +2,7 @@
 
 #include "kit/player/RegisterKitPlayerTypes.h"
 #include "kit/weapons/FragGrenadeThrower.h"
+#include "kit/weapons/MuzzleFlash.h"
 #include "kit/weapons/PlayerWeaponHitHandler.h"
 #include "kit/weapons/Weapon.h"
 #include "kit/weapons/WeaponInventory.h"
@@ -13,6 +14,7 @@ void RegisterKitWeaponsTypes() {
   WeaponInventory::StaticType();
   Weapon::StaticType();
   FragGrenadeThrower::StaticType();
+  MuzzleFlash::StaticType();
   PlayerWeaponHitHandler::StaticType();
 }
 

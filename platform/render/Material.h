@@ -14,6 +14,9 @@ struct Material {
   std::string name;
   Color color = Color::White();
   std::shared_ptr<Texture> mainTexture;
+  // Metres per repeat of the main texture, laid on the surface by its world position
+  // (walls and ground of any size keep one texel density); 0 keeps the mesh's own UVs.
+  float textureTile = 0;
 
   static AssetLibrary<Material>& Library();
 };

@@ -12,7 +12,9 @@ void RenderSettings::Reflect(TypeBuilder<RenderSettings>& t) {
       .Static("skybox", &skybox)
       .Static("fog", &fog)
       .Static("fogColor", &fogColor)
-      .Static("fogDensity", &fogDensity);
+      .Static("fogDensity", &fogDensity)
+      .Static("viewLight", &viewLight)
+      .Static("viewLightRange", &viewLightRange);
 }
 
 void RenderSettings::Reset() {
@@ -21,6 +23,8 @@ void RenderSettings::Reset() {
   fog = false;
   fogColor = {0.5f, 0.5f, 0.5f, 1};
   fogDensity = 0.01f;
+  viewLight = {0, 0, 0, 1};
+  viewLightRange = 0;
 }
 
 }  // namespace engine

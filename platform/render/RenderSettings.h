@@ -18,6 +18,9 @@ class RenderSettings : public Component {
   static inline bool fog = false;
   static inline Color fogColor{0.5f, 0.5f, 0.5f, 1};
   static inline float fogDensity = 0.01f;
+  // A light carried with the view (night missions), fading to nothing at the range.
+  static inline Color viewLight{0, 0, 0, 1};
+  static inline float viewLightRange = 0;
 
   // Back to the values at process start (tests and scenario runs).
   static void Reset();

@@ -41,14 +41,15 @@ def gm(operation, argument=None):
 
 # --- the world --------------------------------------------------------------------
 
-def box(name, position, scale, color, tag="Stone", layer=None):
-    return obj(name, [comp("BoxCollider"), comp("MeshRenderer", mesh="Cube", color=color)],
+def box(name, position, scale, color, tag="Stone", layer=None, material=None):
+    look = {"material": material} if material else {"color": color}
+    return obj(name, [comp("BoxCollider"), comp("MeshRenderer", mesh="Cube", **look)],
                position=position, scale=scale, tag=tag, layer=layer)
 
 
 def tree(name, x, z):
     return obj(name, [comp("CapsuleCollider", radius=0.5, height=2),
-                      comp("MeshRenderer", mesh="Capsule", color=[0.18, 0.38, 0.16, 1])],
+                      comp("MeshRenderer", mesh="Capsule", material="Foliage")],
                position=[x, 3, z], scale=[1.6, 3, 1.6], tag="Wood")
 
 
@@ -58,25 +59,25 @@ def figure(name, x, z, color):
 
 
 def world():
-    ground = box("Ground", [0, -0.5, 0], [240, 1, 240], [0.38, 0.44, 0.27, 1], tag="Dirt")
+    ground = box("Ground", [0, -0.5, 0], [240, 1, 240], [0.38, 0.44, 0.27, 1], tag="Dirt", material="Ground")
     forest = obj("Forest", children=[tree("Tree%d" % (i + 1), x, z) for i, (x, z) in enumerate(
         [(-40, 20), (-46, 32), (-34, 44), (38, 42), (46, 28), (52, 50), (-58, 0), (60, -12)])])
     base = obj("Base", children=[
-        box("WallNorth", [0, 2, 62], [60, 4, 1], [0.6, 0.58, 0.54, 1]),
-        box("WallWest", [-30, 2, 47], [1, 4, 30], [0.6, 0.58, 0.54, 1]),
-        box("WallEast", [30, 2, 47], [1, 4, 30], [0.6, 0.58, 0.54, 1]),
-        box("Tower", [24, 4, 58], [4, 8, 4], [0.5, 0.48, 0.44, 1])])
+        box("WallNorth", [0, 2, 62], [60, 4, 1], [0.6, 0.58, 0.54, 1], material="Concrete"),
+        box("WallWest", [-30, 2, 47], [1, 4, 30], [0.6, 0.58, 0.54, 1], material="Concrete"),
+        box("WallEast", [30, 2, 47], [1, 4, 30], [0.6, 0.58, 0.54, 1], material="Concrete"),
+        box("Tower", [24, 4, 58], [4, 8, 4], [0.5, 0.48, 0.44, 1], material="ConcreteDark")])
     village = obj("Village", children=[
-        box("House%d" % (i + 1), [x, 2, z], [6, 4, 6], [0.7, 0.62, 0.5, 1]) for i, (x, z) in
+        box("House%d" % (i + 1), [x, 2, z], [6, 4, 6], [0.7, 0.62, 0.5, 1], material="Brick") for i, (x, z) in
         enumerate([(-20, 75), (-8, 80), (8, 78), (20, 74)])])
     lake = obj("Lake", [comp("BoxCollider", isTrigger=True, size=[16, 2, 16]),
                         comp("WaterZone", breathTime=15, drownDamage=10)],
-               children=[obj("Surface", [comp("MeshRenderer", mesh="Plane", color=[0.2, 0.4, 0.7, 0.6])],
+               children=[obj("Surface", [comp("MeshRenderer", mesh="Plane", material="Water")],
                              position=[0, 1, 0], scale=[1.6, 1, 1.6])],
                position=[-60, 0.5, -50], tag="Water")
     river = obj("River", [comp("BoxCollider", isTrigger=True, size=[8, 2, 80]),
                           comp("WaterZone", breathTime=15, drownDamage=10)],
-                children=[obj("Surface", [comp("MeshRenderer", mesh="Plane", color=[0.2, 0.4, 0.7, 0.6])],
+                children=[obj("Surface", [comp("MeshRenderer", mesh="Plane", material="Water")],
                               position=[0, 1, 0], scale=[0.8, 1, 8])],
                 position=[80, 0.5, 0], tag="Water")
     ladder = obj("Ladder", [comp("BoxCollider", isTrigger=True, size=[1.2, 8, 1]),
@@ -227,11 +228,11 @@ def story_levels():
 def level_switches():
     """The level-specific objects the level table and the mission loop switch."""
     gate = obj("DisableObjectLevel12", children=[box("Gate", [0, 2, 4], [14, 4, 0.6], [0.35, 0.3, 0.25, 1],
-                                                     tag="Metal")])
+                                                     tag="Metal", material="Metal")])
     target19 = obj("EnableObjectLevel19", children=[instance(VICTIM, "MainTarget", [0, 0, 28], [0, 180, 0])],
                    active=False)
     site20 = obj("EnableObjectLevel20", children=[
-        box("NuclearSite", [0, 1, 30], [6, 2, 6], [0.3, 0.5, 0.3, 1], tag="Metal"),
+        box("NuclearSite", [0, 1, 30], [6, 2, 6], [0.3, 0.5, 0.3, 1], tag="Metal", material="Metal"),
         instance(SOLDIER, "SiteGuard1", [-5, 0, 26], [0, 180, 0]),
         instance(SOLDIER, "SiteGuard2", [5, 0, 26], [0, 180, 0])], active=False)
     return obj("LevelObjects", children=[gate, target19, site20])

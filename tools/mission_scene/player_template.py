@@ -27,13 +27,21 @@ def silencer(path, scale):
                position=[0, 0.1, 0.7], scale=scale)
 
 
+def muzzle_flash():
+    """Bright billboards at the muzzle in the frame of a shot."""
+    return obj("MuzzleFlash", [comp("ParticleSystem", looping=False, playOnAwake=False, startLifetime=0.06,
+                                    startSpeed=0, startSize=0.1, startColor=[1, 0.86, 0.5, 1], emissionRate=0,
+                                    shapeRadius=0.01, maxParticles=8),
+                               comp("MuzzleFlash")], layer=11, position=[0, 0.15, 0.62])
+
+
 def gun(entry):
     name = entry["name"]
     w = dict(entry["weapon"])
     scale = w.pop("scale")
     fire = w.pop("fire", "sniperShot")
     weapon = comp("Weapon", gunName=name, carried=True, force=6 if "sniperIndex" in w else 3)
-    children = []
+    children = [muzzle_flash()]
     if "sniperIndex" in w:
         # The sniper table sets range and clip by sniper index when the weapon comes out.
         weapon.update(range=150, spread=3, zoomSpread=0, semiAuto=True, roundsLeft=2, clipSize=2, reloadAmount=2,
@@ -83,7 +91,7 @@ def hud():
         ui("HitMarker", [comp("UiRect", sizeDelta=[28, 28]),
                          comp("Image", sprite="hitmarker", color=[1, 0.2, 0.2, 1], raycastTarget=False)], False),
         ui("ScopeOverlay", [comp("UiRect", anchorMin=[0, 0], anchorMax=[1, 1]),
-                            comp("Image", sprite="scope", color=[1, 1, 1, 0], raycastTarget=False)], False),
+                            comp("Image", sprite="scope", color=[1, 1, 1, 1], raycastTarget=False)], False),
         ui("ExtraZoom", [comp("UiRect", anchorMin=[0.92, 0.2], anchorMax=[0.96, 0.8]),
                          comp("Slider", min=15, max=25, value=25)], False),
         ui("Fade", [comp("UiRect", anchorMin=[0, 0], anchorMax=[1, 1]),

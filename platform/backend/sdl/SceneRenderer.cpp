@@ -95,6 +95,7 @@ SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
       Attribute(3 + i, 4, sizeof(Instance), sizeof(float) * 4 * i, 1);
     }
     Attribute(7, 4, sizeof(Instance), offsetof(Instance, color), 1);
+    Attribute(8, 1, sizeof(Instance), offsetof(Instance, tile), 1);
   }
 
   const float sky[] = {-1, -1, 3, -1, -1, 3};
@@ -152,6 +153,7 @@ void SceneRenderer::Collect(const Engine& engine, Vec3 eye) {
     std::copy(model.m.begin(), model.m.end(), inst.model);
     Color c = r->drawColor();
     SetColor(inst.color, c);
+    inst.tile = r->material && r->material->mainTexture ? r->material->textureTile : 0;
     GLuint texture = textures_.Get(r->material ? r->material->mainTexture.get() : nullptr);
     float size = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
     bool coarse = r->mesh != PrimitiveMesh::Cube && r->mesh != PrimitiveMesh::Plane &&
@@ -236,8 +238,9 @@ void SceneRenderer::RenderCamera(const Engine& engine, const Camera& camera, boo
 
 void SceneRenderer::DrawSky(const Mat4& viewProjection, const Camera& camera) {
   Vec3 zenith = Rgb(RenderSettings::skybox->color);
-  Vec3 horizon = Vec3::Lerp(zenith, Vec3::One(), 0.45f);
-  Vec3 ground = zenith * 0.35f + Vec3(0.08f, 0.08f, 0.08f);
+  // With fog on the horizon is the fog's colour, so far walls melt into the sky.
+  Vec3 horizon = RenderSettings::fog ? Rgb(RenderSettings::fogColor) : Vec3::Lerp(zenith, Vec3::One(), 0.45f);
+  Vec3 ground = RenderSettings::fog ? horizon : zenith * 0.35f + Vec3(0.08f, 0.08f, 0.08f);
   Vec3 eye = camera.transform().position();
   // At the far plane: drawn where the depth is still as cleared.
   glEnable(GL_DEPTH_TEST);
@@ -249,6 +252,13 @@ void SceneRenderer::DrawSky(const Mat4& viewProjection, const Camera& camera) {
   glUniform3f(skyProgram_->Uniform("uZenith"), zenith.x, zenith.y, zenith.z);
   glUniform3f(skyProgram_->Uniform("uHorizon"), horizon.x, horizon.y, horizon.z);
   glUniform3f(skyProgram_->Uniform("uGround"), ground.x, ground.y, ground.z);
+  // The first light's source shows as a disc: a warm sun by day, a pale moon by night.
+  Vec3 toSun = lightCount_ ? Vec3(-lightDirections_[0], -lightDirections_[1], -lightDirections_[2]).Normalized()
+                           : Vec3::Up();
+  Vec3 sun = lightCount_ ? Vec3::Lerp(Vec3(lightColors_[0], lightColors_[1], lightColors_[2]), Vec3::One(), 0.5f)
+                         : Vec3();
+  glUniform3f(skyProgram_->Uniform("uSunDirection"), toSun.x, toSun.y, toSun.z);
+  glUniform3f(skyProgram_->Uniform("uSunColor"), sun.x, sun.y, sun.z);
   glBindVertexArray(skyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats_.drawCalls;
@@ -256,11 +266,8 @@ void SceneRenderer::DrawSky(const Mat4& viewProjection, const Camera& camera) {
   glDepthFunc(GL_LESS);
 }
 
-void SceneRenderer::DrawMeshes(const Mat4& viewProjection, const Camera& camera, bool transparent) {
-  Vec3 eye = camera.transform().position();
+void SceneRenderer::SetLighting(Vec3 eye) {
   Color ambient = RenderSettings::ambientLight;
-  meshProgram_->Use();
-  glUniformMatrix4fv(meshProgram_->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
   glUniform3f(meshProgram_->Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
   glUniform1i(meshProgram_->Uniform("uLightCount"), lightCount_);
   glUniform3fv(meshProgram_->Uniform("uLightDirection"), kMaxLights, lightDirections_.data());
@@ -269,6 +276,16 @@ void SceneRenderer::DrawMeshes(const Mat4& viewProjection, const Camera& camera,
   glUniform1f(meshProgram_->Uniform("uFogDensity"), RenderSettings::fog ? RenderSettings::fogDensity : 0.0f);
   Color fog = RenderSettings::fogColor;
   glUniform3f(meshProgram_->Uniform("uFogColor"), fog.r, fog.g, fog.b);
+  Color view = RenderSettings::viewLight;
+  glUniform3f(meshProgram_->Uniform("uViewLight"), view.r, view.g, view.b);
+  glUniform1f(meshProgram_->Uniform("uViewLightRange"), RenderSettings::viewLightRange);
+}
+
+void SceneRenderer::DrawMeshes(const Mat4& viewProjection, const Camera& camera, bool transparent) {
+  meshProgram_->Use();
+  glUniformMatrix4fv(meshProgram_->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
+  Vec3 eye = camera.transform().position();
+  SetLighting(eye);
   glUniform1i(meshProgram_->Uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
   std::array<std::array<float, 4>, 6> planes = FrustumPlanes(viewProjection);

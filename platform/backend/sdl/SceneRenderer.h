@@ -48,6 +48,8 @@ class SceneRenderer {
   struct Instance {
     float model[16];
     float color[4];
+    // Metres per texture repeat on world-laid surfaces; 0 for the mesh's UVs.
+    float tile;
   };
   struct MeshBuffers {
     GLuint vao = 0, vertices = 0, indices = 0, instances = 0;
@@ -74,6 +76,8 @@ class SceneRenderer {
   void RenderCamera(const Engine& engine, const Camera& camera, bool first, int width, int height);
   void DrawSky(const Mat4& viewProjection, const Camera& camera);
   void DrawMeshes(const Mat4& viewProjection, const Camera& camera, bool transparent);
+  // Lights, fog and the view light of the mesh program.
+  void SetLighting(Vec3 eye);
   void DrawLines(const Engine& engine, const Mat4& viewProjection, const Camera& camera);
   void DrawParticles(const Engine& engine, const Mat4& viewProjection, const Camera& camera);
 

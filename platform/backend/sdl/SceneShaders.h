@@ -12,11 +12,13 @@ layout(location = 4) in vec4 iModel1;
 layout(location = 5) in vec4 iModel2;
 layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
+layout(location = 8) in float iTile;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vWorld;
+out float vTile;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -25,6 +27,7 @@ void main() {
   vec3 scale2 = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-8));
   vNormal = m * (aNormal / scale2);
   vUv = aUv;
+  vTile = iTile;
   vColor = iColor;
   vWorld = world.xyz;
   gl_Position = uViewProjection * world;
@@ -36,6 +39,7 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vWorld;
+in float vTile;
 uniform sampler2D uTexture;
 uniform vec3 uAmbient;
 uniform int uLightCount;
@@ -44,15 +48,36 @@ uniform vec3 uLightColor[4];
 uniform vec3 uCameraPosition;
 uniform float uFogDensity;
 uniform vec3 uFogColor;
+uniform vec3 uViewLight;
+uniform float uViewLightRange;
 out vec4 oColor;
+// A tiled material is laid on the face's dominant plane by world position.
+vec2 SurfaceUv(vec3 n) {
+  if (vTile <= 0.0) return vUv;
+  vec3 a = abs(n);
+  vec2 p = a.y >= a.x && a.y >= a.z ? vWorld.xz : (a.x >= a.z ? vWorld.zy : vWorld.xy);
+  return p / vTile;
+}
+// Linear up to a knee, then a soft shoulder: bright sun on white ambient keeps detail.
+vec3 ToneMap(vec3 c) {
+  const float knee = 0.7;
+  vec3 over = max(c - knee, 0.0);
+  return min(c, vec3(knee)) + over / (1.0 + over / (1.0 - knee));
+}
 void main() {
   vec3 n = normalize(vNormal);
-  vec4 albedo = texture(uTexture, vUv) * vColor;
+  vec4 albedo = texture(uTexture, SurfaceUv(n)) * vColor;
   vec3 light = uAmbient;
   for (int i = 0; i < uLightCount; ++i) light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
-  vec3 color = albedo.rgb * light;
+  vec3 toEye = uCameraPosition - vWorld;
+  float distance = length(toEye);
+  if (uViewLightRange > 0.0) {
+    float near = clamp(1.0 - distance / uViewLightRange, 0.0, 1.0);
+    light += uViewLight * near * near * (0.35 + 0.65 * max(dot(n, toEye / max(distance, 1e-4)), 0.0));
+  }
+  vec3 color = ToneMap(albedo.rgb * light);
   if (uFogDensity > 0.0) {
-    float d = length(vWorld - uCameraPosition) * uFogDensity;
+    float d = distance * uFogDensity;
     color = mix(uFogColor, color, exp(-d * d));
   }
   oColor = vec4(color, albedo.a);
@@ -75,13 +100,20 @@ uniform vec3 uCameraPosition;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
+// Towards the sun (or moon); its colour is black when the scene has none.
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
 out vec4 oColor;
 void main() {
   vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
   vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
   vec3 color = dir.y >= 0.0 ? mix(uHorizon, uZenith, pow(dir.y, 0.6))
                             : mix(uHorizon, uGround, pow(min(-dir.y * 4.0, 1.0), 0.5));
-  oColor = vec4(color, 1.0);
+  float facing = max(dot(dir, uSunDirection), 0.0);
+  float disc = smoothstep(0.9993, 0.9996, facing);
+  float glow = pow(facing, 64.0) * 0.35;
+  color = mix(color, uSunColor, disc) + uSunColor * glow * (1.0 - disc);
+  oColor = vec4(min(color, vec3(1.0)), 1.0);
 }
 )";
 

@@ -6,11 +6,13 @@
 #include "app/common/ClipCatalogue.h"
 #include "app/common/GunCatalogueFile.h"
 #include "app/common/MaterialCatalogue.h"
+#include "app/common/SpriteCatalogue.h"
 #include "app/common/TextureCatalogue.h"
 #include "game/core/GunCatalogue.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/core/SceneFileReader.h"
 #include "platform/render/Material.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "tests/platform/prefs/TempFolder.h"
 
@@ -39,6 +41,12 @@ TEST_F(Catalogues, EntriesAreAddedByName) {
   ClipCatalogue::Load(Write("clips.json", R"({"clips": [{"name": "testBeep", "length": 0.5}]})"));
   ASSERT_NE(engine::Material::Library().Find("SkyTest"), nullptr);
   EXPECT_EQ(engine::Material::Library().Find("SkyTest")->color, (engine::Color{1, 0, 0, 1}));
+  MaterialCatalogue::Load(Write("materials.json", R"({"materials": [{"name": "Wall", "texture": "textures/brick.png", "tile": 3}]})"));
+  const auto wall = engine::Material::Library().Find("Wall");
+  ASSERT_NE(wall, nullptr);
+  ASSERT_NE(wall->mainTexture, nullptr);
+  EXPECT_EQ(wall->mainTexture->file, "textures/brick.png");
+  EXPECT_EQ(wall->textureTile, 3);
   ASSERT_NE(engine::AudioClips::Find("testBeep"), nullptr);
   // A missing file adds nothing and is no error.
   EXPECT_NO_THROW(MaterialCatalogue::Load(folder.Path() / "none.json"));
@@ -52,7 +60,9 @@ TEST_F(Catalogues, BrokenEntriesNameTheFileAndTheEntry) {
   for (Case c : {Case{R"({"materials": {}})", "materials.json: expected {\"materials\": [...]}"},
                  Case{R"({"materials": [{"color": "#FFFFFF"}]})", "materials.json: materials[0]: name: expected a text"},
                  Case{R"({"materials": [{"name": "A", "colour": "#FFFFFF"}]})", "materials.json: materials[0]: unknown key"},
-                 Case{R"({"materials": [{"name": "A", "color": "red"}]})", "materials.json: materials[0]: color: expected a colour"}}) {
+                 Case{R"({"materials": [{"name": "A", "color": "red"}]})", "materials.json: materials[0]: color: expected a colour"},
+                 Case{R"({"materials": [{"name": "A", "texture": ""}]})", "materials.json: materials[0]: texture: expected a picture file"},
+                 Case{R"({"materials": [{"name": "A", "texture": "t.png", "tile": 0}]})", "materials.json: materials[0]: tile: expected metres above 0"}}) {
     std::filesystem::path p = Write("materials.json", c.text);
     EXPECT_THAT(Failure([&] { MaterialCatalogue::Load(p); }), ::testing::StartsWith(c.message)) << c.text;
   }
@@ -121,6 +131,17 @@ TEST_F(Catalogues, TexturesAreNamedPicturesAndABrokenOneIsNamed) {
   std::filesystem::path p = Write("textures.json", R"({"textures": [{"name": "A", "width": 64}]})");
   EXPECT_THAT(Failure([&] { TextureCatalogue::Load(p); }),
               ::testing::StartsWith("textures.json: textures[0]: file: expected a picture file"));
+}
+
+TEST_F(Catalogues, SpritesAreNamedPicturesAndABrokenOneIsNamed) {
+  SpriteCatalogue::Load(Write("sprites.json", R"({"sprites": [{"name": "testMarker", "file": "sprites/m.png"}]})"));
+  const auto sprite = engine::Sprite::Library().Find("testMarker");
+  ASSERT_NE(sprite, nullptr);
+  ASSERT_NE(sprite->texture, nullptr);
+  EXPECT_EQ(sprite->texture->file, "sprites/m.png");
+  std::filesystem::path p = Write("sprites.json", R"({"sprites": [{"name": "A"}]})");
+  EXPECT_THAT(Failure([&] { SpriteCatalogue::Load(p); }),
+              ::testing::StartsWith("sprites.json: sprites[0]: file: expected a picture file"));
 }
 
 }  // namespace

@@ -72,8 +72,9 @@ class WindowPlay : public ::testing::Test {
 };
 
 const Rgb kOrange{230, 140, 31};
-const Rgb kGround{171, 195, 115};
-const Rgb kBuilding{139, 117, 95};
+// Textured ground: probes on it allow the texture's own spread.
+const Rgb kGround{173, 170, 102};
+const Rgb kBuilding{163, 172, 172};
 const Rgb kWhite{235, 235, 235};
 
 TEST_F(WindowPlay, FromTheSplashToTheMissionByClicksOnly) {
@@ -99,13 +100,13 @@ TEST_F(WindowPlay, FromTheSplashToTheMissionByClicksOnly) {
   ASSERT_TRUE(mission.loaded()) << log;
   // The first mission opens on its story: the level in view and the Skip button.
   EXPECT_TRUE(Near(mission, 1150, 60, kOrange)) << "the opening's Skip button";
-  EXPECT_TRUE(Near(mission, 20, 600, kGround)) << "the level's ground, not a stand-in's black";
+  EXPECT_TRUE(Near(mission, 20, 600, kGround, 30)) << "the level's ground, not a stand-in's black";
   EXPECT_FALSE(Near(mission, 650, 360, kWhite, 40)) << "no crosshair over the story";
   // Skip reloads the mission on its objective; OK starts it.
   Png objective = Shot("objective"), playing = Shot("playing");
   ASSERT_TRUE(objective.loaded() && playing.loaded()) << log;
   EXPECT_TRUE(Near(objective, 640, 640, kOrange)) << "the objective panel's OK button";
-  EXPECT_TRUE(Near(playing, 20, 600, kGround)) << "the panel is gone";
+  EXPECT_TRUE(Near(playing, 20, 600, kGround, 30)) << "the panel is gone";
   EXPECT_TRUE(Near(playing, 650, 360, kWhite, 40)) << "in play: the crosshair";
 }
 
@@ -142,7 +143,7 @@ TEST_F(WindowPlay, TheMouseTurnsTheViewTheLeftButtonKillsAndEscapeOrFocusLossPau
   EXPECT_TRUE(Near(ahead, 600, 380, kBuilding)) << "the base ahead";
   EXPECT_TRUE(Near(ahead, 650, 360, kWhite, 40)) << "in play, the crosshair shows";
   // 249 counts at 0.1 degrees a count: the view turned 25 degrees left.
-  EXPECT_TRUE(Near(turned, 600, 380, kGround)) << "the base has gone from the middle";
+  EXPECT_TRUE(Near(turned, 600, 380, kGround, 30)) << "the base has gone from the middle";
   EXPECT_TRUE(Near(turned, 900, 340, kBuilding)) << "it stands to the right now";
 
   EXPECT_NE(log.find("Enemy Killed"), std::string::npos) << "the left button's shot killed the soldier\n" << log;
@@ -150,7 +151,7 @@ TEST_F(WindowPlay, TheMouseTurnsTheViewTheLeftButtonKillsAndEscapeOrFocusLossPau
   EXPECT_TRUE(Near(paused, 515, 550, kOrange)) << "Escape opened the pause panel: its Resume button";
   EXPECT_LT(paused.At(20, 600).g, 80) << "the level darkened behind the panel";
   EXPECT_FALSE(Near(paused, 650, 360, kWhite, 40)) << "no crosshair over the pause panel";
-  EXPECT_TRUE(Near(resumed, 20, 600, kGround)) << "Escape again resumed the mission";
+  EXPECT_TRUE(Near(resumed, 20, 600, kGround, 30)) << "Escape again resumed the mission";
   EXPECT_TRUE(Near(unfocused, 515, 550, kOrange)) << "losing the focus paused it";
 }
 
@@ -211,6 +212,46 @@ TEST(ReplayFile, ABadLineIsNamedWithItsFileAndLineBeforeAnyWindowOpens) {
     EXPECT_NE(text.find((dir / "input.txt").string() + c.message), std::string::npos) << text;
   }
   fs::remove_all(dir);
+}
+
+// Bright warm pixels in the lower right of the view, where the gun is held.
+int FlashPixels(const Png& png) {
+  int n = 0;
+  for (int y = 360; y < 720; ++y) {
+    for (int x = 640; x < 1280; ++x) {
+      Rgb p = png.At(x, y);
+      n += p.r > 235 && p.g > 190 && p.b < 200;
+    }
+  }
+  return n;
+}
+
+TEST_F(WindowPlay, AShotFlashesAtTheMuzzleInItsFrame) {
+  Prefs("pref set CutshotScene 1\n");
+  std::string log = Play("GamePlay", R"(30 key Return
+60 shot before
+70 press Left
+70 shot flash
+72 release Left
+100 shot after
+105 quit
+)");
+  Png before = Shot("before"), flash = Shot("flash"), after = Shot("after");
+  ASSERT_TRUE(before.loaded() && flash.loaded() && after.loaded()) << log;
+  EXPECT_LT(FlashPixels(before), 50) << "no flash before the shot";
+  EXPECT_GT(FlashPixels(flash), 300) << "the muzzle flash in the shot's frame";
+  EXPECT_LT(FlashPixels(after), 50) << "the flash is gone half a second later";
+}
+
+TEST_F(WindowPlay, TheSniperScopeFramesTheZoomedViewInItsLens) {
+  Prefs("pref set SelectedVehicle 5\npref set CutshotScene 1\n");
+  std::string log = Play("GamePlay", "40 key Return\n50 press Right\n80 shot zoom\n82 release Right\n85 quit\n");
+  Png zoom = Shot("zoom");
+  ASSERT_TRUE(zoom.loaded()) << log;
+  EXPECT_TRUE(Near(zoom, 200, 360, {0, 0, 0}, 10)) << "the scope's body left of the lens";
+  EXPECT_TRUE(Near(zoom, 1080, 200, {0, 0, 0}, 10)) << "and right of it";
+  Rgb inside = zoom.At(560, 300);
+  EXPECT_GT(inside.r + inside.g + inside.b, 200) << "the level through the lens";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -72,7 +73,7 @@ class Screenshot : public ::testing::Test {
 fs::path ContentWith(const fs::path& dir, const std::string& name, const std::string& scene) {
   fs::path content = dir / "content";
   fs::create_directories(content / "scenes");
-  for (const char* shared : {"settings.toml", "clips.json", "materials.json", "templates", "timelines"}) {
+  for (const char* shared : {"settings.toml", "clips.json", "materials.json", "templates", "textures", "timelines"}) {
     fs::create_symlink(kContent / shared, content / shared);
   }
   fs::create_symlink(kContent / "scenes" / "mission.json", content / "scenes" / "mission.json");
@@ -380,6 +381,40 @@ TEST_F(Screenshot, TheFarPlaneCutsTheViewAndNoPlayerMeansNoCrosshair) {
   Png whole = Shoot(content, "Far", 2);
   ASSERT_TRUE(whole.loaded());
   EXPECT_GT(whole.At(757, 360).g, 60) << "with a far plane of 100 the second cube shows";
+}
+
+// Spread of brightness over a square patch: near 0 on a flat colour, well above it on
+// a textured surface.
+double Spread(const Png& png, int cx, int cy, int half) {
+  double sum = 0, squares = 0;
+  int n = 0;
+  for (int y = cy - half; y < cy + half; ++y) {
+    for (int x = cx - half; x < cx + half; ++x) {
+      Rgb p = png.At(x, y);
+      double l = 0.3 * p.r + 0.59 * p.g + 0.11 * p.b;
+      sum += l, squares += l * l, ++n;
+    }
+  }
+  double mean = sum / n;
+  return std::sqrt(std::max(0.0, squares / n - mean * mean));
+}
+
+// A wall with a textured material shows its picture laid on by world position; one
+// with only a colour stays flat. Fails when materials lose their textures.
+TEST_F(Screenshot, TexturedMaterialsShowTheirPicture) {
+  fs::path content = ContentWith(dir_, "Walls", R"({"objects": [
+    {"name": "Eye", "tag": "MainCamera", "components": [
+      {"type": "Camera", "fieldOfView": 60, "clearColor": [0, 0, 0, 1]}]},
+    {"name": "Sun", "rotation": [20, 10, 0], "components": [{"type": "Light"}]},
+    {"name": "Brick", "position": [-2, 0, 6], "scale": [3, 3, 1],
+     "components": [{"type": "MeshRenderer", "material": "Brick"}]},
+    {"name": "Plain", "position": [2, 0, 6], "scale": [3, 3, 1],
+     "components": [{"type": "MeshRenderer", "color": [0.6, 0.35, 0.25, 1]}]}]})");
+  Png png = Shoot(content, "Walls", 2);
+  ASSERT_TRUE(png.loaded());
+  EXPECT_GT(Spread(png, 414, 360, 40), 8) << "the brick wall's texture";
+  EXPECT_LT(Spread(png, 866, 330, 20), 3) << "the plain wall is flat";
+  EXPECT_GT(png.At(414, 360).r, png.At(414, 360).b) << "brick is warm";
 }
 
 }  // namespace
