@@ -99,6 +99,36 @@ TEST_F(MixerTest, APositionalVoiceIsPannedTowardsItsSide) {
   EXPECT_FLOAT_EQ(out[1], 0);
 }
 
+TEST_F(MixerTest, AnIndoorSoundRingsOnAfterItStopsAndTheTailDiesAway) {
+  auto energy = [](const std::vector<float>& out) {
+    double e = 0;
+    for (float v : out) e += static_cast<double>(v) * v;
+    return e;
+  };
+  for (float reverb : {0.0f, 1.0f}) {
+    VoiceMixer room(1000);
+    AudioMix mix;
+    AudioVoice v = Voice(1, 1);  // 0.1 s of tone at this rate
+    v.reverb = reverb;
+    mix.voices = {v};
+    room.SetMix(mix);
+    std::vector<float> out(200, 0.0f);
+    room.Mix(out.data(), 100);
+    std::fill(out.begin(), out.end(), 0.0f);
+    room.Mix(out.data(), 100);  // the tone is over
+    double justAfter = energy(out);
+    for (int i = 0; i < 20; ++i) room.Mix(std::vector<float>(200).data(), 100);
+    std::fill(out.begin(), out.end(), 0.0f);
+    room.Mix(out.data(), 100);  // two seconds on
+    if (reverb == 0) {
+      EXPECT_EQ(justAfter, 0) << "a dry sound stops dead";
+    } else {
+      EXPECT_GT(justAfter, 0.01);
+      EXPECT_LT(energy(out), justAfter / 100) << "the tail dies away";
+    }
+  }
+}
+
 // The mixer's output for the game's own clip files: heard at the device's rate for as
 // long as the file lasts, then silent; music under a shot keeps clear of full scale.
 TEST(MixerOutput, RealClipsPlayForTheirLengthAtTheDevicesRate) {
