@@ -39,6 +39,7 @@ CONTENT_FIXTURES = {
 # Third-party headers kept behind one piece: (include prefixes, the piece's folder).
 WRAPPED = [
     (("btBullet", "LinearMath/", "BulletCollision/", "BulletDynamics/", "BulletSoftBody/"), "platform/physics"),
+    (("sndfile",), "platform/audio"),
 ]
 
 

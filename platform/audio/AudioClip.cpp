@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/AudioClips.h"
+#include "platform/audio/SoundFile.h"
+#include "platform/core/Log.h"
 
 namespace engine {
 
@@ -23,6 +25,37 @@ AudioClipPtr AudioClip::Create(std::string name, double lengthSeconds) {
 
 AudioClipPtr AudioClip::FromSamples(std::string name, std::vector<float> samples, int sampleRate) {
   return std::make_shared<const AudioClip>(std::move(name), std::move(samples), sampleRate);
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromFile(std::string name, const std::filesystem::path& file) {
+  SoundFile::Info info = SoundFile::Probe(file);
+  auto clip = std::make_shared<AudioClip>(std::move(name), info.seconds());
+  clip->sampleRate_ = info.sampleRate;
+  clip->pending_ = std::make_shared<Pending>();
+  clip->pending_->file = file;
+  return clip;
+}
+
+void AudioClip::Decode() const {
+  std::call_once(pending_->decoded, [this] {
+    try {
+      int rate = 0;
+      samples_ = SoundFile::Read(pending_->file, rate);
+      sampleRate_ = rate;
+    } catch (const SoundFileError& e) {
+      Log::Warning(std::string(e.what()) + ": the clip \"" + name_ + "\" plays its stand-in");
+    }
+  });
+}
+
+const std::vector<float>& AudioClip::samples() const {
+  if (pending_) Decode();
+  return samples_;
+}
+
+int AudioClip::sampleRate() const {
+  if (pending_) Decode();
+  return sampleRate_;
 }
 
 void FieldCodec<AudioClipPtr>::Read(const nlohmann::json& j, AudioClipPtr& out, ReferenceResolver&) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,11 +26,17 @@ class AudioClip {
 
   static AudioClipPtr Create(std::string name, double lengthSeconds);
   static AudioClipPtr FromSamples(std::string name, std::vector<float> samples, int sampleRate);
+  // A clip read from a sound file. The header is read now (SoundFileError if it cannot
+  // be); the samples are decoded the first time they are asked for, so a process that
+  // never plays sound never decodes any.
+  static std::shared_ptr<AudioClip> FromFile(std::string name, const std::filesystem::path& file);
 
   const std::string& name() const { return name_; }
   double length() const { return length_; }
-  const std::vector<float>& samples() const { return samples_; }
-  int sampleRate() const { return sampleRate_; }
+  // Empty for a clip without sound, or a file that failed to decode (which is logged).
+  // Safe to call from the sound device's thread.
+  const std::vector<float>& samples() const;
+  int sampleRate() const;
   SoundGroup group() const { return group_; }
   // What a voice-over says, for the captions; empty for sounds without words.
   const std::string& caption() const { return caption_; }
@@ -39,8 +47,16 @@ class AudioClip {
  private:
   std::string name_;
   double length_;
-  std::vector<float> samples_;
-  int sampleRate_ = 0;
+  // Filled on first use for a clip read from a file.
+  mutable std::vector<float> samples_;
+  mutable int sampleRate_ = 0;
+  // Set for a clip read from a file, until first decoded.
+  struct Pending {
+    std::filesystem::path file;
+    std::once_flag decoded;
+  };
+  std::shared_ptr<Pending> pending_;
+  void Decode() const;
   SoundGroup group_ = SoundGroup::Effects;
   std::string caption_;
 };

@@ -19,6 +19,7 @@ struct AudioVoice {
   bool loop = false;
   float spatialBlend = 0;  // 0 plain stereo, 1 panned fully from position
   Vec3 position;
+  float reverb = 0;  // share sent to the room's reverb: indoor sounds
 };
 
 // What a sound backend plays this frame.

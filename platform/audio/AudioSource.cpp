@@ -35,7 +35,8 @@ void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
       .Field("spatialBlend", &AudioSource::spatialBlend)
       .Field("minDistance", &AudioSource::minDistance)
       .Field("maxDistance", &AudioSource::maxDistance)
-      .Field("mute", &AudioSource::mute);
+      .Field("mute", &AudioSource::mute)
+      .Field("reverb", &AudioSource::reverb);
   t.Op("Play", &AudioSource::Play)
       .Op("Stop", &AudioSource::Stop)
       .Op("Pause", &AudioSource::Pause)
@@ -188,7 +189,8 @@ void AudioSource::AppendVoices(std::vector<AudioVoice>& out, float globalVolume,
     int64_t length = LengthTicks(p.clip);
     int64_t position = p.position + Elapsed(now);
     if (loops && length > 0) position %= length;
-    out.push_back({p.voiceId, p.clip, Clock::ToSeconds(position), heard, pitch_, loops, blend, at});
+    float send = std::isnan(reverb) ? 0 : std::clamp(reverb, 0.0f, 1.0f);
+    out.push_back({p.voiceId, p.clip, Clock::ToSeconds(position), heard, pitch_, loops, blend, at, send});
   };
   if (main_) add(*main_, loop);
   for (const Playback& p : oneShots_) add(p, false);

@@ -29,6 +29,7 @@ class AudioSource : public Component {
   float minDistance = 1;   // full volume up to here
   float maxDistance = 500; // no quieter beyond here
   bool mute = false;       // keeps playing, unheard
+  float reverb = 0;        // 0 dry, 1 fully sent to the room's reverb (sounds indoors)
 
   float pitch() const { return pitch_; }
   // Also the speed: 2 ends a clip in half its length. Affects one-shots playing too.

@@ -17,7 +17,9 @@ SURFACES = [
 # Surfaces that keep a bullet mark, and those that keep a knife's.
 MARKED = ["dirt", "metal", "wood", "glass", "stone"]
 MARKED_MELEE = ["dirt", "metal", "wood"]
-SHOT_SOUNDS = ["default", "metal", "wood", "water", "glass", "flesh", "stone"]
+# A shot's impact sounds by surface; one not listed sounds as dirt.
+SHOT_SOUNDS = {"default": "impactDirt", "metal": "impactMetal", "wood": "impactWood", "water": "impactWater",
+               "glass": "impactGlass", "flesh": "impactFlesh", "stone": "impactStone"}
 MELEE_SOUNDS = ["default", "metal", "wood", "flesh", "stone"]
 
 
@@ -54,7 +56,7 @@ def _weapon_effects():
                   playerTracerParticles="Effects/PlayerTracers")
     fields.update({s + "MarksID": [0] for s in MARKED})
     fields.update({s + "MarksMeleeID": [0] for s in MARKED_MELEE})
-    fields.update({s + "ImpactSounds": ["bulletImpact"] for s in SHOT_SOUNDS})
+    fields.update({s + "ImpactSounds": [clip] for s, clip in SHOT_SOUNDS.items()})
     fields.update({s + "ImpactSoundsMelee": ["knifeSwing"] for s in MELEE_SOUNDS})
     return comp("WeaponEffects", **fields)
 

@@ -30,11 +30,13 @@ void VoiceMixer::SetMix(const AudioMix& mix) {
     float volume = std::clamp(v.volume, 0.0f, 1.0f) * level;
     p.left = volume * std::min(1.0f, 1 - pan);
     p.right = volume * std::min(1.0f, 1 + pan);
+    p.send = volume * std::clamp(v.reverb, 0.0f, 1.0f);
   }
   std::erase_if(playing_, [&](const auto& entry) { return !live.contains(entry.first); });
 }
 
 void VoiceMixer::Mix(float* out, int frames) {
+  sends_.assign(static_cast<size_t>(frames), 0.0f);
   for (auto& [id, p] : playing_) {
     const auto& s = p.clip->samples();
     const double n = static_cast<double>(s.size());
@@ -50,9 +52,12 @@ void VoiceMixer::Mix(float* out, int frames) {
       float sample = s[i] + (next - s[i]) * frac;
       out[2 * f] += sample * p.left;
       out[2 * f + 1] += sample * p.right;
+      sends_[static_cast<size_t>(f)] += sample * p.send;
       p.position += p.step;
     }
   }
+  // Run always, so a tail rings on after its sound has stopped.
+  reverb_.Process(sends_.data(), out, frames);
 }
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/audio/AudioMix.h"
+#include "platform/backend/sdl/RoomReverb.h"
 #include "platform/system/DeviceSettings.h"
 
 namespace engine {
@@ -14,7 +16,7 @@ namespace engine {
 // Clips without samples play their stand-in sound. Not thread-safe: the output locks.
 class VoiceMixer {
  public:
-  explicit VoiceMixer(int sampleRate) : rate_(sampleRate) {}
+  explicit VoiceMixer(int sampleRate) : rate_(sampleRate), reverb_(sampleRate) {}
 
   void SetMix(const AudioMix& mix);
   // The player's volumes, from the next SetMix on.
@@ -30,11 +32,14 @@ class VoiceMixer {
     float step = 1;       // clip samples per device frame
     float left = 1, right = 1;
     bool loop = false;
+    float send = 0;  // into the reverb, mono
   };
 
   int rate_;
   SoundLevels levels_;
   std::unordered_map<uint64_t, Playing> playing_;
+  RoomReverb reverb_;
+  std::vector<float> sends_;
 };
 
 }  // namespace engine

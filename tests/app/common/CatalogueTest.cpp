@@ -69,6 +69,23 @@ TEST_F(Catalogues, BrokenEntriesNameTheFileAndTheEntry) {
   std::filesystem::path clips = Write("clips.json", R"({"clips": [{"name": "x", "length": 0}]})");
   EXPECT_THAT(Failure([&] { ClipCatalogue::Load(clips); }),
               ::testing::StartsWith("clips.json: clips[0]: length: expected a number of seconds above 0"));
+  for (Case c : {Case{R"({"name": "x", "file": "none.ogg"})", "clips.json: clips[0]: file: "},
+                 Case{R"({"name": "x", "file": "../outside.ogg"})", "clips.json: clips[0]: file: expected a path inside"},
+                 Case{R"({"name": "x", "file": 3})", "clips.json: clips[0]: file: expected a path"}}) {
+    clips = Write("clips.json", std::string(R"({"clips": [)") + c.text + "]}");
+    EXPECT_THAT(Failure([&] { ClipCatalogue::Load(clips); }), ::testing::StartsWith(c.message)) << c.text;
+  }
+}
+
+TEST_F(Catalogues, AClipWithAFileTakesItsLengthFromTheFile) {
+  std::filesystem::copy_file(std::filesystem::path(COMMANDO_SOURCE_DIR) / "content/sounds/uiClick.ogg",
+                             folder.Path() / "click.ogg");
+  ClipCatalogue::Load(Write("clips.json", R"({"clips": [{"name": "testClick", "length": 9, "file": "click.ogg"}]})"));
+  auto clip = engine::AudioClips::Find("testClick");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_NEAR(clip->length(), 0.05, 0.001);
+  EXPECT_FALSE(clip->samples().empty());
+  engine::AudioClips::Remove("testClick");
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ class Screenshot : public ::testing::Test {
 fs::path ContentWith(const fs::path& dir, const std::string& name, const std::string& scene) {
   fs::path content = dir / "content";
   fs::create_directories(content / "scenes");
-  for (const char* shared : {"settings.toml", "clips.json", "materials.json", "templates", "textures", "timelines"}) {
+  for (const char* shared : {"settings.toml", "clips.json", "sounds", "materials.json", "templates", "textures", "timelines"}) {
     fs::create_symlink(kContent / shared, content / shared);
   }
   fs::create_symlink(kContent / "scenes" / "mission.json", content / "scenes" / "mission.json");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "platform/backend/sdl/FallbackSound.h"
@@ -96,6 +97,72 @@ TEST_F(MixerTest, APositionalVoiceIsPannedTowardsItsSide) {
   out = Pull(1);
   EXPECT_FLOAT_EQ(out[0], 0.5f);
   EXPECT_FLOAT_EQ(out[1], 0);
+}
+
+TEST_F(MixerTest, AnIndoorSoundRingsOnAfterItStopsAndTheTailDiesAway) {
+  auto energy = [](const std::vector<float>& out) {
+    double e = 0;
+    for (float v : out) e += static_cast<double>(v) * v;
+    return e;
+  };
+  for (float reverb : {0.0f, 1.0f}) {
+    VoiceMixer room(1000);
+    AudioMix mix;
+    AudioVoice v = Voice(1, 1);  // 0.1 s of tone at this rate
+    v.reverb = reverb;
+    mix.voices = {v};
+    room.SetMix(mix);
+    std::vector<float> out(200, 0.0f);
+    room.Mix(out.data(), 100);
+    std::fill(out.begin(), out.end(), 0.0f);
+    room.Mix(out.data(), 100);  // the tone is over
+    double justAfter = energy(out);
+    for (int i = 0; i < 20; ++i) room.Mix(std::vector<float>(200).data(), 100);
+    std::fill(out.begin(), out.end(), 0.0f);
+    room.Mix(out.data(), 100);  // two seconds on
+    if (reverb == 0) {
+      EXPECT_EQ(justAfter, 0) << "a dry sound stops dead";
+    } else {
+      EXPECT_GT(justAfter, 0.01);
+      EXPECT_LT(energy(out), justAfter / 100) << "the tail dies away";
+    }
+  }
+}
+
+// The mixer's output for the game's own clip files: heard at the device's rate for as
+// long as the file lasts, then silent; music under a shot keeps clear of full scale.
+TEST(MixerOutput, RealClipsPlayForTheirLengthAtTheDevicesRate) {
+  const std::filesystem::path sounds = std::filesystem::path(COMMANDO_SOURCE_DIR) / "content/sounds";
+  auto shot = AudioClip::FromFile("pistolShot", sounds / "pistolShot.ogg");
+  auto music = AudioClip::FromFile("menuMusic", sounds / "menuMusic.ogg");
+  music->SetGroup(SoundGroup::Music);
+  VoiceMixer mixer(48000);
+  AudioMix mix;
+  mix.voices.push_back({.id = 1, .clip = shot});
+  mixer.SetMix(mix);
+  std::vector<float> out(48000 * 2, 0.0f);
+  mixer.Mix(out.data(), 48000);
+  size_t lastHeard = 0;
+  for (size_t f = 0; f < 48000; ++f) {
+    if (std::fabs(out[2 * f]) > 1e-4f) lastHeard = f;
+  }
+  EXPECT_NEAR(static_cast<double>(lastHeard) / 48000, shot->length(), 0.02);
+
+  mix.voices.push_back({.id = 2, .clip = music, .loop = true});
+  mix.voices[0].id = 3;  // the shot again, from its start
+  mixer.SetLevels({1, 0.6f, 1});
+  mixer.SetMix(mix);
+  std::fill(out.begin(), out.end(), 0.0f);
+  mixer.Mix(out.data(), 48000);
+  float peak = 0;
+  double sum = 0;
+  for (float v : out) {
+    peak = std::max(peak, std::fabs(v));
+    sum += static_cast<double>(v) * v;
+  }
+  double rms = std::sqrt(sum / static_cast<double>(out.size()));
+  EXPECT_LT(peak, 1.0f);
+  EXPECT_GT(rms, 0.03);
 }
 
 }  // namespace
