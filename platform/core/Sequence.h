@@ -77,8 +77,10 @@ class Sequence {
   Handle handle_;
 };
 
-// Awaitables. Each ends on the first frame at or past its end.
+// Awaitables. Each ends on the first frame at or past its end. The constructors let
+// `WaitForSeconds(1)` compile on compilers without parenthesised aggregate init.
 struct WaitForSeconds {
+  explicit WaitForSeconds(double s) : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::Handle h) const;
@@ -86,6 +88,7 @@ struct WaitForSeconds {
 };
 
 struct WaitForSecondsRealtime {
+  explicit WaitForSecondsRealtime(double s) : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::Handle h) const;
@@ -99,6 +102,7 @@ struct NextFrame {
 };
 
 struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
   std::function<bool()> condition;
   bool await_ready() const { return condition(); }
   void await_suspend(Sequence::Handle h) const {
