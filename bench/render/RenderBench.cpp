@@ -81,7 +81,7 @@ void AddWidgets(Engine& e, int count) {
 // the scene before the first frame. Mesa's software renderer takes its thread count
 // from LP_NUM_THREADS: run the program with 2, 4 or none set.
 void DrawFrames(benchmark::State& state, const char* file, const char* name,
-                const std::function<void(Engine&)>& extras) {
+                const std::function<void(Engine&)>& extras, bool inPlay = false) {
   std::string error;
   WindowOptions options;
   options.width = kWidth;
@@ -100,8 +100,8 @@ void DrawFrames(benchmark::State& state, const char* file, const char* name,
   JsonSceneLoader loader(content);
   e.scenes().SetLoader(&loader);
   e.scenes().LoadFileNow(file, name);
-  extras(e);
   Screen::SetSize(window->pixelWidth(), window->pixelHeight());
+  extras(e);
 
   TextureCache textures(content);
   SceneRenderer scene(textures);
@@ -109,7 +109,7 @@ void DrawFrames(benchmark::State& state, const char* file, const char* name,
   for (auto _ : state) {
     e.Step(1.0 / 60);
     scene.Render(e, window->pixelWidth(), window->pixelHeight());
-    ui.Render(e, window->pixelWidth(), window->pixelHeight(), false);
+    ui.Render(e, window->pixelWidth(), window->pixelHeight(), inPlay);
     glFinish();
     window->Swap();
   }
@@ -134,19 +134,6 @@ BENCHMARK(BM_ShowcaseFrame)->Args({2000, 200})->Args({0, 0})->Unit(benchmark::kM
 // The heaviest mission level (Airstrike 20: soldiers, gunships, the whole base) in play at
 // 1280 by 720, stepped and drawn as the window does, HUD and crosshair included.
 void BM_MissionFrame(benchmark::State& state) {
-  std::string error;
-  WindowOptions options;
-  options.width = kWidth;
-  options.height = kHeight;
-  options.vsync = false;
-  auto window = SdlWindow::Open(options, error);
-  if (!window) {
-    state.SkipWithError(("no window: " + error + " (run under xvfb-run)").c_str());
-    return;
-  }
-  const std::string content = COMMANDO_SOURCE_DIR "/content";
-  RegisterGameModules();
-  ClipCatalogue::Load(content + "/clips.json");
   auto dir = std::filesystem::temp_directory_path() / ("commando-render-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   auto store = PreferenceStore::Open(dir);
@@ -155,35 +142,14 @@ void BM_MissionFrame(benchmark::State& state) {
   PlayerPrefs::SetInt("SelectedVehicle", 1);
   game::GameConstantsLocal::SelectedMode = game::GameConstantsLocal::Mode::Airstrike;
   game::GameConstantsLocal::LevelNo = 20;
-  {
-    EngineHost runtime;
-    Engine& e = runtime.engine();
-    JsonSceneLoader loader(content);
-    e.scenes().SetLoader(&loader);
-    e.scenes().LoadFileNow("scenes/mission.json", "GamePlay");
-    Screen::SetSize(window->pixelWidth(), window->pixelHeight());
+  DrawFrames(state, "scenes/mission.json", "GamePlay", [](Engine& e) {
     e.Step(1.0 / 60);
-    auto* mission = e.FindObjectOfType<game::GamePlay>();
-    if (mission) {
+    if (auto* mission = e.FindObjectOfType<game::GamePlay>()) {
       mission->OnClickObjectivePanelOk();
       mission->timeCount = 1e9f;
       if (mission->fpsPlayer) mission->fpsPlayer->hitPoints = mission->fpsPlayer->maxHitPoints = 1e9f;
     }
-    TextureCache textures(content);
-    SceneRenderer scene(textures);
-    UiRenderer ui(textures);
-    for (auto _ : state) {
-      e.Step(1.0 / 60);
-      scene.Render(e, window->pixelWidth(), window->pixelHeight());
-      ui.Render(e, window->pixelWidth(), window->pixelHeight(), true);
-      glFinish();
-      window->Swap();
-    }
-    state.counters["instances"] = scene.stats().meshInstances;
-    state.counters["drawCalls"] = scene.stats().drawCalls;
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.SetLabel(std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
-  }
+  }, true);
   PlayerPrefs::Bind(nullptr);
   std::filesystem::remove_all(dir);
 }
