@@ -19,21 +19,12 @@ using namespace commando_test;
 const fs::path kContent = fs::path(COMMANDO_SOURCE_DIR) / "content";
 
 // The game in a 1280 by 720 window under a virtual display, fed a recorded input.
-class WindowPlay : public ::testing::Test {
+class WindowPlay : public DisplayTest {
  protected:
+  WindowPlay() : DisplayTest("commando-play-") {}
   void SetUp() override {
-    if (OnPath("xvfb-run")) {
-      display_ = "xvfb-run -a -s '-screen 0 2600x1200x24' ";
-    } else if (!std::getenv("DISPLAY")) {
-      GTEST_SKIP() << "neither a display nor xvfb-run";
-    }
-    dir_ = fs::temp_directory_path() / ("commando-play-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "data");
-  }
-  void TearDown() override {
-    if (!dir_.empty()) fs::remove_all(dir_);
+    DisplayTest::SetUp();
+    if (!IsSkipped()) fs::create_directories(dir_ / "data");
   }
 
   // Saved preferences to start from, written by the headless twin.
@@ -66,9 +57,6 @@ class WindowPlay : public ::testing::Test {
     return text;
   }
   Png Shot(const std::string& name) const { return Png(dir_ / (name + ".png")); }
-
-  std::string display_;
-  fs::path dir_;
 };
 
 const Rgb kOrange{230, 140, 31};

@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -65,5 +68,31 @@ inline ::testing::AssertionResult Near(const Png& png, int x, int y, Rgb want, i
                                        << got.b << ", expected about " << want.r << "," << want.g << "," << want.b;
 }
 
+// A test that runs the game under a virtual display (xvfb-run, else the DISPLAY there
+// is), in a scratch folder of its own named after the test.
+class DisplayTest : public ::testing::Test {
+ protected:
+  explicit DisplayTest(std::string prefix) : prefix_(std::move(prefix)) {}
+  void SetUp() override {
+    if (OnPath("xvfb-run")) {
+      display_ = "xvfb-run -a -s '-screen 0 2600x1200x24' ";
+    } else if (!std::getenv("DISPLAY")) {
+      GTEST_SKIP() << "neither a display nor xvfb-run";
+    }
+    dir_ = fs::temp_directory_path() / (prefix_ + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
+
+  std::string display_;
+  fs::path dir_;
+
+ private:
+  std::string prefix_;
+};
 
 }  // namespace commando_test

@@ -24,22 +24,9 @@ const fs::path kContent = fs::path(COMMANDO_SOURCE_DIR) / "content";
 
 // Runs the game under a virtual display with the software renderer, writes a frame of
 // 1280 by 720 and reads it back.
-class Screenshot : public ::testing::Test {
+class Screenshot : public DisplayTest {
  protected:
-  void SetUp() override {
-    if (OnPath("xvfb-run")) {
-      display_ = "xvfb-run -a -s '-screen 0 2600x1200x24' ";
-    } else if (!std::getenv("DISPLAY")) {
-      GTEST_SKIP() << "neither a display nor xvfb-run";
-    }
-    dir_ = fs::temp_directory_path() / ("commando-shot-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    if (!dir_.empty()) fs::remove_all(dir_);
-  }
+  Screenshot() : DisplayTest("commando-shot-") {}
 
   // `replay` is input played into the window on the way (see InputReplay).
   Png Shoot(const fs::path& content, const std::string& scene, int frames, const std::string& size = "1280x720",
@@ -63,9 +50,6 @@ class Screenshot : public ::testing::Test {
     EXPECT_EQ(status, 0) << command << "\n" << text;
     return Png(png);
   }
-
-  std::string display_;
-  fs::path dir_;
 };
 
 // The shipped content with a build list of its own: scenes made by the test beside
