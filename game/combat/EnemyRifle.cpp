@@ -4,6 +4,7 @@
 #include "game/combat/MissionHooks.h"
 #include "game/combat/WeaponEffects.h"
 #include "game/core/GameConstantsLocal.h"
+#include "kit/core/PhysicsLayers.h"
 #include "kit/damage/DamageReceiver.h"
 #include "kit/damage/HitLocationReceiver.h"
 #include "kit/damage/LeanCollider.h"
@@ -25,10 +26,6 @@ namespace {
 
 using engine::Vec3;
 
-constexpr int kPropsLayer = 0;
-constexpr int kPlayerLayer = 11;
-constexpr int kCharactersLayer = 13;
-constexpr int kSecondPlayerLayer = 20;
 // Closer than this the shot goes straight at the sighting.
 constexpr float kPointBlank = 2.5f;
 
@@ -107,7 +104,7 @@ void EnemyRifle::FireOneShot() {
     }
     const int layer = collider->gameObject().layer;
     // Shots that hit the player show no impact.
-    if (effects && layer != kPlayerLayer && layer != kSecondPlayerLayer) {
+    if (effects && layer != kit::layers::kPlayer && layer != kit::layers::kPlayerSecond) {
       effects->ImpactEffects(collider, hit.point, true, isMeleeAttack, hit.normal);
     }
     damageAmt = engine::Random::Range(damage, 2 * damage);
@@ -148,17 +145,17 @@ void EnemyRifle::Dispatch(engine::SceneObject& hit) {
   shot.attackerPosition = transform().position();
   shot.attacker = &transform();
   switch (hit.layer) {
-    case kPropsLayer:
+    case kit::layers::kProps:
       kit::PropHit::Deliver(hit, shot);
       break;
-    case kPlayerLayer:
-    case kSecondPlayerLayer: {
-      bool hurt = (hit.layer == kSecondPlayerLayer || PlayerLayerHurts()) && HurtPlayer(hit, hit.layer == kPlayerLayer);
+    case kit::layers::kPlayer:
+    case kit::layers::kPlayerSecond: {
+      bool hurt = (hit.layer == kit::layers::kPlayerSecond || PlayerLayerHurts()) && HurtPlayer(hit, hit.layer == kit::layers::kPlayer);
       hurt = HurtLean(hit) || hurt;
       if (hurt) ++EnemyFireLevers::Of(gameObject().engine()).playerHits;
       break;
     }
-    case kCharactersLayer:
+    case kit::layers::kCharacters:
       if (auto* receiver = hit.GetComponent<kit::DamageReceiver>()) receiver->TakeDamage(shot);
       if (auto* part = hit.GetComponent<kit::HitLocationReceiver>()) part->TakeDamage(shot);
       break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/core/PhysicsLayers.h"
 #include "kit/ai/EnemyAI.h"
 #include "kit/effects/EffectsPool.h"
 #include "kit/effects/FadingDecal.h"
@@ -30,8 +31,6 @@ constexpr int kFirstLoudGun = 7;
 constexpr int kLastLoudGun = 12;
 constexpr float kAlertRadius = 20;
 constexpr float kAlertedRange = 1000;
-constexpr int kNoMarkLayer = 9;
-constexpr int kCharactersLayer = 13;
 
 int BurstSize(const engine::ParticleSystem& system) { return static_cast<int>(std::lround(system.emissionRate)); }
 
@@ -225,7 +224,7 @@ const std::vector<int>& WeaponEffects::MarkList(const std::string& tag, bool mel
 }
 
 bool WeaponEffects::TakesMark(const engine::SceneObject& object) {
-  if (object.layer == kNoMarkLayer || object.layer == kCharactersLayer) return false;
+  if (object.layer == kit::layers::kNoBulletMarks || object.layer == kit::layers::kCharacters) return false;
   for (const char* tag : {"NoHitMark", "PickUp", "Flesh", "Usable", "Water"}) {
     if (object.CompareTag(tag)) return false;
   }
