@@ -60,6 +60,8 @@ class GamePlay : public engine::Behaviour, public RewardedVideoReceiver {
   engine::Ref<engine::AudioSource> newStoryVoiceSoundEnd;
   engine::Ref<engine::AudioSource> newStoryVoiceSoundEnd16to20;
   engine::Ref<engine::AudioSource> objectiveSound;
+  // The team's radio as the player sets off (captioned).
+  engine::Ref<engine::AudioSource> radioChatterSound;
   engine::Ref<engine::AudioSource> trainHornSound;
   engine::Ref<engine::AudioSource> forestSound;
   engine::Ref<engine::AudioSource> baseUndetAttackSound;

@@ -74,6 +74,7 @@ void GamePlay::OnClickObjectivePanelOk() {
   ResumePlay();
   scene::SetActive(objectivePanel, false);
   isEnd = false;
+  scene::Play(radioChatterSound);
   CancelCalls(kTrainHorn);
   CallRepeating(kTrainHornFirst, kTrainHornEvery, [this] { TrainHorn(); }, kTrainHorn);
 }

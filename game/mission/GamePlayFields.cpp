@@ -21,6 +21,7 @@ void GamePlay::Reflect(engine::TypeBuilder<GamePlay>& t) {
   t.Field("fpsPlayer", &GamePlay::fpsPlayer)
       .Field("playerWeapons", &GamePlay::playerWeapons)
       .Field("buttonClickSoundGP", &GamePlay::buttonClickSoundGP)
+      .Field("radioChatterSound", &GamePlay::radioChatterSound)
       .Field("newStoryVoiceSound", &GamePlay::newStoryVoiceSound)
       .Field("newStoryVoiceSound16to20", &GamePlay::newStoryVoiceSound16to20)
       .Field("newStoryVoiceSoundEnd", &GamePlay::newStoryVoiceSoundEnd)

@@ -66,6 +66,7 @@ void Weapon::Reflect(engine::TypeBuilder<Weapon>& t) {
       .Field("fireSounds", &Weapon::fireSounds)
       .Field("fireSound", &Weapon::fireSound)
       .Field("reloadSound", &Weapon::reloadSound)
+      .Field("emptySound", &Weapon::emptySound)
       .Field("audioSource", &Weapon::audioSource)
       .Field("thirdPersonView", &Weapon::thirdPersonView)
       .Field("tracerDist", &Weapon::tracerDist)
@@ -173,7 +174,10 @@ bool Weapon::CanFire() const {
 bool Weapon::Fire() {
   FindParts();
   if (!CanFire()) {
-    if (!melee && roundsLeft <= 0) Reload();
+    if (!melee && roundsLeft <= 0) {
+      DryClick();
+      Reload();
+    }
     return false;
   }
   nextFireTime_ = engine::Time::time() + fireRate;
@@ -190,6 +194,15 @@ bool Weapon::Fire() {
   }
   if (!melee && roundsLeft <= 0) Reload();
   return true;
+}
+
+void Weapon::DryClick() {
+  // A held trigger clicks at a pace, not every frame.
+  constexpr double kClickGap = 0.25;
+  double now = engine::Time::time();
+  if (!emptySound || !isActiveAndEnabled() || now < nextEmptyClick_) return;
+  nextEmptyClick_ = now + std::max<double>(fireRate, kClickGap);
+  PlayOneShot(emptySound);
 }
 
 Vec3 Weapon::Stray(Vec3 direction) const {

@@ -70,6 +70,8 @@ class Weapon : public engine::Behaviour {
   std::vector<engine::AudioClipPtr> fireSounds;
   engine::AudioClipPtr fireSound;
   engine::AudioClipPtr reloadSound;
+  // Heard when the trigger is pulled on an empty clip.
+  engine::AudioClipPtr emptySound;
   // The source on this object when empty.
   engine::Ref<engine::AudioSource> audioSource;
 
@@ -137,12 +139,14 @@ class Weapon : public engine::Behaviour {
   engine::Vec3 Stray(engine::Vec3 direction) const;
   void ShowZoom(bool zoom);
   void PlayOneShot(const engine::AudioClipPtr& clip);
+  void DryClick();
   engine::Sequence ReloadSequence();
   engine::Sequence UpgradeLater();
 
   Build build_;
   bool buildKnown_ = false;
   double nextFireTime_ = 0;
+  double nextEmptyClick_ = 0;
   bool zoomToggled_ = false;
 };
 

@@ -1,7 +1,9 @@
 #include "kit/world/RegisterKitWorldTypes.h"
 
+#include "kit/world/Footsteps.h"
 #include "kit/world/Ladder.h"
 #include "kit/world/PlayerVolume.h"
+#include "kit/world/ReverbZone.h"
 #include "kit/world/WaterZone.h"
 
 namespace kit {
@@ -10,6 +12,8 @@ void RegisterKitWorldTypes() {
   PlayerVolume::StaticType();
   WaterZone::StaticType();
   Ladder::StaticType();
+  Footsteps::StaticType();
+  ReverbZone::StaticType();
 }
 
 }  // namespace kit

@@ -12,6 +12,10 @@ class AudioListener : public Component {
   static float volume();
   // Clamped to 0..1.
   static void SetVolume(float volume);
+  // How much of every sound the room round the listener sends back (0 outdoors):
+  // each source is sent to the reverb at least this much. Clamped to 0..1.
+  static float roomReverb();
+  static void SetRoomReverb(float share);
 };
 
 }  // namespace engine

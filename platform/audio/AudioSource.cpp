@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/AudioListener.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
@@ -182,6 +183,7 @@ void AudioSource::AppendVoices(std::vector<AudioVoice>& out, float globalVolume,
   Vec3 at = transform().position();
   float blend = std::isnan(spatialBlend) ? 0 : std::clamp(spatialBlend, 0.0f, 1.0f);
   float distanceFactor = listener ? 1 + (Attenuation(Vec3::Distance(at, *listener)) - 1) * blend : 1;
+  const float room = AudioListener::roomReverb();
   float base = (std::isnan(volume) ? 0 : std::clamp(volume, 0.0f, 1.0f)) * globalVolume * distanceFactor;
   auto add = [&](const Playback& p, bool loops) {
     float heard = base * std::max(p.volumeScale, 0.0f);
@@ -189,7 +191,7 @@ void AudioSource::AppendVoices(std::vector<AudioVoice>& out, float globalVolume,
     int64_t length = LengthTicks(p.clip);
     int64_t position = p.position + Elapsed(now);
     if (loops && length > 0) position %= length;
-    float send = std::isnan(reverb) ? 0 : std::clamp(reverb, 0.0f, 1.0f);
+    float send = std::max(std::isnan(reverb) ? 0 : std::clamp(reverb, 0.0f, 1.0f), room);
     out.push_back({p.voiceId, p.clip, Clock::ToSeconds(position), heard, pitch_, loops, blend, at, send});
   };
   if (main_) add(*main_, loop);

@@ -61,6 +61,7 @@ def gun(entry):
     else:
         weapon["fireSounds"] = [fire, fire]
     weapon["reloadSound"] = "gunReload"
+    weapon["emptySound"] = "emptyClick"
     return obj(name, [weapon, comp("AudioSource", playOnAwake=False),
                       comp("MeshRenderer", mesh="Cube", material=entry["GunMaterial"][0])],
                children=children, layer=11, position=GUN_POSITION, scale=scale)
@@ -98,6 +99,17 @@ def hud():
                     comp("Image", color=[0, 0, 0, 0], raycastTarget=False)], False)])
 
 
+# Ground surface tags and the footstep heard on each; untagged ground sounds of dirt.
+FOOTSTEP_SURFACES = ["Dirt", "Grass", "Sand", "Snow", "Stone", "Concrete", "Wood", "Metal", "Water"]
+FOOTSTEP_CLIPS = ["footstepDirt", "footstepGrass", "footstepSand", "footstepSnow", "footstepStone", "footstepStone",
+                  "footstepWood", "footstepMetal", "footstepWater"]
+
+
+def footsteps(**fields):
+    return comp("Footsteps", surfaceTags=FOOTSTEP_SURFACES, surfaceClips=FOOTSTEP_CLIPS, defaultClip="footstepDirt",
+                waterClip="footstepWater", **fields)
+
+
 def player_template(content):
     weapons = [knife()] + [gun(entry) for entry in load_guns(content)] + [grenade()]
     inventory = comp("WeaponInventory", startPosition=3, weapons=[WEAPONS + w["name"] for w in weapons])
@@ -117,5 +129,6 @@ def player_template(content):
         comp("PlayerBody", leanObject="Lean"),
         comp("CapsuleCollider", radius=0.4, height=2, center=[0, 1, 0]),
         comp("Rigidbody", isKinematic=True, useGravity=False),
-        comp("AudioSource", playOnAwake=False)], children=[lean, EFFECTS, hud()], tag="Player", layer=11)
+        comp("AudioSource", playOnAwake=False), footsteps(volume=0.35)], children=[lean, EFFECTS, hud()], tag="Player",
+        layer=11)
     return {"object": root}

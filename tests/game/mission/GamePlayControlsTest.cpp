@@ -29,6 +29,7 @@ TEST_F(ControlsTest, ConfirmingTheObjectiveStartsTheClockWhichPausingHolds) {
   EXPECT_FLOAT_EQ(m.timeCount, 120) << "the briefing holds the clock";
   m.OnClickObjectivePanelOk();
   EXPECT_TRUE(Clicked());
+  EXPECT_TRUE(world->Get<engine::AudioSource>("Audio/radioChatterSound").isPlaying()) << "the radio as he sets off";
   EXPECT_FALSE(world->Shown("Canvas/objectivePanel"));
   EXPECT_FALSE(m.isEnd);
   EXPECT_EQ(timeScale(), 1);

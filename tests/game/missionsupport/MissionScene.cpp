@@ -145,7 +145,8 @@ json MissionSceneFile(const MissionLayout& layout, Mode mode, int levelNo) {
       Sound("newStoryVoiceSoundEnd16to20", "storyVoiceEnd20"), Sound("objectiveSound", "objectiveBriefing"),
       Sound("trainHornSound", "trainHorn"), Sound("forestSound", "forestDay"),
       Sound("baseUndetAttackSound", "baseUnderAttack"), Sound("missionCompleteSound", "missionComplete"),
-      Sound("MissionFailedSound", "missionFailed"), Sound("scrollSound", "reviveScroll")}));
+      Sound("MissionFailedSound", "missionFailed"), Sound("scrollSound", "reviveScroll"),
+      Sound("radioChatterSound", "radioChatter")}));
 
   json images = json::array();
   for (int n = 1; n <= 7; ++n) images.push_back(Panel("Target" + std::to_string(n)));
@@ -223,7 +224,8 @@ json MissionSceneFile(const MissionLayout& layout, Mode mode, int levelNo) {
       {"Environment", {"Environment/Trees", "Environment/Rocks", "Environment/Hills"}}, {"rigCamera", "RigCamera"}};
   for (const char* source : {"buttonClickSoundGP", "newStoryVoiceSound", "newStoryVoiceSound16to20", "newStoryVoiceSoundEnd",
                              "newStoryVoiceSoundEnd16to20", "objectiveSound", "trainHornSound", "forestSound",
-                             "baseUndetAttackSound", "missionCompleteSound", "MissionFailedSound", "scrollSound"}) {
+                             "baseUndetAttackSound", "missionCompleteSound", "MissionFailedSound", "scrollSound",
+                             "radioChatterSound"}) {
     wiring[source] = std::string("Audio/") + source;
   }
   objects.push_back(Object("GamePlay", json::array({wiring})));

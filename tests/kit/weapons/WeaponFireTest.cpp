@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "WeaponRig.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 
 namespace kittest {
 namespace {
@@ -44,6 +46,21 @@ TEST_F(WeaponFireTest, HeldTriggerFiresAtTheFireRateEmptiesTheClipAndReloads) {
   EXPECT_EQ(shots, expected);
   EXPECT_TRUE(rifle->reloading);
   EXPECT_EQ(rifle->roundsLeft, 0);
+}
+
+TEST_F(WeaponFireTest, AnEmptyClipClicksAtAPaceWhileTheTriggerIsHeld) {
+  auto* source = rifle->gameObject().GetComponent<engine::AudioSource>();
+  if (!source) source = rifle->gameObject().AddComponent<engine::AudioSource>();
+  rifle->audioSource = source;
+  rifle->fireSound = rifle->reloadSound = nullptr;
+  rifle->emptySound = engine::AudioClip::Create("emptyClick", 10);
+  rifle->roundsLeft = 0;
+  rifle->reloadTime = 5;
+  rig.input->fireHold = true;
+  Frames(50);  // one second of a held trigger, reloading all the while
+  EXPECT_EQ(source->oneShotCount(), 4u);
+  EXPECT_EQ(rifle->shotsFired, 0);
+  EXPECT_TRUE(rifle->reloading);
 }
 
 TEST_F(WeaponFireTest, SemiAutomaticFiresOncePerPress) {
