@@ -6,7 +6,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libsimdjson-dev libtomlplusplus-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev
   clang libclang-rt-14-dev
-  libsdl2-dev libimgui-dev libepoxy-dev libstb-dev fonts-dejavu-core
+  libsdl2-dev libimgui-dev libepoxy-dev libstb-dev fonts-dejavu-core fonts-bebas-neue
   libsndfile1-dev vorbis-tools
   xvfb xauth xdotool libgl1-mesa-dri libglx-mesa0 libegl-mesa0
 )

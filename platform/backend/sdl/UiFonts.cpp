@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
+constexpr const char* kDisplayFile = "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf";
 constexpr std::array<const char*, 4> kFiles{"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
                                             "DejaVuSans-BoldOblique.ttf"};
 
@@ -47,7 +48,32 @@ UiFonts::UiFonts() {
       faces_[style][s] = face;
     }
   }
+  const bool display = std::filesystem::exists(kDisplayFile);
+  if (!display) Log::Warning(std::string("No display face at ") + kDisplayFile + ": titles use the bold face");
+  const std::string bold = std::string(kFontDir) + kFiles[1];
+  for (size_t s = 0; s < kDisplaySizes.size(); ++s) {
+    ImFontConfig config;
+    config.OversampleH = 2;
+    config.OversampleV = 1;
+    config.SizePixels = kDisplaySizes[s];
+    ImFont* face = display ? atlas->AddFontFromFileTTF(kDisplayFile, kDisplaySizes[s], &config, Ranges()) : nullptr;
+    if (face && found) {
+      // Glyphs the display face lacks come from the bold face, matched to its height.
+      ImFontConfig merge = config;
+      merge.MergeMode = true;
+      atlas->AddFontFromFileTTF(bold.c_str(), kDisplaySizes[s] * 0.8f, &merge, Ranges());
+    }
+    display_[s] = face;
+  }
   atlas->Build();
+}
+
+ImFont* UiFonts::ForText(bool bold, bool italic, int fontSize, float pixels) const {
+  if (fontSize < kDisplayFrom || italic || !display_.front()) return Pick(bold, italic, pixels);
+  for (size_t s = 0; s < kDisplaySizes.size(); ++s) {
+    if (pixels <= kDisplaySizes[s] * 1.1f) return display_[s];
+  }
+  return display_.back();
 }
 
 ImFont* UiFonts::Pick(bool bold, bool italic, float pixels) const {

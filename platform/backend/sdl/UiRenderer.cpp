@@ -121,7 +121,14 @@ void UiRenderer::Visit(const SceneObject& object, const PixelRect& rect, float s
     if (alpha < 0) alpha = UiGroup::EffectiveAlpha(object);
     Color tint{1, 1, 1, alpha};
     if (auto it = tints_.find(g); it != tints_.end()) tint = Times(tint, it->second);
-    if (auto* image = dynamic_cast<const Image*>(g)) DrawImage(*image, rect, Times(image->color, tint));
+    if (auto* image = dynamic_cast<const Image*>(g)) {
+      Color color = Times(image->color, tint);
+      DrawImage(*image, rect, color);
+      // A plain button face is drawn as a plate: a light top edge and a dark rim.
+      if (image->sprite.empty() && (tints_.contains(g) || object.GetComponent<Button>())) {
+        DrawPlateEdges(rect, color, scale);
+      }
+    }
     if (auto* text = dynamic_cast<const Text*>(g)) DrawText(*text, rect, scale, tint);
     ++widgets_;
   }
@@ -137,6 +144,20 @@ void UiRenderer::Visit(const SceneObject& object, const PixelRect& rect, float s
     DrawKeyCap(Input::Current().bindings().KeyLabel(InputActions::Id(button->hotkey)), rect, scale,
                UiGroup::EffectiveAlpha(object));
   }
+}
+
+void UiRenderer::DrawPlateEdges(const PixelRect& r, Color face, float scale) {
+  if (face.a <= 0 || r.width < 8 || r.height < 8) return;
+  const float rim = std::max(1.0f, std::round(2 * scale));
+  auto shade = [&](float k, float alpha) {
+    return Pack({std::clamp(face.r * k, 0.0f, 1.0f), std::clamp(face.g * k, 0.0f, 1.0f),
+                 std::clamp(face.b * k, 0.0f, 1.0f), face.a * alpha});
+  };
+  const ImVec2 min(r.x, height_ - r.yMax()), max(r.xMax(), height_ - r.y);
+  list_->AddRectFilled(min, ImVec2(max.x, min.y + rim), shade(1.45f, 0.9f));  // lit top edge
+  list_->AddRectFilled(ImVec2(min.x, max.y - rim), max, shade(0.55f, 0.9f));  // shaded bottom edge
+  list_->AddRect(min, max, IM_COL32(10, 12, 10, static_cast<int>(std::clamp(face.a, 0.0f, 1.0f) * 200)), 0, 0,
+                 std::max(1.0f, std::round(scale)));
 }
 
 void UiRenderer::Fill(const std::vector<Vec2>& points, const PixelRect& rect, void* texture, Color color) {
@@ -218,7 +239,7 @@ void UiRenderer::DrawText(const Text& text, const PixelRect& r, float scale, Col
   };
   for (const TextRun& run : runs.runs) {
     float size = static_cast<float>(run.style.size) * scale;
-    ImFont* font = fonts_->Pick(run.style.bold, run.style.italic, size);
+    ImFont* font = fonts_->ForText(run.style.bold, run.style.italic, run.style.size, size);
     ImU32 color = Pack(Times(run.style.color, tint));
     const char* s = run.text.data();
     const char* end = s + run.text.size();

@@ -51,6 +51,8 @@ class UiRenderer {
   // The key that presses a button, on a small cap at its corner.
   void DrawKeyCap(const std::string& label, const PixelRect& rect, float scale, float alpha);
   void DrawNotice();
+  // Bevel and rim round a button face of colour `face`.
+  void DrawPlateEdges(const PixelRect& rect, Color face, float scale);
   // A convex polygon of window points (bottom-left origin), textured across `rect`.
   void Fill(const std::vector<Vec2>& points, const PixelRect& rect, void* texture, Color color);
 
