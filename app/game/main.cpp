@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <iostream>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "app/common/GameStartup.h"
 #include "app/common/LaunchObjects.h"
 #include "app/common/StartupErrors.h"
+#include "app/common/TimedSceneReader.h"
 #include "platform/ads/SimulatedAdNetworks.h"
 #include "platform/adsoverlay/AdOverlay.h"
 #include "platform/backend/sdl/GameWindow.h"
@@ -39,6 +41,7 @@ struct Options : CommonOptions {
   std::optional<std::string> screenshot;
   int frames = 1;
   std::optional<std::string> replay;
+  bool timings = false;
 };
 
 class UsageError : public std::runtime_error {
@@ -62,7 +65,7 @@ int SceneIndex(const std::string& scene, const engine::SceneManager& scenes) {
   return index;
 }
 
-int Run(const Options& options, const char* argv0) {
+int Run(const Options& options, const char* argv0, std::chrono::steady_clock::time_point started) {
   GameStartup startup = GameStartup::Prepare(options.contentDir, options.dataDir, argv0);
   engine::Input::Current().SetBindings(engine::InputBindings::FromSettings(*engine::Settings::Current()));
 
@@ -100,7 +103,9 @@ int Run(const Options& options, const char* argv0) {
     engine::EngineHost runtime(engine::EngineConfig{options.seed}, startup.dataDir);
     engine::Engine& game = runtime.engine();
     engine::JsonSceneLoader loader(startup.contentDir);
-    game.scenes().SetLoader(&loader);
+    TimedSceneReader timedLoader(loader);
+    game.scenes().SetLoader(options.timings ? static_cast<engine::SceneFileReader*>(&timedLoader) : &loader);
+    if (options.timings) window.timedFrom = started;
     game.scenes().SetBuildList(startup.buildList);
     // A player's device: the simulated networks fill their videos on their own.
     runtime.ads().AnswerOnItsOwn(true);
@@ -116,6 +121,7 @@ int Run(const Options& options, const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   CLI::App app{"Commando: the game in a window.", "commando"};
   Options options;
   options.AddTo(app);
@@ -130,11 +136,13 @@ int main(int argc, char** argv) {
   app.add_option("--replay", options.replay,
                  "Play the input recorded in this file into the window (see platform/backend/sdl/InputReplay.h)")
       ->check(CLI::ExistingFile);
+  app.add_flag("--timings", options.timings,
+               "Log how long start-up, each scene file and any slow frame took (the load-time report)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : kUsageOrLoadError;
   }
 
-  return RunReportingErrors("commando", kUsageOrLoadError, [&] { return Run(options, argv[0]); });
+  return RunReportingErrors("commando", kUsageOrLoadError, [&] { return Run(options, argv[0], started); });
 }

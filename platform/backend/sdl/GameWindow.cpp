@@ -36,6 +36,24 @@ namespace {
 
 using WallClock = std::chrono::steady_clock;
 
+// Frames slower than this are named in the start-up report.
+constexpr double kSlowFrameMs = 100;
+
+void ReportFrame(int drawn, std::chrono::steady_clock::time_point start, std::chrono::steady_clock::time_point began,
+                 std::chrono::steady_clock::time_point ended) {
+  using Ms = std::chrono::duration<double, std::milli>;
+  double took = Ms(ended - began).count();
+  char line[96];
+  if (drawn == 1) {
+    std::snprintf(line, sizeof line, "First frame on screen %.0f ms after start", Ms(ended - start).count());
+  } else if (took > kSlowFrameMs) {
+    std::snprintf(line, sizeof line, "Frame %d took %.0f ms", drawn, took);
+  } else {
+    return;
+  }
+  Log::Info(line);
+}
+
 // The longest frame the game is stepped by, so a stall does not become a leap.
 constexpr double kMaxFrameSeconds = 0.25;
 constexpr double kCaptureFrameSeconds = 1.0 / 60;
@@ -158,6 +176,7 @@ int GameWindow::Play(Engine& engine, AudioSystem* audio, GameWindowOptions& opti
     }
     window->Swap();
     ++drawn;
+    if (options.timedFrom) ReportFrame(drawn, *options.timedFrom, now, WallClock::now());
     if (Application::QuitRequested()) running = false;
     if (!window->vsync() && !capturing && !replaying) {
       // Without vsync the loop keeps to the display's rate by itself.

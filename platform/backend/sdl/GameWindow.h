@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 
@@ -19,6 +20,9 @@ struct GameWindowOptions {
   int frames = 1;
   // Played into the window as the player's input, at a fixed 1/60 s a frame.
   std::optional<InputReplay> replay;
+  // The start-up report: when the process started; the first frame and every slow
+  // frame (a load, a hitch) are then logged with their times.
+  std::optional<std::chrono::steady_clock::time_point> timedFrom;
 };
 
 // The game in a window: steps the engine once per displayed frame (the engine runs its
