@@ -156,7 +156,7 @@ def mode_selection():
             kids.append(button(name + "Lock", None, [on(s, "SelectMode." + lock_op)], *CENTRE, (360, 200), pos,
                                color=LOCK, children=[
                 label("Caption", caption, (0, 0.55), (1, 1), font=28),
-                image("Padlock", [0.85, 0.7, 0.2, 1], *CENTRE, (44, 40), (0, -30), raycast=False),
+                image("Padlock", [0.85, 0.7, 0.2, 1], *CENTRE, (44, 44), (0, -30), sprite="lockIcon", raycast=False),
                 label("Locked", "Locked", (0, 0), (1, 0.3), font=22)]))
     kids.append(button("BackButton", "Back", [on(s, "SelectMode.OnClickBack")], (0, 0), (0, 0), (180, 60), (130, 60),
                        color=GREY))
@@ -188,7 +188,7 @@ def level_grid(prefix, count, columns, size, gap, origin, owner="SelectLevel"):
             label("Number", str(level), font=30)]))
         locks.append(image("Lock%d" % level, LOCK, (0, 1), (0, 1), size, (x, y), raycast=False, children=[
             label("Number", str(level), (0, 0.45), (1, 1), font=22),
-            image("Padlock", [0.85, 0.7, 0.2, 1], *CENTRE, (26, 24), (0, -14), raycast=False)]))
+            image("Padlock", [0.85, 0.7, 0.2, 1], *CENTRE, (28, 28), (0, -14), sprite="lockIcon", raycast=False)]))
     return (obj(prefix + "Buttons", [rect(*FULL)], children=buttons),
             obj(prefix + "Locks", [rect(*FULL)], children=locks))
 
