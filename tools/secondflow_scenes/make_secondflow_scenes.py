@@ -194,10 +194,13 @@ def activity(i):
     trigger speaks when the activity starts, and a cutscene marker raises its events."""
     a = "Activities/Activity%d" % i
     x = -12 + (i % 5) * 6
+    # A thin shaft of light over it shows the way from anywhere on the field.
+    shaft = obj("Shaft", [comp("MeshRenderer", mesh="Cylinder", color=[1, 0.9, 0.45, 1])], position=[0, 6, 0],
+                scale=[0.15, 5, 0.15])
     beacon = obj("Beacon", [comp("MeshRenderer", mesh="Cylinder", color=[0.95, 0.75, 0.2, 1]),
                             comp("BoxCollider", isTrigger=True, size=[2, 4, 2]),
                             comp("ActivityGoal", OnReached=[call(a, "Activity.ActivityComplete")])],
-                 position=[x, 1, 14])
+                 position=[x, 1, 14], children=[shaft])
     talk = obj("Dialogue", [comp("Dialogue", _Dialogue="Level %d: reach the beacon before the time runs out." % (i + 1))],
                active=False)
     cut = obj("Cutscene", [comp("TimelineEvents",
