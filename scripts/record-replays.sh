@@ -8,5 +8,5 @@ sim=build/default/app/sim/commando-sim
 dir=tests/replays
 "$sim" --seed 1 record "$dir/activity_won.scn" --mode Activity --level 3 --out "$dir/activity_won.rec"
 "$sim" --seed 2 record "$dir/activity_lost.scn" --mode Activity --level 2 --out "$dir/activity_lost.rec"
-"$sim" --seed 3 record "$dir/day_skirmish.scn" --mode Day --level 1 --out "$dir/day_skirmish.rec"
+"$sim" --seed 3 record "$dir/day_skirmish.scn" --mode Day --level 2 --out "$dir/day_skirmish.rec"
 for replay in "$dir"/*.rec; do "$sim" replay "$replay"; done
