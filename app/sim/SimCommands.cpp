@@ -11,6 +11,7 @@ void RegisterSimCommands() {
   engine::RegisterAdsScenarioCommands();
   kit::RegisterKitDamageCommands();
   kit::RegisterKitPlayerCommands();
+  kit::RegisterKitInputCommands();
   kit::RegisterKitWeaponsCommands();
   game::RegisterGameMissionCommands();
   game::RegisterGameCombatCommands();

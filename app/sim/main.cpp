@@ -13,6 +13,7 @@
 
 #include "KillLoop.h"
 #include "Monkey.h"
+#include "ReplayCommands.h"
 #include "SimCommands.h"
 #include "app/common/CommonOptions.h"
 #include "app/common/GameStartup.h"
@@ -35,6 +36,8 @@ constexpr int kUsageOrLoadError = 2;
 
 struct Options : CommonOptions {
   std::string script;
+  RecordRequest record;
+  std::string replay;
   int kills = 50;
   long long events = 1000;
   int fd = -1;
@@ -64,7 +67,9 @@ int RunKillLoop(const Options& options, const char* argv0) {
   return code;
 }
 
-int Run(const Options& options, const char* argv0, bool monkey) {
+enum class Job { Script, Monkey, Record, Replay };
+
+int Run(const Options& options, const char* argv0, Job job) {
   GameStartup startup = GameStartup::Prepare(options.contentDir, options.dataDir, argv0);
 
   engine::JsonSceneLoader loader(startup.contentDir);
@@ -76,11 +81,17 @@ int Run(const Options& options, const char* argv0, bool monkey) {
   setup.onEngineStart = CreateLaunchObjects;
 
   engine::Application::SetHeadless(true);
-  if (monkey) {
+  if (job == Job::Monkey) {
     engine::Input::Current().SetBindings(engine::InputBindings::FromSettings(*engine::Settings::Current()));
     return Monkey{setup, options.seed, options.events}.Run(std::cout);
   }
   RegisterSimCommands();
+  if (job == Job::Record) {
+    RecordRequest request = options.record;
+    request.seed = options.seed;
+    return RecordLevel(request, setup, std::cout, std::cerr);
+  }
+  if (job == Job::Replay) return ReplayLevel(options.replay, setup, std::cout, std::cerr);
 
   engine::ScenarioScript script = engine::ScenarioRunner::Load(options.script);
   return engine::ScenarioRunner::Run(script, setup, std::cout, std::cerr).ExitCode();
@@ -96,6 +107,24 @@ int main(int argc, char** argv) {
                                             "2 on a script or load error");
   run->add_option("FILE", options.script, "The scenario script (.scn)")->required();
   run->fallthrough();
+  CLI::App* record = app.add_subcommand(
+      "record", "Play a level from its start (fresh store, --seed) with SCRIPT working the player's controls, and "
+                "write the controls and the level's digests to --out; exit 0 when written");
+  record->add_option("SCRIPT", options.record.script, "The scenario script that plays the level (.scn)")->required();
+  record->add_option("--mode", options.record.mode,
+                     "Day, Night, ChiefRescue, CommandoNight, Airstrike or StoryMode (missions), Activity or FreeMode "
+                     "(the character-select flow's levels)")
+      ->required();
+  record->add_option("--level", options.record.level, "The level, from 1 (default 1)")->check(CLI::Range(1, 1000));
+  record->add_option("--frametime", options.record.frameSeconds, "Seconds per frame (default 0.02)")
+      ->check(CLI::Range(0.001, 1.0));
+  record->add_option("--out", options.record.out, "The replay file to write")->required();
+  record->fallthrough();
+  CLI::App* replay = app.add_subcommand(
+      "replay", "Play a replay file's level again with its recorded controls; exit 0 when it ends as recorded, 1 "
+                "naming the first second that differs, 2 for a bad file");
+  replay->add_option("FILE", options.replay, "The replay file")->required();
+  replay->fallthrough();
   CLI::App* killLoop = app.add_subcommand(
       "kill-loop", "SIGKILL the game's writes to its preference store N times at random moments and report lost "
                    "acknowledged writes and unreadable stores; exit 0 when both are 0 (a scratch --data-dir "
@@ -123,7 +152,8 @@ int main(int argc, char** argv) {
     if (writeLoop->parsed()) WriteLoop(DataDir(options, argv[0]), options.fd);
     if (killLoop->parsed()) return RunKillLoop(options, argv[0]);
     try {
-      return Run(options, argv[0], monkey->parsed());
+      Job job = monkey->parsed() ? Job::Monkey : record->parsed() ? Job::Record : replay->parsed() ? Job::Replay : Job::Script;
+      return Run(options, argv[0], job);
     } catch (const engine::ScenarioError& e) {
       // Script errors already name the file and line.
       std::cerr << e.what() << std::endl;

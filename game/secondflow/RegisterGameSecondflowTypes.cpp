@@ -6,6 +6,7 @@
 #include "game/secondflow/BtnCharacterSelect.h"
 #include "game/secondflow/CharacterInfo.h"
 #include "game/secondflow/CharacterManager.h"
+#include "game/secondflow/CharacterOutfit.h"
 #include "game/secondflow/CharacterSelection.h"
 #include "game/secondflow/Dialogue.h"
 #include "game/secondflow/DialogueManager.h"
@@ -35,6 +36,7 @@ void RegisterGameSecondflowTypes() {
   camera_movment_object::StaticType();
   CharacterInfo::StaticType();
   CharacterSelector::Scripts::CharacterManager::StaticType();
+  CharacterOutfit::StaticType();
   BtnCharacterSelect::StaticType();
   GameManager::StaticType();
   ActivityManager::StaticType();

@@ -5,6 +5,7 @@
 
 #include "kit/contract/KitHooks.h"
 #include "kit/input/InputComponent.h"
+#include "kit/input/InputTap.h"
 #include "kit/player/CameraController.h"
 #include "kit/player/PlayerBody.h"
 #include "platform/core/Time.h"
@@ -33,7 +34,8 @@ void PlayerController::Reflect(engine::TypeBuilder<PlayerController>& t) {
       .Field("fadeTime", &PlayerController::fadeTime)
       .Field("onDeath", &PlayerController::onDeath)
       .Field("lastAttacker", &PlayerController::lastAttacker)
-      .Field("lastHitMelee", &PlayerController::lastHitMelee);
+      .Field("lastHitMelee", &PlayerController::lastHitMelee)
+      .Field("hitsLanded", &PlayerController::hitsLanded);
   t.Op("HitMarker", &PlayerController::HitMarker);
 }
 
@@ -53,6 +55,7 @@ void PlayerController::TakeDamage(const DamageInfo& hit) {
 }
 
 void PlayerController::HitMarker() {
+  ++hitsLanded;
   hitMarkerUntil_ = engine::Time::unscaledTime() + hitMarkerTime;
   if (hitMarker) hitMarker->SetActive(inPlay());
 }
@@ -117,6 +120,7 @@ void PlayerController::OnUpdate() {
     clearedForPause_ = false;
     if (in->enabled()) in->Poll(engine::Input::Current());
   }
+  InputTap::Run(*in);
   PlayerBody* b = body.Get();
   if (dead) {
     if (b) b->SetMoveInput(0, 0, false);

@@ -51,6 +51,8 @@ class PlayerController : public engine::Behaviour, public Damageable {
   // Who hurt the player last, and whether it was in melee.
   engine::Ref<engine::SceneObject> lastAttacker;
   bool lastHitMelee = false;
+  // Hits the player's shots have landed since he was made.
+  int hitsLanded = 0;
 
   void OnStart() override;
   void OnUpdate() override;

@@ -33,6 +33,12 @@ CHARACTERS = [  # name, colour, price, height
     ("Scout", [0.75, 0.6, 0.3, 1], 300, 1.6),
     ("Heavy", [0.35, 0.35, 0.4, 1], 800, 2.1),
 ]
+# What each one wears on the arms seen in first person: glove colour and sleeve thickness.
+OUTFITS = {
+    "Ranger": ([0.12, 0.12, 0.1, 1], 1.0),
+    "Scout": ([0.85, 0.35, 0.1, 1], 0.85),
+    "Heavy": ([0.1, 0.1, 0.12, 1], 1.35),
+}
 
 
 def canvas(children, sort=0):
@@ -188,10 +194,13 @@ def activity(i):
     trigger speaks when the activity starts, and a cutscene marker raises its events."""
     a = "Activities/Activity%d" % i
     x = -12 + (i % 5) * 6
+    # A thin shaft of light over it shows the way from anywhere on the field.
+    shaft = obj("Shaft", [comp("MeshRenderer", mesh="Cylinder", color=[1, 0.9, 0.45, 1])], position=[0, 6, 0],
+                scale=[0.15, 5, 0.15])
     beacon = obj("Beacon", [comp("MeshRenderer", mesh="Cylinder", color=[0.95, 0.75, 0.2, 1]),
                             comp("BoxCollider", isTrigger=True, size=[2, 4, 2]),
                             comp("ActivityGoal", OnReached=[call(a, "Activity.ActivityComplete")])],
-                 position=[x, 1, 14])
+                 position=[x, 1, 14], children=[shaft])
     talk = obj("Dialogue", [comp("Dialogue", _Dialogue="Level %d: reach the beacon before the time runs out." % (i + 1))],
                active=False)
     cut = obj("Cutscene", [comp("TimelineEvents",
@@ -203,6 +212,23 @@ def activity(i):
                                        OnComplete=[call("GameManager", "GameManager.ActivityComplete")],
                                        OnFailed=[call("GameManager", "GameManager.ActivityFailed")])],
                children=[beacon, talk, cut])
+
+
+def outfit(name, colour):
+    """The chosen character's forearms and gloves, placed relative to the player's camera:
+    the right hand on the grip, the left on the fore-end."""
+    glove, thick = OUTFITS[name]
+    w = 0.09 * thick
+
+    def part(part_name, c, position, scale, rotation):
+        return obj(part_name, [comp("MeshRenderer", mesh="Cube", color=c)], position=position, rotation=rotation,
+                   scale=scale)
+    return obj(name, children=[
+        part("RightSleeve", colour, [0.3, -0.33, 0.3], [w, w, 0.3], [-10, -12, 0]),
+        part("RightGlove", glove, [0.25, -0.29, 0.44], [0.075 * thick, 0.075 * thick, 0.09], [-10, -12, 0]),
+        part("LeftSleeve", colour, [0.02, -0.33, 0.52], [w, w, 0.36], [-12, 35, 0]),
+        part("LeftGlove", glove, [0.14, -0.27, 0.66], [0.075 * thick, 0.075 * thick, 0.09], [-12, 35, 0]),
+    ], active=False)
 
 
 def level(scene_name, free):
@@ -253,6 +279,10 @@ def level(scene_name, free):
         obj("Light", [comp("Light")], rotation=[50, -30, 0]),
         instance("templates/player.json", "Player", position=[0, 0, 0]),
         obj("Activities", children=acts),
+        # The character chosen on the selection screen, dressed on the player's camera.
+        obj("Outfits", [comp("CharacterOutfit", outfits=["Outfits/" + n for n, *_ in CHARACTERS],
+                             anchor="Player/Lean/Main Camera")],
+            children=[outfit(n, c) for n, c, *_ in CHARACTERS]),
         obj("IndicatorRoot", children=[obj("Helper")]),
         canvas(kids),
         obj("ActivityManager", [comp("ActivityManager", Activities="Activities")]),

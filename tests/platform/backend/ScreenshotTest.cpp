@@ -328,6 +328,29 @@ TEST_F(Screenshot, TheCharacterSelectFlowShowsItsScreensAndItsLevel) {
   EXPECT_GT(LightPixels(level, 40, 590, 690), 10) << "the countdown";
 }
 
+// The activity level dresses the player as the soldier chosen on the selection screen:
+// each one's sleeve and glove, seen in first person by the gun, in its own colours.
+TEST_F(Screenshot, TheActivityLevelShowsTheChosenSoldiersArms) {
+  struct Soldier {
+    const char* name;
+    Rgb sleeve, glove;
+  };
+  const Soldier soldiers[] = {{"Ranger", {64, 115, 51}, {31, 31, 26}},
+                              {"Scout", {190, 154, 77}, {205, 90, 26}},
+                              {"Heavy", {90, 90, 103}, {8, 8, 9}}};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(soldiers[i].name);
+    std::ofstream(dir_ / "choose.scn") << "pref set CurrentCharacter " << i << "\n";
+    std::string choose = Quoted(COMMANDO_SIM_EXE) + " --data-dir " + Quoted(dir_ / "data") + " run " +
+                         Quoted(dir_ / "choose.scn") + " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(choose.c_str()), 0) << choose;
+    Png level = Shoot(kContent, "StoryMode", 20);
+    ASSERT_TRUE(level.loaded());
+    EXPECT_TRUE(Near(level, 680, 690, soldiers[i].sleeve, 20)) << "the left sleeve";
+    EXPECT_TRUE(Near(level, 755, 600, soldiers[i].glove, 20)) << "the left glove, on the gun";
+  }
+}
+
 // A rewarded video in the garage: the free-coins button, once the simulated network has
 // filled its video, covers the screen with the video, its countdown and its close button.
 TEST_F(Screenshot, ARewardedVideoCoversTheScreenWithItsCountdownAndCloseButton) {
