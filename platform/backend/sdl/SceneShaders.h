@@ -14,11 +14,15 @@ layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in float iTile;
 uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+// World metres a position moves off its surface before it is looked up in the shadow map.
+uniform float uShadowNormalOffset;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vWorld;
 out float vTile;
+out vec3 vShadow;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -30,6 +34,9 @@ void main() {
   vTile = iTile;
   vColor = iColor;
   vWorld = world.xyz;
+  // Per vertex: the offset along the normal keeps lit faces out of their own shadow.
+  vec4 shadow = uLightViewProjection * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
+  vShadow = shadow.xyz * 0.5 + 0.5;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -40,7 +47,12 @@ in vec2 vUv;
 in vec4 vColor;
 in vec3 vWorld;
 in float vTile;
+in vec3 vShadow;
 uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+// 0 without shadows; else how much of the first light a shadow takes away.
+uniform float uShadowStrength;
+uniform float uShadowTexel;
 uniform vec3 uAmbient;
 uniform int uLightCount;
 uniform vec3 uLightDirection[4];
@@ -64,11 +76,25 @@ vec3 ToneMap(vec3 c) {
   vec3 over = max(c - knee, 0.0);
   return min(c, vec3(knee)) + over / (1.0 + over / (1.0 - knee));
 }
+// How much of the first light reaches here: four filtered lookups, 1 outside the map.
+float Sunlit() {
+  vec2 edge = abs(vShadow.xy * 2.0 - 1.0);
+  float fade = smoothstep(0.8, 1.0, max(edge.x, edge.y));
+  if (fade >= 1.0 || vShadow.z >= 1.0) return 1.0;
+  float t = uShadowTexel * 0.75;
+  float lit = texture(uShadowMap, vShadow + vec3(-t, -t, 0.0)) + texture(uShadowMap, vShadow + vec3(t, -t, 0.0)) +
+              texture(uShadowMap, vShadow + vec3(-t, t, 0.0)) + texture(uShadowMap, vShadow + vec3(t, t, 0.0));
+  return mix(1.0 - uShadowStrength * (1.0 - lit * 0.25), 1.0, fade);
+}
 void main() {
   vec3 n = normalize(vNormal);
   vec4 albedo = texture(uTexture, SurfaceUv(n)) * vColor;
   vec3 light = uAmbient;
-  for (int i = 0; i < uLightCount; ++i) light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
+  for (int i = 0; i < uLightCount; ++i) {
+    float facing = max(dot(n, -uLightDirection[i]), 0.0);
+    if (i == 0 && uShadowStrength > 0.0 && facing > 0.0) facing *= Sunlit();
+    light += uLightColor[i] * facing;
+  }
   vec3 toEye = uCameraPosition - vWorld;
   float distance = length(toEye);
   if (uViewLightRange > 0.0) {
@@ -82,6 +108,23 @@ void main() {
   }
   oColor = vec4(color, albedo.a);
 }
+)";
+
+// The light's depth pass: positions only.
+inline constexpr const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+uniform mat4 uViewProjection;
+void main() {
+  gl_Position = uViewProjection * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0));
+}
+)";
+
+inline constexpr const char* kDepthFragment = R"(#version 330 core
+void main() {}
 )";
 
 inline constexpr const char* kSkyVertex = R"(#version 330 core
@@ -121,13 +164,19 @@ inline constexpr const char* kBillboardVertex = R"(#version 330 core
 layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 iCenterSize;
 layout(location = 2) in vec4 iColor;
+layout(location = 3) in vec4 iStreak;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
+uniform vec3 uCameraPosition;
 out vec2 vCorner;
 out vec4 vColor;
 void main() {
   vec3 world = iCenterSize.xyz + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * iCenterSize.w;
+  // A streak is as long as its motion and as wide as its size, turned to face the eye.
+  vec3 side = cross(iStreak.xyz, uCameraPosition - iCenterSize.xyz);
+  if (dot(iStreak.xyz, iStreak.xyz) > 0.0 && dot(side, side) > 1e-10)
+    world = iCenterSize.xyz + normalize(side) * (aCorner.x * iCenterSize.w) + iStreak.xyz * aCorner.y;
   vCorner = aCorner;
   vColor = iColor;
   gl_Position = uViewProjection * vec4(world, 1.0);
