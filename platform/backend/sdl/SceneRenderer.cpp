@@ -44,6 +44,16 @@ void SetColor(float* out, Color c) {
 
 Vec3 Rgb(Color c) { return {c.r, c.g, c.b}; }
 
+uint64_t Fnv(const void* data, size_t bytes, uint64_t h = 1469598103934665603ull) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  return h;
+}
+
+// A plane is a floor or a mark on one: it has nothing under it to shade, so it is left
+// out of the shadow map, the largest fill of the light's pass.
+bool Casts(int buffers) { return buffers / PrimitiveGeometry::kDetailLevels != static_cast<int>(PrimitiveMesh::Plane); }
+
 // The six planes of the view, inward, from the rows of the matrix (Gribb and Hartmann).
 std::array<std::array<float, 4>, 6> FrustumPlanes(const Mat4& vp) {
   auto row = [&](int r) { return std::array<float, 4>{vp.m[r], vp.m[4 + r], vp.m[8 + r], vp.m[12 + r]}; };
@@ -153,6 +163,7 @@ void SceneRenderer::Collect(const Engine& engine, Vec3 eye) {
     batch.instances.clear();
     batch.spheres.clear();
   }
+  casters_.clear();
   for (MeshRenderer* r : engine.FindObjectsOfType<MeshRenderer>()) {
     if (!r->enabled()) continue;
     const Transform& t = r->transform();
@@ -172,6 +183,9 @@ void SceneRenderer::Collect(const Engine& engine, Vec3 eye) {
     Batch& batch = batches_[{buffers, texture, layer}];
     batch.instances.push_back(inst);
     batch.spheres.push_back({position.x, position.y, position.z, size * meshes_[static_cast<size_t>(buffers)].radius});
+    if (layer == Layer::Opaque && Casts(buffers)) {
+      casters_.push_back({r, batch.spheres.back(), Fnv(inst.model, sizeof inst.model, Fnv(&buffers, sizeof buffers))});
+    }
     ++stats_.meshInstances;
   }
 
@@ -320,43 +334,58 @@ void SceneRenderer::SetLighting(Vec3 eye) {
 
 void SceneRenderer::RenderShadows(const Camera& camera) {
   shadowsLive_ = shadows_ && sceneLight_;
-  if (!shadowsLive_) return;
+  if (!shadowsLive_) {
+    mapValid_ = false;
+    return;
+  }
   const Transform& t = camera.transform();
   Vec3 light{lightDirections_[0], lightDirections_[1], lightDirections_[2]};
   bool moved = shadowMap_.Fit(light, t.position(), t.forward());
-  uint64_t signature = CasterSignature();
-  // Nothing that casts moved and the square stayed: last frame's map still holds.
-  if (!moved && signature == shadowSignature_) return;
-  shadowSignature_ = signature;
-  shadowMap_.Begin();
-  DrawCasters(shadowMap_.lightViewProjection());
+  auto byOwner = [](const Caster& a, const Caster& b) { return a.owner < b.owner; };
+  std::sort(casters_.begin(), casters_.end(), byOwner);
+  ShadowMap::Region region{0, 0, 0, 0};
+  if (moved || !mapValid_) {
+    region = {};
+  } else {
+    // The box round every shadow that changed: where a caster was and where it is.
+    int x0 = ShadowMap::kSize, y0 = ShadowMap::kSize, x1 = 0, y1 = 0;
+    auto add = [&](const Caster& c) {
+      ShadowMap::Region r = shadowMap_.RegionOf(c.sphere);
+      if (r.width <= 0) return;
+      x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
+      x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
+    };
+    size_t i = 0, j = 0;
+    while (i < mapped_.size() || j < casters_.size()) {
+      if (j == casters_.size() || (i < mapped_.size() && mapped_[i].owner < casters_[j].owner)) {
+        add(mapped_[i++]);
+      } else if (i == mapped_.size() || casters_[j].owner < mapped_[i].owner) {
+        add(casters_[j++]);
+      } else {
+        if (mapped_[i].pose != casters_[j].pose) {
+          add(mapped_[i]);
+          add(casters_[j]);
+        }
+        ++i, ++j;
+      }
+    }
+    if (x1 <= x0) return;  // nothing that casts moved: the map still holds
+    region = {x0, y0, x1 - x0, y1 - y0};
+  }
+  mapped_ = casters_;
+  mapValid_ = true;
+  shadowMap_.Begin(region);
+  DrawCasters(shadowMap_.lightViewProjection(), shadowMap_.Narrowed(region));
   shadowMap_.End();
   stats_.shadowRedrawn = true;
+  stats_.shadowTexels = region.width * region.height;
   glEnable(GL_CULL_FACE);
 }
 
-void SceneRenderer::DrawCasters(const Mat4& lightViewProjection) {
+void SceneRenderer::DrawCasters(const Mat4& lightViewProjection, const Mat4& cull) {
   depthProgram_->Use();
   glUniformMatrix4fv(depthProgram_->Uniform("uViewProjection"), 1, GL_FALSE, lightViewProjection.data());
-  DrawBatches(lightViewProjection, {}, Layer::Opaque, true);
-}
-
-uint64_t SceneRenderer::CasterSignature() const {
-  // FNV-1a over the casters' poses, in the batches' fixed order.
-  uint64_t h = 1469598103934665603ull;
-  auto mix = [&h](const void* data, size_t bytes) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
-  };
-  for (const auto& [key, batch] : batches_) {
-    if (std::get<2>(key) != Layer::Opaque) continue;
-    int buffers = std::get<0>(key);
-    size_t count = batch.instances.size();
-    mix(&buffers, sizeof buffers);
-    mix(&count, sizeof count);
-    for (const Instance& inst : batch.instances) mix(inst.model, sizeof inst.model);
-  }
-  return h;
+  DrawBatches(cull, {}, Layer::Opaque, true);
 }
 
 void SceneRenderer::Mark(double& milliseconds) {
@@ -380,7 +409,7 @@ void SceneRenderer::DrawMeshes(const Mat4& viewProjection, const Camera& camera,
 void SceneRenderer::DrawBatches(const Mat4& viewProjection, Vec3 eye, Layer layer, bool forLight) {
   std::array<std::array<float, 4>, 6> planes = FrustumPlanes(viewProjection);
   for (const auto& [key, batch] : batches_) {
-    if (batch.instances.empty() || std::get<2>(key) != layer) continue;
+    if (batch.instances.empty() || std::get<2>(key) != layer || (forLight && !Casts(std::get<0>(key)))) continue;
     // What the view can see of it: solids near to far, so hidden pixels are not
     // shaded, see-through ones far to near, so they blend over what is behind them.
     order_.clear();

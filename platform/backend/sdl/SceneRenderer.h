@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -28,6 +29,7 @@ struct RenderStats {
   int particles = 0;
   int shadowCasters = 0;  // instances drawn into the shadow map this frame
   bool shadowRedrawn = false;
+  int shadowTexels = 0;  // of the shadow map drawn again this frame
   // With profiling on, milliseconds of each part of the frame (each waited for).
   double shadowMs = 0, opaqueMs = 0, skyMs = 0, transparentMs = 0;
 };
@@ -89,16 +91,17 @@ class SceneRenderer {
   void RenderCamera(const Engine& engine, const Camera& camera, bool first, int width, int height);
   void DrawSky(const Mat4& viewProjection, const Camera& camera);
   void DrawMeshes(const Mat4& viewProjection, const Camera& camera, Layer layer);
-  // The batches of a layer seen through `viewProjection` with the program in use; for
+  // The batches of a layer inside `viewProjection`'s view with the program in use; for
   // the camera near to far (solids) or far to near (see-through), unsorted for the light.
   void DrawBatches(const Mat4& viewProjection, Vec3 eye, Layer layer, bool forLight);
-  // Redraws the shadow map when the light's square or a caster moved.
+  // Keeps the shadow map as the casters stand: all of it again when the light's square
+  // moved, else only the texels round casters that moved, came or went.
   void RenderShadows(const Camera& camera);
-  // Every shadow caster into the bound shadow map, with the depth program in use. A new
-  // kind of solid geometry joins the shadow pass by drawing here too (positions at
-  // attribute 0, its model matrix at 3 to 6) and by adding its poses to CasterSignature.
-  void DrawCasters(const Mat4& lightViewProjection);
-  uint64_t CasterSignature() const;
+  // Every shadow caster seen through `cull` into the bound shadow map. A new kind of
+  // solid geometry joins the shadow pass in two steps: Collect adds a Caster for each
+  // of its pieces to casters_, and this draws them with depthProgram_ (positions at
+  // attribute 0, the model matrix per instance at 3 to 6, as MeshBuffers have them).
+  void DrawCasters(const Mat4& lightViewProjection, const Mat4& cull);
   void Mark(double& milliseconds);
   // Lights, fog and the view light of the mesh program.
   void SetLighting(Vec3 eye);
@@ -110,7 +113,15 @@ class SceneRenderer {
   ShadowMap shadowMap_;
   bool shadows_ = true;
   bool shadowsLive_ = false;  // this frame's map holds the scene's light
-  uint64_t shadowSignature_ = 0;
+  // What casts a shadow: who, the sphere round it and a hash of its pose.
+  struct Caster {
+    const void* owner;
+    std::array<float, 4> sphere;
+    uint64_t pose;
+  };
+  std::vector<Caster> casters_;  // this frame's, by owner
+  std::vector<Caster> mapped_;   // as the shadow map holds them, by owner
+  bool mapValid_ = false;
   bool profiling_ = false;
   double markedAt_ = 0;
   // By mesh, then level of detail.

@@ -76,27 +76,33 @@ vec3 ToneMap(vec3 c) {
   vec3 over = max(c - knee, 0.0);
   return min(c, vec3(knee)) + over / (1.0 + over / (1.0 - knee));
 }
-// How much of the first light reaches here: four filtered lookups, 1 outside the map.
-float Sunlit() {
+// How much of the first light reaches here, 1 outside the map. Each lookup filters 2
+// by 2 texels; near the eye, where a texel spans pixels, four of them soften the edge.
+float Sunlit(float distance) {
   vec2 edge = abs(vShadow.xy * 2.0 - 1.0);
   float fade = smoothstep(0.8, 1.0, max(edge.x, edge.y));
   if (fade >= 1.0 || vShadow.z >= 1.0) return 1.0;
-  float t = uShadowTexel * 0.75;
-  float lit = texture(uShadowMap, vShadow + vec3(-t, -t, 0.0)) + texture(uShadowMap, vShadow + vec3(t, -t, 0.0)) +
-              texture(uShadowMap, vShadow + vec3(-t, t, 0.0)) + texture(uShadowMap, vShadow + vec3(t, t, 0.0));
-  return mix(1.0 - uShadowStrength * (1.0 - lit * 0.25), 1.0, fade);
+  float lit;
+  if (distance < 12.0) {
+    float t = uShadowTexel * 0.75;
+    lit = 0.25 * (texture(uShadowMap, vShadow + vec3(-t, -t, 0.0)) + texture(uShadowMap, vShadow + vec3(t, -t, 0.0)) +
+                  texture(uShadowMap, vShadow + vec3(-t, t, 0.0)) + texture(uShadowMap, vShadow + vec3(t, t, 0.0)));
+  } else {
+    lit = texture(uShadowMap, vShadow);
+  }
+  return mix(1.0 - uShadowStrength * (1.0 - lit), 1.0, fade);
 }
 void main() {
   vec3 n = normalize(vNormal);
   vec4 albedo = texture(uTexture, SurfaceUv(n)) * vColor;
+  vec3 toEye = uCameraPosition - vWorld;
+  float distance = length(toEye);
   vec3 light = uAmbient;
   for (int i = 0; i < uLightCount; ++i) {
     float facing = max(dot(n, -uLightDirection[i]), 0.0);
-    if (i == 0 && uShadowStrength > 0.0 && facing > 0.0) facing *= Sunlit();
+    if (i == 0 && uShadowStrength > 0.0 && facing > 0.0) facing *= Sunlit(distance);
     light += uLightColor[i] * facing;
   }
-  vec3 toEye = uCameraPosition - vWorld;
-  float distance = length(toEye);
   if (uViewLightRange > 0.0) {
     float near = clamp(1.0 - distance / uViewLightRange, 0.0, 1.0);
     light += uViewLight * near * near * (0.35 + 0.65 * max(dot(n, toEye / max(distance, 1e-4)), 0.0));
@@ -129,17 +135,19 @@ void main() {}
 
 inline constexpr const char* kSkyVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+// Per corner: the far plane is flat, so its points interpolate exactly across the screen.
+out vec3 vRay;
 void main() {
-  vNdc = aPosition;
+  vec4 far = uInverseViewProjection * vec4(aPosition, 1.0, 1.0);
+  vRay = far.xyz / far.w - uCameraPosition;
   gl_Position = vec4(aPosition, 1.0, 1.0);  // on the far plane
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCameraPosition;
+in vec3 vRay;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
@@ -148,13 +156,18 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 out vec4 oColor;
 void main() {
-  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
+  vec3 dir = normalize(vRay);
   vec3 color = dir.y >= 0.0 ? mix(uHorizon, uZenith, pow(dir.y, 0.6))
                             : mix(uHorizon, uGround, pow(min(-dir.y * 4.0, 1.0), 0.5));
   float facing = max(dot(dir, uSunDirection), 0.0);
   float disc = smoothstep(0.9993, 0.9996, facing);
-  float glow = pow(facing, 64.0) * 0.35;
+  // facing to the 64th by squaring: cheaper than pow on a software renderer.
+  float glow = facing * facing;
+  glow *= glow;
+  glow *= glow;
+  glow *= glow;
+  glow *= glow;
+  glow *= glow * 0.35;
   color = mix(color, uSunColor, disc) + uSunColor * glow * (1.0 - disc);
   oColor = vec4(min(color, vec3(1.0)), 1.0);
 }

@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/ShadowMap.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -62,11 +63,36 @@ bool ShadowMap::Fit(Vec3 lightDirection, Vec3 eye, Vec3 forward) {
   return moved;
 }
 
-void ShadowMap::Begin() {
+ShadowMap::Region ShadowMap::RegionOf(const std::array<float, 4>& sphere) const {
+  const auto& m = lightViewProjection_.m;
+  float x = m[0] * sphere[0] + m[4] * sphere[1] + m[8] * sphere[2] + m[12];
+  float y = m[1] * sphere[0] + m[5] * sphere[1] + m[9] * sphere[2] + m[13];
+  // A texel or two more, for the filter and for edges the rasteriser rounds.
+  float r = sphere[3] / kReach + 4.0f / kSize;
+  auto texel = [](float ndc) { return static_cast<int>(std::floor((ndc * 0.5f + 0.5f) * kSize)); };
+  int x0 = std::max(texel(x - r), 0), y0 = std::max(texel(y - r), 0);
+  int x1 = std::min(texel(x + r) + 1, kSize), y1 = std::min(texel(y + r) + 1, kSize);
+  if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Mat4 ShadowMap::Narrowed(const Region& region) const {
+  // Stretches the region's part of the light's view to the whole of it.
+  float hx = static_cast<float>(region.width) / kSize, hy = static_cast<float>(region.height) / kSize;
+  float cx = (region.x + region.width * 0.5f) / kSize * 2 - 1, cy = (region.y + region.height * 0.5f) / kSize * 2 - 1;
+  Mat4 stretch;
+  stretch.m[0] = 1 / hx, stretch.m[5] = 1 / hy, stretch.m[12] = -cx / hx, stretch.m[13] = -cy / hy;
+  return stretch * lightViewProjection_;
+}
+
+void ShadowMap::Begin(const Region& region) {
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previousFramebuffer_);
   glGetIntegerv(GL_VIEWPORT, previousViewport_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, kSize, kSize);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(region.x, region.y, region.width, region.height);
+  glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -79,6 +105,7 @@ void ShadowMap::Begin() {
 
 void ShadowMap::End() {
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFramebuffer_));
   glViewport(previousViewport_[0], previousViewport_[1], previousViewport_[2], previousViewport_[3]);
 }

@@ -94,6 +94,25 @@ TEST_F(Look, ASoldierCastsAShadowThatTheSettingTurnsOff) {
   EXPECT_LT(DarkerIn(off, on, 0, 0, 1280, 720, 20), 200) << "shadows off darkens nothing shadows on lit";
 }
 
+// A crate falls from high up onto the ground under the sun. Its shadow moves with it:
+// the ground its first shadow fell on is lit once it has landed, nothing left behind.
+TEST_F(Look, AShadowMovesWithWhatCastsIt) {
+  fs::path content = ContentWith(dir_, "Fall", R"({"objects": [
+    {"name": "Eye", "tag": "MainCamera", "position": [0, 5, -8], "rotation": [25, 0, 0],
+     "components": [{"type": "Camera", "fieldOfView": 60, "clearColor": [0.5, 0.6, 0.7, 1]}]},
+    {"name": "Sun", "rotation": [50, -35, 0], "components": [{"type": "Light"}]},
+    {"name": "Ground", "scale": [4, 1, 4], "components": [
+      {"type": "MeshRenderer", "mesh": "Plane", "material": "Ground"}, {"type": "BoxCollider", "size": [10, 0.1, 10]}]},
+    {"name": "Crate", "position": [0, 6, 2], "components": [
+      {"type": "MeshRenderer", "material": "Metal"}, {"type": "BoxCollider"}, {"type": "Rigidbody"}]}]})");
+  Png landed = Shoot(content, "Fall", 90, "1280x720", "1 shot " + (dir_ / "falling.png").string() + "\n");
+  Png falling(dir_ / "falling.png");
+  ASSERT_TRUE(landed.loaded() && falling.loaded());
+  // Left of the crate's landing place, where the first shadow lay.
+  EXPECT_GT(DarkerIn(falling, landed, 440, 270, 580, 330, 25), 300) << "the first shadow, gone once it landed";
+  EXPECT_LT(DarkerIn(landed, falling, 440, 270, 580, 330, 25), 30) << "and not left behind";
+}
+
 struct ModeCase {
   const char* name;
   int mode;
