@@ -494,6 +494,9 @@ void SceneRenderer::DrawParticles(const Engine& engine, const Mat4& viewProjecti
   glUniform3f(billboardProgram_->Uniform("uCameraUp"), up.x, up.y, up.z);
   Vec3 eye = camera.transform().position();
   glUniform3f(billboardProgram_->Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
+  glUniform1f(billboardProgram_->Uniform("uFogDensity"), RenderSettings::fog ? RenderSettings::fogDensity : 0.0f);
+  Color fog = RenderSettings::fogColor;
+  glUniform3f(billboardProgram_->Uniform("uFogColor"), fog.r, fog.g, fog.b);
   glBindVertexArray(billboardVao_);
   glBindBuffer(GL_ARRAY_BUFFER, billboardInstances_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(billboards_.size() * sizeof(Billboard)), billboards_.data(),

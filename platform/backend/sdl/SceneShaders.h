@@ -182,16 +182,20 @@ uniform mat4 uViewProjection;
 uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
 uniform vec3 uCameraPosition;
+uniform float uFogDensity;
+uniform vec3 uFogColor;
 out vec2 vCorner;
 out vec4 vColor;
 void main() {
   vec3 world = iCenterSize.xyz + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * iCenterSize.w;
+  // Hazed like the solids, per corner: a particle is small.
+  float d = length(iCenterSize.xyz - uCameraPosition) * uFogDensity;
+  vColor = vec4(mix(uFogColor, iColor.rgb, exp(-d * d)), iColor.a);
   // A streak is as long as its motion and as wide as its size, turned to face the eye.
   vec3 side = cross(iStreak.xyz, uCameraPosition - iCenterSize.xyz);
   if (dot(iStreak.xyz, iStreak.xyz) > 0.0 && dot(side, side) > 1e-10)
     world = iCenterSize.xyz + normalize(side) * (aCorner.x * iCenterSize.w) + iStreak.xyz * aCorner.y;
   vCorner = aCorner;
-  vColor = iColor;
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";

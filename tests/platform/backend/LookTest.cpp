@@ -113,6 +113,35 @@ TEST_F(Look, AShadowMovesWithWhatCastsIt) {
   EXPECT_LT(DarkerIn(landed, falling, 440, 270, 580, 330, 25), 30) << "and not left behind";
 }
 
+// A bullet mark laid exactly on a concrete wall, as close as the wall itself: its dark
+// core shows whole (no flicker of the wall through it) and the wall round it is untouched.
+TEST_F(Look, ABulletMarkLiesOnTheWallWithoutFightingIt) {
+  fs::path content = ContentWith(dir_, "Wall", R"({"objects": [
+    {"name": "Eye", "tag": "MainCamera", "position": [0.3, 0.2, 3.5], "rotation": [8, -12, 0],
+     "components": [{"type": "Camera", "fieldOfView": 60, "clearColor": [0, 0, 0, 1]}]},
+    {"name": "Sun", "rotation": [40, 20, 0], "components": [{"type": "Light"}]},
+    {"name": "Wall", "position": [0, 0, 5], "scale": [4, 4, 0.2],
+     "components": [{"type": "MeshRenderer", "material": "Concrete"}]},
+    {"template": "templates/bullet_mark.json", "name": "Mark", "position": [0, 0, 4.9], "rotation": [-90, 0, 0]}]})");
+  Png png = Shoot(content, "Wall", 3);
+  ASSERT_TRUE(png.loaded());
+  // Where the wall's face point (0, 0, 4.9) lands, found as the darkest pixel near the middle.
+  int cx = 0, cy = 0;
+  double darkest = 255;
+  for (int y = 200; y < 520; ++y) {
+    for (int x = 400; x < 880; ++x) {
+      if (Luma(png.At(x, y)) < darkest) darkest = Luma(png.At(x, y)), cx = x, cy = y;
+    }
+  }
+  ASSERT_LT(darkest, 50) << "a dark mark on the wall";
+  int lit = 0;
+  for (int y = cy - 6; y <= cy + 6; ++y) {
+    for (int x = cx - 6; x <= cx + 6; ++x) lit += Luma(png.At(x, y)) > 90;
+  }
+  EXPECT_EQ(lit, 0) << "wall showing through the mark's core at " << cx << ", " << cy;
+  EXPECT_GT(Luma(png.At(cx + 160, cy)), 100) << "the wall beside it";
+}
+
 struct ModeCase {
   const char* name;
   int mode;
