@@ -83,7 +83,7 @@ float Sunlit(float distance) {
   float fade = smoothstep(0.8, 1.0, max(edge.x, edge.y));
   if (fade >= 1.0 || vShadow.z >= 1.0) return 1.0;
   float lit;
-  if (distance < 12.0) {
+  if (distance < 6.0) {
     float t = uShadowTexel * 0.75;
     lit = 0.25 * (texture(uShadowMap, vShadow + vec3(-t, -t, 0.0)) + texture(uShadowMap, vShadow + vec3(t, -t, 0.0)) +
                   texture(uShadowMap, vShadow + vec3(-t, t, 0.0)) + texture(uShadowMap, vShadow + vec3(t, t, 0.0)));
