@@ -8,7 +8,7 @@
 #include "platform/scenefile/SceneFileError.h"
 
 void MaterialCatalogue::Load(const std::filesystem::path& file) {
-  CatalogueFile::ForEach(file, "materials", {"name", "color", "texture", "tile"}, [](const nlohmann::json& entry, const std::string& shown,
+  CatalogueFile::ForEach(file, "materials", {"name", "color", "texture", "tile", "decal"}, [](const nlohmann::json& entry, const std::string& shown,
                                                                    const std::string& where) {
     auto material = std::make_shared<engine::Material>();
     material->name = entry["name"].get<std::string>();
@@ -30,6 +30,10 @@ void MaterialCatalogue::Load(const std::filesystem::path& file) {
       if (!entry["tile"].is_number() || entry["tile"].get<float>() <= 0)
         throw engine::SceneFileError(shown, where, "tile: expected metres above 0");
       material->textureTile = entry["tile"].get<float>();
+    }
+    if (entry.contains("decal")) {
+      if (!entry["decal"].is_boolean()) throw engine::SceneFileError(shown, where, "decal: expected true or false");
+      material->decal = entry["decal"].get<bool>();
     }
     engine::Material::Library().Add(std::move(material));
   });

@@ -1,12 +1,17 @@
 // Frame cost of the windowed game: the showcase scene with 2,000 extra primitives and
 // 200 extra widgets, the mission scene as it opens, and the heaviest mission level in
-// play, each stepped and drawn at 1280 by 720. Needs a display; on a machine
-// without one run it as
+// play, each stepped and drawn at 1280 by 720, with shadows on and off. The profiled
+// runs wait for the driver after each part of the frame and report its milliseconds
+// (shadowMs, opaqueMs, skyMs, transparentMs, uiMs); the others report the frame rate as
+// the window gets it. Needs a display; on a machine without one run it as
 //   xvfb-run -a -s '-screen 0 1920x1080x24' env LIBGL_ALWAYS_SOFTWARE=1 render_bench
+// and bench/render/threads.sh runs it at LP_NUM_THREADS 2, 4 and all.
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -80,8 +85,13 @@ void AddWidgets(Engine& e, int count) {
 // The scene file at 1280 by 720, stepped and drawn frame after frame; `extras` adds to
 // the scene before the first frame. Mesa's software renderer takes its thread count
 // from LP_NUM_THREADS: run the program with 2, 4 or none set.
+struct Drawing {
+  bool shadows = true;
+  bool profiled = false;
+};
+
 void DrawFrames(benchmark::State& state, const char* file, const char* name,
-                const std::function<void(Engine&)>& extras, bool inPlay = false) {
+                const std::function<void(Engine&)>& extras, bool inPlay = false, Drawing drawing = {}) {
   std::string error;
   WindowOptions options;
   options.width = kWidth;
@@ -105,14 +115,33 @@ void DrawFrames(benchmark::State& state, const char* file, const char* name,
 
   TextureCache textures(content);
   SceneRenderer scene(textures);
+  scene.SetShadows(drawing.shadows);
+  scene.SetProfiling(drawing.profiled);
   UiRenderer ui(textures);
+  double shadowMs = 0, opaqueMs = 0, skyMs = 0, transparentMs = 0, uiMs = 0;
+  int redrawn = 0;
   for (auto _ : state) {
     e.Step(1.0 / 60);
     scene.Render(e, window->pixelWidth(), window->pixelHeight());
+    auto uiStart = std::chrono::steady_clock::now();
     ui.Render(e, window->pixelWidth(), window->pixelHeight(), inPlay);
     glFinish();
+    uiMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - uiStart).count();
+    const RenderStats& s = scene.stats();
+    shadowMs += s.shadowMs, opaqueMs += s.opaqueMs, skyMs += s.skyMs, transparentMs += s.transparentMs;
+    redrawn += s.shadowRedrawn;
     window->Swap();
   }
+  if (drawing.profiled) {
+    auto average = [&](double total) { return total / static_cast<double>(std::max<int64_t>(state.iterations(), 1)); };
+    state.counters["shadowMs"] = average(shadowMs);
+    state.counters["opaqueMs"] = average(opaqueMs);
+    state.counters["skyMs"] = average(skyMs);
+    state.counters["transparentMs"] = average(transparentMs);
+    state.counters["uiMs"] = average(uiMs);
+  }
+  state.counters["shadowRedraws"] = static_cast<double>(redrawn) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+  state.counters["casters"] = scene.stats().shadowCasters;
   state.counters["instances"] = scene.stats().meshInstances;
   state.counters["inView"] = scene.stats().meshesDrawn;
   state.counters["drawCalls"] = scene.stats().drawCalls;
@@ -134,6 +163,7 @@ BENCHMARK(BM_ShowcaseFrame)->Args({2000, 200})->Args({0, 0})->Unit(benchmark::kM
 // The heaviest mission level (Airstrike 20: soldiers, gunships, the whole base) in play at
 // 1280 by 720, stepped and drawn as the window does, HUD and crosshair included.
 void BM_MissionFrame(benchmark::State& state) {
+  Drawing drawing{state.range(0) != 0, state.range(1) != 0};
   auto dir = std::filesystem::temp_directory_path() / ("commando-render-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   auto store = PreferenceStore::Open(dir);
@@ -149,17 +179,30 @@ void BM_MissionFrame(benchmark::State& state) {
       mission->timeCount = 1e9f;
       if (mission->fpsPlayer) mission->fpsPlayer->hitPoints = mission->fpsPlayer->maxHitPoints = 1e9f;
     }
-  }, true);
+  }, true, drawing);
   PlayerPrefs::Bind(nullptr);
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_MissionFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MissionFrame)
+    ->ArgNames({"shadows", "profiled"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The mission as the player first sees it, the objective panel over the level.
 void BM_GamePlayFrame(benchmark::State& state) {
-  DrawFrames(state, "scenes/mission.json", "GamePlay", [](Engine&) {});
+  DrawFrames(state, "scenes/mission.json", "GamePlay", [](Engine&) {}, false,
+             Drawing{state.range(0) != 0, state.range(1) != 0});
 }
-BENCHMARK(BM_GamePlayFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GamePlayFrame)
+    ->ArgNames({"shadows", "profiled"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -30,6 +30,8 @@ constexpr size_t kParticleBuffer = 256;
 constexpr int kFirstLoudGun = 7;
 constexpr int kLastLoudGun = 12;
 constexpr float kAlertRadius = 20;
+// Metres a bullet mark sits off the surface it marks.
+constexpr float kMarkLift = 0.004f;
 constexpr float kAlertedRange = 1000;
 
 int BurstSize(const engine::ParticleSystem& system) { return static_cast<int>(std::lround(system.emissionRate)); }
@@ -239,7 +241,8 @@ void WeaponEffects::BulletMarks(const engine::RaycastHit& hit, bool meleeAttack)
   if (!marks.empty()) markObjID = marks[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(marks.size())))];
   kit::EffectsPool* pool = kit::EffectsPool::Instance();
   if (!TakesMark(hitObject) || !pool || marks.empty()) return;
-  engine::SceneObject* holder = pool->Spawn(markObjID, hit.point + hit.normal * 0.025f);
+  // A hair off the surface; the renderer draws marks over it without fighting it.
+  engine::SceneObject* holder = pool->Spawn(markObjID, hit.point + hit.normal * kMarkLift);
   engine::Transform* first = holder ? holder->transform().GetChild(0) : nullptr;
   kit::FadingDecal* decal = first ? first->gameObject().GetComponent<kit::FadingDecal>() : nullptr;
   if (!decal) return;
@@ -267,7 +270,8 @@ void WeaponEffects::BulletMarks(const engine::RaycastHit& hit, bool meleeAttack)
     RotateAround(markT, hit.point, hit.normal, static_cast<float>(engine::Random::Range(-70, 70)));
   } else {
     float s = engine::Random::Range(-0.25f, 0.25f);
-    markT.SetLocalScale(markT.localScale() + Vec3{s, 0, s});
+    // A quarter larger or smaller: relative, so a small mark never turns inside out.
+    markT.SetLocalScale(Vec3::Scale(markT.localScale(), {1 + s, 1, 1 + s}));
     RotateAround(markT, hit.point, hit.normal, static_cast<float>(engine::Random::Range(-50, 50)));
   }
 }

@@ -31,6 +31,7 @@ using engine::settingkeys::kAudioMasterVolume;
 using engine::settingkeys::kAudioMusicVolume;
 using engine::settingkeys::kDisplayFullscreen;
 using engine::settingkeys::kDisplayResolutionScale;
+using engine::settingkeys::kDisplayShadows;
 using engine::settingkeys::kDisplayUiScale;
 using engine::settingkeys::kDisplayWindowHeight;
 using engine::settingkeys::kDisplayWindowWidth;

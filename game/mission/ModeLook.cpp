@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/mission/Weather.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -20,13 +21,16 @@ struct Look {
   float viewLightRange;
   // What the ground material is laid over with; empty keeps it.
   const char* ground;
+  Weather::Kind weather;
 };
 
 // Day haze is light and far; night is blue-grey and close, the view's light warm;
-// snow is a pale, thick haze under a cool sun.
-constexpr Look kDay{{0.74f, 0.83f, 0.91f, 1}, 0.0055f, {1, 0.95f, 0.84f, 1}, 0.75f, {0, 0, 0, 1}, 0, ""};
-constexpr Look kNight{{0.12f, 0.16f, 0.23f, 1}, 0.017f, {0.55f, 0.63f, 0.82f, 1}, 0.3f, {0.85f, 0.8f, 0.66f, 1}, 22, ""};
-constexpr Look kSnow{{0.8f, 0.84f, 0.88f, 1}, 0.012f, {0.9f, 0.94f, 1, 1}, 0.6f, {0, 0, 0, 1}, 0, "Snow"};
+// snow is a pale, thick haze under a cool sun. It rains at night and snows on snow.
+constexpr Look kDay{{0.74f, 0.83f, 0.91f, 1}, 0.0055f, {1, 0.95f, 0.84f, 1}, 0.75f, {0, 0, 0, 1}, 0, "", Weather::Kind::Clear};
+constexpr Look kNight{{0.12f, 0.16f, 0.23f, 1}, 0.017f, {0.55f, 0.63f, 0.82f, 1}, 0.3f, {0.85f, 0.8f, 0.66f, 1}, 22, "",
+                       Weather::Kind::Rain};
+constexpr Look kSnow{{0.8f, 0.84f, 0.88f, 1}, 0.012f, {0.9f, 0.94f, 1, 1}, 0.6f, {0, 0, 0, 1}, 0, "Snow",
+                      Weather::Kind::Snow};
 constexpr const char* kGround = "Ground";
 
 const Look& LookOf(GameConstantsLocal::Mode mode) {
@@ -56,6 +60,7 @@ void ModeLook::Apply(GameConstantsLocal::Mode mode, engine::Engine& engine) {
     light->color = look.sun;
     light->intensity = look.sunIntensity;
   }
+  for (Weather* weather : engine.FindObjectsOfType<Weather>(true)) weather->Show(look.weather);
   if (!*look.ground) return;
   std::shared_ptr<engine::Material> cover = engine::Material::Library().Find(look.ground);
   if (!cover) return;

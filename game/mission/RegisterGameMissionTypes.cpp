@@ -5,6 +5,7 @@
 #include "game/mission/TextTyper.h"
 #include "game/mission/TimelineController.h"
 #include "game/mission/TimelineManager.h"
+#include "game/mission/Weather.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void RegisterGameMissionTypes() {
   TimelineController::StaticType();
   GamePlay::StaticType();
   ReviveAnimationCalling::StaticType();
+  Weather::StaticType();
 }
 
 }  // namespace game

@@ -34,6 +34,7 @@ void SettingsMenu::Reflect(engine::TypeBuilder<SettingsMenu>& t) {
       .Field("invertButton", &SettingsMenu::invertButton)
       .Field("displayModeButton", &SettingsMenu::displayModeButton)
       .Field("windowSizeButton", &SettingsMenu::windowSizeButton)
+      .Field("shadowsButton", &SettingsMenu::shadowsButton)
       .Field("captionsButton", &SettingsMenu::captionsButton)
       .Field("paletteButton", &SettingsMenu::paletteButton)
       .Field("bindingActions", &SettingsMenu::bindingActions)
@@ -47,6 +48,7 @@ void SettingsMenu::Reflect(engine::TypeBuilder<SettingsMenu>& t) {
       .Op("ToggleInvertLook", &SettingsMenu::ToggleInvertLook)
       .Op("ToggleFullscreen", &SettingsMenu::ToggleFullscreen)
       .Op("NextWindowSize", &SettingsMenu::NextWindowSize)
+      .Op("ToggleShadows", &SettingsMenu::ToggleShadows)
       .Op("ToggleCaptions", &SettingsMenu::ToggleCaptions)
       .Op("TogglePalette", &SettingsMenu::TogglePalette)
       .Op("StartBinding", &SettingsMenu::StartBinding)
@@ -249,6 +251,12 @@ void SettingsMenu::NextWindowSize() {
       Affects::Display);
 }
 
+void SettingsMenu::ToggleShadows() {
+  Click();
+  Change([](engine::Settings& s) { s.SetBool(keys::kDisplayShadows, !s.GetBool(keys::kDisplayShadows)); },
+         Affects::Display);
+}
+
 void SettingsMenu::ToggleCaptions() {
   Click();
   Change([](engine::Settings& s) { s.SetBool(keys::kInterfaceCaptions, !s.GetBool(keys::kInterfaceCaptions)); },
@@ -270,7 +278,7 @@ void SettingsMenu::RestoreDefaults() {
   std::shared_ptr<const engine::Settings> shipped = engine::UserSettings::Shipped();
   auto defaults = [&](engine::Settings& s) {
     for (const SliderSetting& slider : kSliders) s.SetFloat(slider.key, shipped->GetFloat(slider.key));
-    for (auto key : {keys::kInputInvertLook, keys::kDisplayFullscreen, keys::kInterfaceCaptions,
+    for (auto key : {keys::kInputInvertLook, keys::kDisplayFullscreen, keys::kDisplayShadows, keys::kInterfaceCaptions,
                      keys::kInterfaceColourBlindPalette}) {
       s.SetBool(key, shipped->GetBool(key));
     }
@@ -350,6 +358,7 @@ void SettingsMenu::Refresh() {
   }
   auto onOff = [](bool on) { return std::string(on ? "On" : "Off"); };
   SetLabel(invertButton.Get(), "Label", onOff(s->GetBool(keys::kInputInvertLook)));
+  SetLabel(shadowsButton.Get(), "Label", onOff(s->GetBool(keys::kDisplayShadows)));
   SetLabel(captionsButton.Get(), "Label", onOff(s->GetBool(keys::kInterfaceCaptions)));
   SetLabel(paletteButton.Get(), "Label", onOff(s->GetBool(keys::kInterfaceColourBlindPalette)));
   SetLabel(displayModeButton.Get(), "Label", s->GetBool(keys::kDisplayFullscreen) ? "Fullscreen" : "Window");

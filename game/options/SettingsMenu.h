@@ -37,6 +37,7 @@ class SettingsMenu : public engine::Behaviour {
   engine::Ref<engine::Button> invertButton;
   engine::Ref<engine::Button> displayModeButton;
   engine::Ref<engine::Button> windowSizeButton;
+  engine::Ref<engine::Button> shadowsButton;
   engine::Ref<engine::Button> captionsButton;
   engine::Ref<engine::Button> paletteButton;
   // Action names ("fire") and, in the same order, the buttons showing their controls.
@@ -53,6 +54,7 @@ class SettingsMenu : public engine::Behaviour {
   void ToggleInvertLook();
   void ToggleFullscreen();
   void NextWindowSize();
+  void ToggleShadows();
   void ToggleCaptions();
   void TogglePalette();
   // Waits for the next key or mouse button to become the action's first control;

@@ -23,6 +23,7 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
       .Field("startSize", &ParticleSystem::startSize)
       .Field("startColor", &ParticleSystem::startColor)
       .Field("gravityModifier", &ParticleSystem::gravityModifier)
+      .Field("streak", &ParticleSystem::streak)
       .Property<float>("emissionRate", [](const ParticleSystem& p) { return p.emissionRate; },
                        [](ParticleSystem& p, float rate) {
                          if (!(rate >= 0 && rate <= kMaxEmissionRate))

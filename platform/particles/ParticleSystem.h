@@ -30,6 +30,8 @@ class ParticleSystem : public Component {
   Color startColor = Color::White();
   // Multiplies the world's gravity (9.81 down).
   float gravityModifier = 0;
+  // Seconds of its motion a particle is drawn stretched along (rain); 0 draws it round.
+  float streak = 0;
   float emissionRate = 10;
   ParticleShape shape = ParticleShape::Cone;
   float shapeAngle = 25;  // degrees, cone only

@@ -17,6 +17,8 @@ struct Material {
   // Metres per repeat of the main texture, laid on the surface by its world position
   // (walls and ground of any size keep one texel density); 0 keeps the mesh's own UVs.
   float textureTile = 0;
+  // A mark laid on another surface (a bullet hole): blended over it, never fighting it.
+  bool decal = false;
 
   static AssetLibrary<Material>& Library();
 };

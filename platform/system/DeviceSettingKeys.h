@@ -13,6 +13,7 @@ inline constexpr std::string_view kDisplayWindowWidth = "display.window_width";
 inline constexpr std::string_view kDisplayWindowHeight = "display.window_height";
 inline constexpr std::string_view kDisplayResolutionScale = "display.resolution_scale";
 inline constexpr std::string_view kDisplayUiScale = "display.ui_scale";
+inline constexpr std::string_view kDisplayShadows = "display.shadows";
 
 inline constexpr std::string_view kAudioMasterVolume = "audio.master_volume";
 inline constexpr std::string_view kAudioMusicVolume = "audio.music_volume";
@@ -29,6 +30,7 @@ inline constexpr std::array kDevice = {
     DeviceSettingKeyInfo{kDisplayWindowHeight, SettingKind::Integer},
     DeviceSettingKeyInfo{kDisplayResolutionScale, SettingKind::Float},
     DeviceSettingKeyInfo{kDisplayUiScale, SettingKind::Float},
+    DeviceSettingKeyInfo{kDisplayShadows, SettingKind::Boolean},
     DeviceSettingKeyInfo{kAudioMasterVolume, SettingKind::Float},
     DeviceSettingKeyInfo{kAudioMusicVolume, SettingKind::Float},
     DeviceSettingKeyInfo{kAudioEffectsVolume, SettingKind::Float},

@@ -32,6 +32,7 @@ DisplayOptions DeviceSettings::DisplayFrom(const Settings& s) {
   d.width = static_cast<int>(std::clamp<int64_t>(s.GetInt(settingkeys::kDisplayWindowWidth), 320, 16384));
   d.height = static_cast<int>(std::clamp<int64_t>(s.GetInt(settingkeys::kDisplayWindowHeight), 200, 16384));
   d.resolutionScale = std::clamp(static_cast<float>(s.GetFloat(settingkeys::kDisplayResolutionScale)), 0.5f, 1.0f);
+  d.shadows = s.GetBool(settingkeys::kDisplayShadows);
   return d;
 }
 

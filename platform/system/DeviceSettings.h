@@ -11,6 +11,8 @@ struct DisplayOptions {
   int height = 720;
   // Share of the window's pixels the 3D view is drawn at (0.5 to 1), then stretched.
   float resolutionScale = 1;
+  // The sun and moon cast shadows.
+  bool shadows = true;
 };
 
 // Volumes from 0 to 1; music and effects are heard at their level times the master's.

@@ -18,6 +18,7 @@ import levels  # noqa: E402
 from player_template import player_template  # noqa: E402
 from scene_json import CENTRE, FULL, button, call, comp, image, instance, label, obj, panel, rect, write  # noqa: E402
 from timelines import CUTSCENES, timeline_files  # noqa: E402
+from weather import weather  # noqa: E402
 
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 
@@ -541,7 +542,7 @@ def scene():
     objects = world() + [sounds(), instance("templates/player.json", "Player", list(SPAWN), overrides=[
         # The mission chooses guns by the keys itself: it knows which the player owns.
         {"path": "Lean/Main Camera/Weapons", "type": "WeaponInventory", "fields": {"keysSelect": False}}])]
-    objects += containers() + [day_cutscenes(), story_cutscenes(), interface(),
+    objects += containers() + [weather(), day_cutscenes(), story_cutscenes(), interface(),
                                instance("templates/caption_bar.json", "CaptionBar"),
                                instance("templates/settings_menu.json", SETTINGS), game_manager()]
     return {"objects": objects}

@@ -82,7 +82,7 @@ def menu():
     name_of = {
         "Sensitivity": "Mouse sensitivity", "Invert": "Invert mouse Y", "FieldOfView": "Field of view",
         "Master": "Master volume", "Music": "Music volume", "Effects": "Effects volume", "Display": "Display",
-        "WindowSize": "Window size", "Resolution": "Resolution scale", "UiScale": "Interface scale",
+        "WindowSize": "Window size", "Resolution": "Resolution scale", "UiScale": "Interface scale", "Shadows": "Shadows",
         "Captions": "Captions", "Palette": "Colour-blind palette"}
     controls = [
         ("Sensitivity", lambda y: slider("SensitivitySlider", 0.02, 0.5, 0.1, at(240, y, 180, 20))),
@@ -96,6 +96,7 @@ def menu():
                                         at(240, y, 180, 32))),
         ("Resolution", lambda y: slider("ResolutionSlider", 0.5, 1, 1, at(240, y, 180, 20))),
         ("UiScale", lambda y: slider("UiScaleSlider", 0.75, 1.5, 1, at(240, y, 180, 20))),
+        ("Shadows", lambda y: button("ShadowsButton", "On", [me("ToggleShadows")], at(240, y, 180, 32))),
         ("Captions", lambda y: button("CaptionsButton", "On", [me("ToggleCaptions")], at(240, y, 180, 32))),
         ("Palette", lambda y: button("PaletteButton", "Off", [me("TogglePalette")], at(240, y, 180, 32)))]
     for i, (name, widget) in enumerate(controls):
@@ -114,7 +115,7 @@ def menu():
     right.append(label("Conflicts", "", at(560, -528, 520, 56), font=16, align="UpperLeft", color=(1, 0.45, 0.3, 1)))
 
     bottom = [
-        label("Status", "", at(0, -530, 540, 40), font=16, align="UpperLeft", color=(1, 0.85, 0.3, 1)),
+        label("Status", "", at(200, -568, 640, 40), font=16, align="UpperLeft", color=(1, 0.85, 0.3, 1)),
         button("DefaultsButton", "Defaults", [me("RestoreDefaults")], at(0, -574, 180, 44)),
         button("BackButton", "Back", [me("Close")], at(WIDTH - 220, -574, 220, 44), color=ORANGE, font=24)]
 
@@ -128,7 +129,7 @@ def menu():
         masterSlider=c + "MasterSlider", musicSlider=c + "MusicSlider", effectsSlider=c + "EffectsSlider",
         resolutionScaleSlider=c + "ResolutionSlider", uiScaleSlider=c + "UiScaleSlider",
         invertButton=c + "InvertButton", displayModeButton=c + "DisplayButton",
-        windowSizeButton=c + "WindowSizeButton", captionsButton=c + "CaptionsButton",
+        windowSizeButton=c + "WindowSizeButton", shadowsButton=c + "ShadowsButton", captionsButton=c + "CaptionsButton",
         paletteButton=c + "PaletteButton", bindingActions=[a for a, _ in ACTIONS], bindingButtons=buttons,
         conflictText=c + "Conflicts", statusText=c + "Status", clickSound=".")
     return {"object": obj("SettingsMenu", [

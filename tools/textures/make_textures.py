@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the world's surface textures (content/textures/*.png) from noise and patterns:
 ground, sand, concrete, brick, metal, camouflage cloth, foliage, water and snow; and the
+marks laid on surfaces (bullet marks); and the
 interface pictures the HUD names (content/sprites/*.png: hit marker, lock, scope).
 
     python3 tools/textures/make_textures.py           # writes them
@@ -194,6 +195,22 @@ SPRITES = {"hitmarker": (hitmarker, 64, 64), "lockIcon": (lock, 64, 64), "scope"
            "scope_snow": (scope_snow, 320, 180)}
 
 
+def bullet_mark(x, y, w, h):
+    # A soft dark round mark: a black hole, a scorched ring with a ragged edge, clear beyond.
+    u, v = (x + 0.5) / w * 2 - 1, (y + 0.5) / h * 2 - 1
+    r = math.hypot(u, v)
+    ragged = r + (fbm(x, y, 6, 3, 71) - 0.5) * 0.35
+    hole = coverage((0.18 - r) * w / 2)
+    ring = max(0.0, min(1.0, (0.85 - ragged) / 0.6)) ** 1.5
+    a = max(hole, ring * 0.8)
+    k = 14 + 30 * (1 - hole) * fbm(x, y, 8, 2, 73)
+    return (k, k * 0.95, k * 0.9, int(round(255 * a)))
+
+
+# Marks laid on surfaces, with their mesh's own texture coordinates.
+DECALS = {"bullet_mark": (bullet_mark, 64, 64)}
+
+
 def png(pixels):
     raw = b"".join(b"\x00" + bytes(v for p in row for v in p) for row in pixels)
 
@@ -213,6 +230,9 @@ def pictures():
         yield "textures/%s.png" % name, png(pixels)
     for name, (make, w, h) in SPRITES.items():
         yield "sprites/%s.png" % name, png([[make(x, y, w, h) for x in range(w)] for y in range(h)])
+    for name, (make, w, h) in DECALS.items():
+        yield "textures/%s.png" % name, png([[tuple(max(0, min(255, int(round(c)))) for c in make(x, y, w, h))
+                                              for x in range(w)] for y in range(h)])
 
 
 def main():

@@ -105,7 +105,7 @@ int GameWindow::Play(Engine& engine, AudioSystem* audio, GameWindowOptions& opti
     audio->SetOutput(sound.get());
   }
   ScaledView view;
-  SdlDeviceSettings device(*window, view, sound.get(), capturing);
+  SdlDeviceSettings device(*window, view, scene, sound.get(), capturing);
   {
     std::shared_ptr<const Settings> settings = Settings::Current();
     device.ApplyScale(DeviceSettings::DisplayFrom(*settings));

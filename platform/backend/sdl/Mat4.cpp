@@ -33,6 +33,14 @@ Mat4 Mat4::Perspective(float fovYDegrees, float aspect, float nearPlane, float f
   return r;
 }
 
+Mat4 Mat4::Ortho(float left, float right, float bottom, float top, float nearPlane, float farPlane) {
+  Mat4 r;
+  r.m = {2 / (right - left), 0, 0, 0, 0, 2 / (top - bottom), 0, 0, 0, 0, -2 / (farPlane - nearPlane), 0,
+         -(right + left) / (right - left), -(top + bottom) / (top - bottom),
+         -(farPlane + nearPlane) / (farPlane - nearPlane), 1};
+  return r;
+}
+
 Mat4 Mat4::operator*(const Mat4& o) const {
   Mat4 r;
   for (int c = 0; c < 4; ++c) {

@@ -15,6 +15,8 @@ struct Mat4 {
   static Mat4 Pose(Vec3 position, Quat rotation, Vec3 scale);
   static Mat4 View(Vec3 position, Quat rotation);
   static Mat4 Perspective(float fovYDegrees, float aspect, float nearPlane, float farPlane);
+  // OpenGL's orthographic box, in eye space (looking down -Z).
+  static Mat4 Ortho(float left, float right, float bottom, float top, float nearPlane, float farPlane);
   Mat4 operator*(const Mat4& o) const;
   Mat4 Inverse() const;
   const float* data() const { return m.data(); }

@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/SceneRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/backend/sdl/SceneShaders.h"
@@ -19,6 +20,12 @@ namespace {
 constexpr int kMaxLights = 4;
 // Beyond this many times its size from the eye a round mesh is drawn coarse.
 constexpr float kCoarseDistance = 14;
+// How dark a shadow is: the share of the first light it takes away.
+constexpr float kShadowStrength = 0.85f;
+
+double NowMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 // A float attribute of the bound array buffer; a divisor of 1 steps it per instance.
 void Attribute(GLuint index, GLint floats, size_t stride, size_t offset, GLuint divisor = 0) {
@@ -36,6 +43,16 @@ void SetColor(float* out, Color c) {
 }
 
 Vec3 Rgb(Color c) { return {c.r, c.g, c.b}; }
+
+uint64_t Fnv(const void* data, size_t bytes, uint64_t h = 1469598103934665603ull) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  return h;
+}
+
+// A plane is a floor or a mark on one: it has nothing under it to shade, so it is left
+// out of the shadow map, the largest fill of the light's pass.
+bool Casts(int buffers) { return buffers / PrimitiveGeometry::kDetailLevels != static_cast<int>(PrimitiveMesh::Plane); }
 
 // The six planes of the view, inward, from the rows of the matrix (Gribb and Hartmann).
 std::array<std::array<float, 4>, 6> FrustumPlanes(const Mat4& vp) {
@@ -67,6 +84,7 @@ SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
   skyProgram_ = std::make_unique<GlProgram>(shaders::kSkyVertex, shaders::kSkyFragment);
   billboardProgram_ = std::make_unique<GlProgram>(shaders::kBillboardVertex, shaders::kBillboardFragment);
   flatProgram_ = std::make_unique<GlProgram>(shaders::kFlatVertex, shaders::kFlatFragment);
+  depthProgram_ = std::make_unique<GlProgram>(shaders::kDepthVertex, shaders::kDepthFragment);
 
   for (int m = 0; m < static_cast<int>(meshes_.size()); ++m) {
     PrimitiveGeometry g = PrimitiveGeometry::Make(static_cast<PrimitiveMesh>(m / PrimitiveGeometry::kDetailLevels),
@@ -117,6 +135,7 @@ SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
   glBindBuffer(GL_ARRAY_BUFFER, billboardInstances_);
   Attribute(1, 4, sizeof(Billboard), offsetof(Billboard, centerSize), 1);
   Attribute(2, 4, sizeof(Billboard), offsetof(Billboard, color), 1);
+  Attribute(3, 4, sizeof(Billboard), offsetof(Billboard, streak), 1);
 
   glGenVertexArrays(1, &lineVao_);
   glBindVertexArray(lineVao_);
@@ -144,6 +163,7 @@ void SceneRenderer::Collect(const Engine& engine, Vec3 eye) {
     batch.instances.clear();
     batch.spheres.clear();
   }
+  casters_.clear();
   for (MeshRenderer* r : engine.FindObjectsOfType<MeshRenderer>()) {
     if (!r->enabled()) continue;
     const Transform& t = r->transform();
@@ -159,9 +179,13 @@ void SceneRenderer::Collect(const Engine& engine, Vec3 eye) {
     bool coarse = r->mesh != PrimitiveMesh::Cube && r->mesh != PrimitiveMesh::Plane &&
                   Vec3::Distance(position, eye) > kCoarseDistance * size;
     int buffers = static_cast<int>(r->mesh) * PrimitiveGeometry::kDetailLevels + (coarse ? 1 : 0);
-    Batch& batch = batches_[{buffers, texture, c.a < 1}];
+    Layer layer = r->material && r->material->decal ? Layer::Decal : c.a < 1 ? Layer::Transparent : Layer::Opaque;
+    Batch& batch = batches_[{buffers, texture, layer}];
     batch.instances.push_back(inst);
     batch.spheres.push_back({position.x, position.y, position.z, size * meshes_[static_cast<size_t>(buffers)].radius});
+    if (layer == Layer::Opaque && Casts(buffers)) {
+      casters_.push_back({r, batch.spheres.back(), Fnv(inst.model, sizeof inst.model, Fnv(&buffers, sizeof buffers))});
+    }
     ++stats_.meshInstances;
   }
 
@@ -177,6 +201,7 @@ void SceneRenderer::Collect(const Engine& engine, Vec3 eye) {
     lightColors_[at] = c.x, lightColors_[at + 1] = c.y, lightColors_[at + 2] = c.z;
     ++lightCount_;
   }
+  sceneLight_ = lightCount_ > 0;
   if (!anyLight) {
     // A scene with no light at all still shows its shapes.
     Vec3 d = Quat::Euler({50, -30, 0}) * Vec3::Forward();
@@ -195,7 +220,10 @@ void SceneRenderer::Render(const Engine& engine, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return;
   }
+  markedAt_ = NowMs();
   Collect(engine, cameras.front()->transform().position());
+  RenderShadows(*cameras.front());
+  Mark(stats_.shadowMs);
   for (size_t i = 0; i < cameras.size(); ++i) RenderCamera(engine, *cameras[i], i == 0, width, height);
   stats_.cameras = static_cast<int>(cameras.size());
   glBindVertexArray(0);
@@ -221,16 +249,30 @@ void SceneRenderer::RenderCamera(const Engine& engine, const Camera& camera, boo
   glEnable(GL_CULL_FACE);
   // The view flips Z, so outward faces arrive clockwise.
   glFrontFace(GL_CW);
-  DrawMeshes(viewProjection, camera, false);
+  DrawMeshes(viewProjection, camera, Layer::Opaque);
   glDisable(GL_CULL_FACE);
   DrawLines(engine, viewProjection, camera);
-  // After the solid world, so only the pixels it left open are shaded.
-  if (first && RenderSettings::skybox) DrawSky(viewProjection, camera);
+  // Marks lie on the surface: pulled towards the eye by depth, not by metres, so they
+  // neither flicker into the wall nor float off it.
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  DrawMeshes(viewProjection, camera, true);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0f, -4.0f);
+  DrawMeshes(viewProjection, camera, Layer::Decal);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDepthFunc(GL_LESS);
+  Mark(stats_.opaqueMs);
+  // After the solid world, so only the pixels it left open are shaded.
+  if (first && RenderSettings::skybox) DrawSky(viewProjection, camera);
+  Mark(stats_.skyMs);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  DrawMeshes(viewProjection, camera, Layer::Transparent);
   DrawParticles(engine, viewProjection, camera);
+  Mark(stats_.transparentMs);
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
@@ -279,33 +321,110 @@ void SceneRenderer::SetLighting(Vec3 eye) {
   Color view = RenderSettings::viewLight;
   glUniform3f(meshProgram_->Uniform("uViewLight"), view.r, view.g, view.b);
   glUniform1f(meshProgram_->Uniform("uViewLightRange"), RenderSettings::viewLightRange);
+  glUniform1f(meshProgram_->Uniform("uShadowStrength"), shadowsLive_ ? kShadowStrength : 0.0f);
+  glUniformMatrix4fv(meshProgram_->Uniform("uLightViewProjection"), 1, GL_FALSE,
+                     shadowMap_.lightViewProjection().data());
+  const float texel = 1.0f / ShadowMap::kSize;
+  glUniform1f(meshProgram_->Uniform("uShadowTexel"), texel);
+  // A texel and a half of the map, in metres.
+  glUniform1f(meshProgram_->Uniform("uShadowNormalOffset"), 3.0f * ShadowMap::kReach * texel);
+  glUniform1i(meshProgram_->Uniform("uShadowMap"), 1);
+  shadowMap_.Bind(GL_TEXTURE1);
 }
 
-void SceneRenderer::DrawMeshes(const Mat4& viewProjection, const Camera& camera, bool transparent) {
+void SceneRenderer::RenderShadows(const Camera& camera) {
+  shadowsLive_ = shadows_ && sceneLight_;
+  if (!shadowsLive_) {
+    mapValid_ = false;
+    return;
+  }
+  const Transform& t = camera.transform();
+  Vec3 light{lightDirections_[0], lightDirections_[1], lightDirections_[2]};
+  bool moved = shadowMap_.Fit(light, t.position(), t.forward());
+  auto byOwner = [](const Caster& a, const Caster& b) { return a.owner < b.owner; };
+  std::sort(casters_.begin(), casters_.end(), byOwner);
+  ShadowMap::Region region{0, 0, 0, 0};
+  if (moved || !mapValid_) {
+    region = {};
+  } else {
+    // The box round every shadow that changed: where a caster was and where it is.
+    int x0 = ShadowMap::kSize, y0 = ShadowMap::kSize, x1 = 0, y1 = 0;
+    auto add = [&](const Caster& c) {
+      ShadowMap::Region r = shadowMap_.RegionOf(c.sphere);
+      if (r.width <= 0) return;
+      x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
+      x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
+    };
+    size_t i = 0, j = 0;
+    while (i < mapped_.size() || j < casters_.size()) {
+      if (j == casters_.size() || (i < mapped_.size() && mapped_[i].owner < casters_[j].owner)) {
+        add(mapped_[i++]);
+      } else if (i == mapped_.size() || casters_[j].owner < mapped_[i].owner) {
+        add(casters_[j++]);
+      } else {
+        if (mapped_[i].pose != casters_[j].pose) {
+          add(mapped_[i]);
+          add(casters_[j]);
+        }
+        ++i, ++j;
+      }
+    }
+    if (x1 <= x0) return;  // nothing that casts moved: the map still holds
+    region = {x0, y0, x1 - x0, y1 - y0};
+  }
+  mapped_ = casters_;
+  mapValid_ = true;
+  shadowMap_.Begin(region);
+  DrawCasters(shadowMap_.lightViewProjection(), shadowMap_.Narrowed(region));
+  shadowMap_.End();
+  stats_.shadowRedrawn = true;
+  stats_.shadowTexels = region.width * region.height;
+  glEnable(GL_CULL_FACE);
+}
+
+void SceneRenderer::DrawCasters(const Mat4& lightViewProjection, const Mat4& cull) {
+  depthProgram_->Use();
+  glUniformMatrix4fv(depthProgram_->Uniform("uViewProjection"), 1, GL_FALSE, lightViewProjection.data());
+  DrawBatches(cull, {}, Layer::Opaque, true);
+}
+
+void SceneRenderer::Mark(double& milliseconds) {
+  if (!profiling_) return;
+  glFinish();
+  double now = NowMs();
+  milliseconds += now - markedAt_;
+  markedAt_ = now;
+}
+
+void SceneRenderer::DrawMeshes(const Mat4& viewProjection, const Camera& camera, Layer layer) {
   meshProgram_->Use();
   glUniformMatrix4fv(meshProgram_->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
   Vec3 eye = camera.transform().position();
   SetLighting(eye);
   glUniform1i(meshProgram_->Uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
+  DrawBatches(viewProjection, eye, layer, false);
+}
+
+void SceneRenderer::DrawBatches(const Mat4& viewProjection, Vec3 eye, Layer layer, bool forLight) {
   std::array<std::array<float, 4>, 6> planes = FrustumPlanes(viewProjection);
   for (const auto& [key, batch] : batches_) {
-    if (batch.instances.empty() || std::get<2>(key) != transparent) continue;
-    // What the camera can see of it: solids near to far, so hidden pixels are not
+    if (batch.instances.empty() || std::get<2>(key) != layer || (forLight && !Casts(std::get<0>(key)))) continue;
+    // What the view can see of it: solids near to far, so hidden pixels are not
     // shaded, see-through ones far to near, so they blend over what is behind them.
     order_.clear();
     for (uint32_t i = 0; i < batch.spheres.size(); ++i) {
       const std::array<float, 4>& sphere = batch.spheres[i];
       if (!InFrustum(planes, sphere)) continue;
-      float d = Vec3::Distance({sphere[0], sphere[1], sphere[2]}, eye);
-      order_.emplace_back(transparent ? -d : d, i);
+      float d = forLight ? 0 : Vec3::Distance({sphere[0], sphere[1], sphere[2]}, eye);
+      order_.emplace_back(layer == Layer::Transparent ? -d : d, i);
     }
     if (order_.empty()) continue;
-    std::sort(order_.begin(), order_.end());
+    if (!forLight) std::sort(order_.begin(), order_.end());
     visible_.clear();
     for (const auto& [distance, i] : order_) visible_.push_back(batch.instances[i]);
     const MeshBuffers& b = meshes_[static_cast<size_t>(std::get<0>(key))];
-    glBindTexture(GL_TEXTURE_2D, std::get<1>(key));
+    if (!forLight) glBindTexture(GL_TEXTURE_2D, std::get<1>(key));
     glBindVertexArray(b.vao);
     glBindBuffer(GL_ARRAY_BUFFER, b.instances);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(visible_.size() * sizeof(Instance)), visible_.data(),
@@ -313,7 +432,7 @@ void SceneRenderer::DrawMeshes(const Mat4& viewProjection, const Camera& camera,
     glDrawElementsInstanced(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(visible_.size()));
     ++stats_.drawCalls;
-    stats_.meshesDrawn += static_cast<int>(visible_.size());
+    (forLight ? stats_.shadowCasters : stats_.meshesDrawn) += static_cast<int>(visible_.size());
   }
 }
 
@@ -354,6 +473,10 @@ void SceneRenderer::DrawParticles(const Engine& engine, const Mat4& viewProjecti
     for (const Particle& p : system->GetParticles()) {
       Vec3 at = local ? t.TransformPoint(p.position) : p.position;
       Billboard b{};
+      if (system->streak > 0) {
+        Vec3 along = (local ? t.rotation() * p.velocity : p.velocity) * system->streak;
+        b.streak[0] = along.x, b.streak[1] = along.y, b.streak[2] = along.z;
+      }
       b.centerSize[0] = at.x, b.centerSize[1] = at.y, b.centerSize[2] = at.z, b.centerSize[3] = p.startSize;
       Color c = p.startColor;
       // Fades out over the last third of its life.
@@ -369,6 +492,11 @@ void SceneRenderer::DrawParticles(const Engine& engine, const Mat4& viewProjecti
   glUniformMatrix4fv(billboardProgram_->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
   glUniform3f(billboardProgram_->Uniform("uCameraRight"), right.x, right.y, right.z);
   glUniform3f(billboardProgram_->Uniform("uCameraUp"), up.x, up.y, up.z);
+  Vec3 eye = camera.transform().position();
+  glUniform3f(billboardProgram_->Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
+  glUniform1f(billboardProgram_->Uniform("uFogDensity"), RenderSettings::fog ? RenderSettings::fogDensity : 0.0f);
+  Color fog = RenderSettings::fogColor;
+  glUniform3f(billboardProgram_->Uniform("uFogColor"), fog.r, fog.g, fog.b);
   glBindVertexArray(billboardVao_);
   glBindBuffer(GL_ARRAY_BUFFER, billboardInstances_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(billboards_.size() * sizeof(Billboard)), billboards_.data(),

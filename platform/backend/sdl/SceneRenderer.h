@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -11,6 +12,7 @@
 #include "platform/backend/sdl/GlProgram.h"
 #include "platform/backend/sdl/Mat4.h"
 #include "platform/backend/sdl/PrimitiveGeometry.h"
+#include "platform/backend/sdl/ShadowMap.h"
 
 namespace engine {
 
@@ -25,6 +27,11 @@ struct RenderStats {
   int meshesDrawn = 0;  // instances in view, counted for each camera
   int lineSegments = 0;
   int particles = 0;
+  int shadowCasters = 0;  // instances drawn into the shadow map this frame
+  bool shadowRedrawn = false;
+  int shadowTexels = 0;  // of the shadow map drawn again this frame
+  // With profiling on, milliseconds of each part of the frame (each waited for).
+  double shadowMs = 0, opaqueMs = 0, skyMs = 0, transparentMs = 0;
 };
 
 // The 3D pass: each enabled camera of an engine in rising depth order, with the sky
@@ -32,7 +39,8 @@ struct RenderStats {
 // facing the camera, and particles as soft round billboards. Lit by the scene's
 // directional lights (a default sun when the scene has no light at all) and its
 // ambient light, fogged as RenderSettings says. Round meshes far from the first camera
-// use their coarse level of detail.
+// use their coarse level of detail. The first light casts shadows round the first
+// camera's view; materials marked as decals lie on the surface under them, blended.
 class SceneRenderer {
  public:
   explicit SceneRenderer(TextureCache& textures);
@@ -43,6 +51,10 @@ class SceneRenderer {
   // Into the bound framebuffer of that size. With no camera the view is cleared black.
   void Render(const Engine& engine, int width, int height);
   const RenderStats& stats() const { return stats_; }
+  void SetShadows(bool on) { shadows_ = on; }
+  bool shadows() const { return shadows_; }
+  // Waits for the driver after each part of the frame to time it (benchmarks only).
+  void SetProfiling(bool on) { profiling_ = on; }
 
  private:
   struct Instance {
@@ -68,21 +80,50 @@ class SceneRenderer {
   struct Billboard {
     float centerSize[4];
     float color[4];
+    float streak[4];  // world length and direction it is drawn along; 0 for round
   };
-  // Mesh buffers, texture, drawn with blending.
-  using BatchKey = std::tuple<int, GLuint, bool>;
+  // Solid, then marks laid on solids, then see-through: the order they are drawn in.
+  enum class Layer { Opaque, Decal, Transparent };
+  // Mesh buffers, texture, layer.
+  using BatchKey = std::tuple<int, GLuint, Layer>;
 
   void Collect(const Engine& engine, Vec3 eye);
   void RenderCamera(const Engine& engine, const Camera& camera, bool first, int width, int height);
   void DrawSky(const Mat4& viewProjection, const Camera& camera);
-  void DrawMeshes(const Mat4& viewProjection, const Camera& camera, bool transparent);
+  void DrawMeshes(const Mat4& viewProjection, const Camera& camera, Layer layer);
+  // The batches of a layer inside `viewProjection`'s view with the program in use; for
+  // the camera near to far (solids) or far to near (see-through), unsorted for the light.
+  void DrawBatches(const Mat4& viewProjection, Vec3 eye, Layer layer, bool forLight);
+  // Keeps the shadow map as the casters stand: all of it again when the light's square
+  // moved, else only the texels round casters that moved, came or went.
+  void RenderShadows(const Camera& camera);
+  // Every shadow caster seen through `cull` into the bound shadow map. A new kind of
+  // solid geometry joins the shadow pass in two steps: Collect adds a Caster for each
+  // of its pieces to casters_, and this draws them with depthProgram_ (positions at
+  // attribute 0, the model matrix per instance at 3 to 6, as MeshBuffers have them).
+  void DrawCasters(const Mat4& lightViewProjection, const Mat4& cull);
+  void Mark(double& milliseconds);
   // Lights, fog and the view light of the mesh program.
   void SetLighting(Vec3 eye);
   void DrawLines(const Engine& engine, const Mat4& viewProjection, const Camera& camera);
   void DrawParticles(const Engine& engine, const Mat4& viewProjection, const Camera& camera);
 
   TextureCache& textures_;
-  std::unique_ptr<GlProgram> meshProgram_, skyProgram_, billboardProgram_, flatProgram_;
+  std::unique_ptr<GlProgram> meshProgram_, skyProgram_, billboardProgram_, flatProgram_, depthProgram_;
+  ShadowMap shadowMap_;
+  bool shadows_ = true;
+  bool shadowsLive_ = false;  // this frame's map holds the scene's light
+  // What casts a shadow: who, the sphere round it and a hash of its pose.
+  struct Caster {
+    const void* owner;
+    std::array<float, 4> sphere;
+    uint64_t pose;
+  };
+  std::vector<Caster> casters_;  // this frame's, by owner
+  std::vector<Caster> mapped_;   // as the shadow map holds them, by owner
+  bool mapValid_ = false;
+  bool profiling_ = false;
+  double markedAt_ = 0;
   // By mesh, then level of detail.
   std::array<MeshBuffers, 5 * PrimitiveGeometry::kDetailLevels> meshes_;
   GLuint skyVao_ = 0, skyVbo_ = 0;
@@ -97,6 +138,7 @@ class SceneRenderer {
   std::array<float, 12> lightDirections_{};
   std::array<float, 12> lightColors_{};
   int lightCount_ = 0;
+  bool sceneLight_ = false;  // a light of the scene's own, not the default sun
   RenderStats stats_;
 };
 

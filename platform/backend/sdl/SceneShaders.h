@@ -14,11 +14,15 @@ layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in float iTile;
 uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+// World metres a position moves off its surface before it is looked up in the shadow map.
+uniform float uShadowNormalOffset;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vWorld;
 out float vTile;
+out vec3 vShadow;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -30,6 +34,9 @@ void main() {
   vTile = iTile;
   vColor = iColor;
   vWorld = world.xyz;
+  // Per vertex: the offset along the normal keeps lit faces out of their own shadow.
+  vec4 shadow = uLightViewProjection * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
+  vShadow = shadow.xyz * 0.5 + 0.5;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -40,7 +47,12 @@ in vec2 vUv;
 in vec4 vColor;
 in vec3 vWorld;
 in float vTile;
+in vec3 vShadow;
 uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+// 0 without shadows; else how much of the first light a shadow takes away.
+uniform float uShadowStrength;
+uniform float uShadowTexel;
 uniform vec3 uAmbient;
 uniform int uLightCount;
 uniform vec3 uLightDirection[4];
@@ -64,13 +76,33 @@ vec3 ToneMap(vec3 c) {
   vec3 over = max(c - knee, 0.0);
   return min(c, vec3(knee)) + over / (1.0 + over / (1.0 - knee));
 }
+// How much of the first light reaches here, 1 outside the map. Each lookup filters 2
+// by 2 texels; near the eye, where a texel spans pixels, four of them soften the edge.
+float Sunlit(float distance) {
+  vec2 edge = abs(vShadow.xy * 2.0 - 1.0);
+  float fade = smoothstep(0.8, 1.0, max(edge.x, edge.y));
+  if (fade >= 1.0 || vShadow.z >= 1.0) return 1.0;
+  float lit;
+  if (distance < 6.0) {
+    float t = uShadowTexel * 0.75;
+    lit = 0.25 * (texture(uShadowMap, vShadow + vec3(-t, -t, 0.0)) + texture(uShadowMap, vShadow + vec3(t, -t, 0.0)) +
+                  texture(uShadowMap, vShadow + vec3(-t, t, 0.0)) + texture(uShadowMap, vShadow + vec3(t, t, 0.0)));
+  } else {
+    lit = texture(uShadowMap, vShadow);
+  }
+  return mix(1.0 - uShadowStrength * (1.0 - lit), 1.0, fade);
+}
 void main() {
   vec3 n = normalize(vNormal);
   vec4 albedo = texture(uTexture, SurfaceUv(n)) * vColor;
-  vec3 light = uAmbient;
-  for (int i = 0; i < uLightCount; ++i) light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
   vec3 toEye = uCameraPosition - vWorld;
   float distance = length(toEye);
+  vec3 light = uAmbient;
+  for (int i = 0; i < uLightCount; ++i) {
+    float facing = max(dot(n, -uLightDirection[i]), 0.0);
+    if (i == 0 && uShadowStrength > 0.0 && facing > 0.0) facing *= Sunlit(distance);
+    light += uLightColor[i] * facing;
+  }
   if (uViewLightRange > 0.0) {
     float near = clamp(1.0 - distance / uViewLightRange, 0.0, 1.0);
     light += uViewLight * near * near * (0.35 + 0.65 * max(dot(n, toEye / max(distance, 1e-4)), 0.0));
@@ -84,19 +116,38 @@ void main() {
 }
 )";
 
+// The light's depth pass: positions only.
+inline constexpr const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+uniform mat4 uViewProjection;
+void main() {
+  gl_Position = uViewProjection * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0));
+}
+)";
+
+inline constexpr const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
 inline constexpr const char* kSkyVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+// Per corner: the far plane is flat, so its points interpolate exactly across the screen.
+out vec3 vRay;
 void main() {
-  vNdc = aPosition;
+  vec4 far = uInverseViewProjection * vec4(aPosition, 1.0, 1.0);
+  vRay = far.xyz / far.w - uCameraPosition;
   gl_Position = vec4(aPosition, 1.0, 1.0);  // on the far plane
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCameraPosition;
+in vec3 vRay;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
@@ -105,13 +156,18 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 out vec4 oColor;
 void main() {
-  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
+  vec3 dir = normalize(vRay);
   vec3 color = dir.y >= 0.0 ? mix(uHorizon, uZenith, pow(dir.y, 0.6))
                             : mix(uHorizon, uGround, pow(min(-dir.y * 4.0, 1.0), 0.5));
   float facing = max(dot(dir, uSunDirection), 0.0);
   float disc = smoothstep(0.9993, 0.9996, facing);
-  float glow = pow(facing, 64.0) * 0.35;
+  // facing to the 64th by squaring: cheaper than pow on a software renderer.
+  float glow = facing * facing;
+  glow *= glow;
+  glow *= glow;
+  glow *= glow;
+  glow *= glow;
+  glow *= glow * 0.35;
   color = mix(color, uSunColor, disc) + uSunColor * glow * (1.0 - disc);
   oColor = vec4(min(color, vec3(1.0)), 1.0);
 }
@@ -121,15 +177,25 @@ inline constexpr const char* kBillboardVertex = R"(#version 330 core
 layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 iCenterSize;
 layout(location = 2) in vec4 iColor;
+layout(location = 3) in vec4 iStreak;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
+uniform vec3 uCameraPosition;
+uniform float uFogDensity;
+uniform vec3 uFogColor;
 out vec2 vCorner;
 out vec4 vColor;
 void main() {
   vec3 world = iCenterSize.xyz + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * iCenterSize.w;
+  // Hazed like the solids, per corner: a particle is small.
+  float d = length(iCenterSize.xyz - uCameraPosition) * uFogDensity;
+  vColor = vec4(mix(uFogColor, iColor.rgb, exp(-d * d)), iColor.a);
+  // A streak is as long as its motion and as wide as its size, turned to face the eye.
+  vec3 side = cross(iStreak.xyz, uCameraPosition - iCenterSize.xyz);
+  if (dot(iStreak.xyz, iStreak.xyz) > 0.0 && dot(side, side) > 1e-10)
+    world = iCenterSize.xyz + normalize(side) * (aCorner.x * iCenterSize.w) + iStreak.xyz * aCorner.y;
   vCorner = aCorner;
-  vColor = iColor;
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";

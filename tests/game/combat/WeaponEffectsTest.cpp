@@ -6,10 +6,14 @@
 #include "SoldierRig.h"
 #include "game/combat/RegisterGameCombatTypes.h"
 #include "game/combat/WeaponEffects.h"
+#include "kit/effects/EffectsPool.h"
+#include "kit/effects/FadingDecal.h"
 #include "kit/weapons/Weapon.h"
 #include "kit/weapons/WeaponInventory.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace {
 
@@ -136,6 +140,39 @@ TEST_F(WeaponEffectsTest, MarksAreSkippedOnTheListedTagsAndLayers) {
   EXPECT_EQ(effects->MarkList("Stone", false).front(), 1);
   EXPECT_EQ(effects->MarkList("Stone", true).front(), 2);
   EXPECT_EQ(effects->MarkList("Glass", true).front(), 3);
+}
+
+// A mark of the shipped size (12 cm) on a wall, shot after shot: it lies on the surface,
+// facing out, and keeps within a quarter of its size, never turned inside out.
+TEST_F(WeaponEffectsTest, BulletMarksLieOnTheSurfaceAtTheirOwnSize) {
+  engine::SceneObject& assets = engine.CreateObject("__assets");
+  assets.SetActive(false);
+  engine::SceneObject& holder = engine.CreateObject("BulletMark", &assets);
+  engine::SceneObject& mark = engine.CreateObject("Mark", &holder);
+  mark.transform().SetLocalScale({0.012f, 1, 0.012f});
+  mark.AddComponent<engine::MeshRenderer>()->mesh = engine::PrimitiveMesh::Plane;
+  mark.AddComponent<kit::FadingDecal>()->holder = &holder;
+  auto* pool = engine.CreateObject("Pool").AddComponent<kit::EffectsPool>();
+  pool->registry = {{&holder, 4}};
+  effects->dirtMarksID = {0};
+  engine::Collider& wall = Surface("Untagged");
+  for (int shot = 0; shot < 4; ++shot) {
+    engine::RaycastHit hit;
+    hit.point = {0.1f * static_cast<float>(shot), 0, 4.5f};
+    hit.normal = {0, 0, -1};
+    hit.collider = &wall;
+    effects->BulletMarks(hit, false);
+  }
+  std::vector<kit::FadingDecal*> marks = wall.gameObject().GetComponentsInChildren<kit::FadingDecal>();
+  ASSERT_EQ(marks.size(), 4u);
+  for (const kit::FadingDecal* decal : marks) {
+    const engine::Transform& t = decal->transform();
+    Vec3 scale = t.lossyScale();
+    EXPECT_GE(scale.x, 0.012f * 0.74f);
+    EXPECT_LE(scale.x, 0.012f * 1.26f);
+    EXPECT_NEAR(t.position().z, 4.5f, 0.01f) << "a hair off the wall, not floating";
+    EXPECT_NEAR(Vec3::Dot(t.up(), {0, 0, -1}), 1, 1e-3f) << "faces out of the wall";
+  }
 }
 
 }  // namespace

@@ -20,53 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace commando_test;
 
-const fs::path kContent = fs::path(COMMANDO_SOURCE_DIR) / "content";
-
-// Runs the game under a virtual display with the software renderer, writes a frame of
-// 1280 by 720 and reads it back.
-class Screenshot : public DisplayTest {
- protected:
-  Screenshot() : DisplayTest("commando-shot-") {}
-
-  // `replay` is input played into the window on the way (see InputReplay).
-  Png Shoot(const fs::path& content, const std::string& scene, int frames, const std::string& size = "1280x720",
-            const std::string& replay = "") {
-    fs::path png = dir_ / "shot.png";
-    std::string input;
-    if (!replay.empty()) {
-      std::ofstream(dir_ / "input.txt") << replay;
-      input = " --replay " + Quoted(dir_ / "input.txt");
-    }
-    // Under the sanitizers the child's leak check is off: the GL driver and the session
-    // bus library keep allocations past exit, in libraries unloaded by then.
-    std::string command = display_ + "env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
-                          Quoted(COMMANDO_EXE) +
-                          " --content " + Quoted(content) + " --data-dir " + Quoted(dir_ / "data") +
-                          " --scene " + scene + " --windowed " + size + " --screenshot " + Quoted(png) +
-                          " --frames " + std::to_string(frames) + input + " > " + Quoted(dir_ / "log.txt") + " 2>&1";
-    int status = std::system(command.c_str());
-    std::ifstream log(dir_ / "log.txt");
-    std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(status, 0) << command << "\n" << text;
-    return Png(png);
-  }
-};
-
-// The shipped content with a build list of its own: scenes made by the test beside
-// the shipped mission.
-fs::path ContentWith(const fs::path& dir, const std::string& name, const std::string& scene) {
-  fs::path content = dir / "content";
-  fs::create_directories(content / "scenes");
-  for (const char* shared : {"settings.toml", "clips.json", "sounds", "materials.json", "templates", "textures", "timelines"}) {
-    fs::create_symlink(kContent / shared, content / shared);
-  }
-  fs::create_symlink(kContent / "scenes" / "mission.json", content / "scenes" / "mission.json");
-  std::ofstream(content / "scenes" / (name + ".json")) << scene;
-  std::ofstream(content / "build.json") << R"({"scenes": [{"name": ")" << name << R"(", "path": "scenes/)" << name
-                                        << R"(.json"}, {"name": "GamePlay", "path": "scenes/mission.json"}]})";
-  return content;
-}
-
 // Where a point of a layout made for 1280 by 720 (blending width and height evenly)
 // lands on a window: its pixel, rows from the top.
 struct Layout {
@@ -388,22 +341,6 @@ TEST_F(Screenshot, TheFarPlaneCutsTheViewAndNoPlayerMeansNoCrosshair) {
   Png whole = Shoot(content, "Far", 2);
   ASSERT_TRUE(whole.loaded());
   EXPECT_GT(whole.At(757, 360).g, 60) << "with a far plane of 100 the second cube shows";
-}
-
-// Spread of brightness over a square patch: near 0 on a flat colour, well above it on
-// a textured surface.
-double Spread(const Png& png, int cx, int cy, int half) {
-  double sum = 0, squares = 0;
-  int n = 0;
-  for (int y = cy - half; y < cy + half; ++y) {
-    for (int x = cx - half; x < cx + half; ++x) {
-      Rgb p = png.At(x, y);
-      double l = 0.3 * p.r + 0.59 * p.g + 0.11 * p.b;
-      sum += l, squares += l * l, ++n;
-    }
-  }
-  double mean = sum / n;
-  return std::sqrt(std::max(0.0, squares / n - mean * mean));
 }
 
 // A wall with a textured material shows its picture laid on by world position; one
