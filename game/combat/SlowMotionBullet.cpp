@@ -1,9 +1,9 @@
 #include "game/combat/SlowMotionBullet.h"
 
+#include "game/combat/CarriedShot.h"
 #include "game/combat/MissionHooks.h"
 #include "game/combat/NPCAttack.h"
 #include "kit/damage/DamageReceiver.h"
-#include "kit/damage/HitLocationReceiver.h"
 #include "kit/player/PlayerController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -112,18 +112,8 @@ void SlowMotionBullet::OnTriggerEnter(engine::Collider& other) {
     onceHeadshotCheck = false;
     if (mission.headshotAnim) mission.headshotAnim();
   }
-  // The part the player hit takes the shot, whatever flesh the bullet met first.
-  engine::Collider* target = hit.collider.Get();
-  if (auto* part = target ? target->gameObject().GetComponent<kit::HitLocationReceiver>() : nullptr) {
-    kit::DamageInfo shot;
-    shot.amount = damageAmt;
-    shot.attackDirection = directionArg;
-    shot.attackerPosition = camera ? camera->transform().position() : transform().position();
-    shot.attacker = myTransform ? &myTransform->transform() : nullptr;
-    shot.isPlayerAttack = true;
-    part->TakeDamage(shot);
-  }
-  if (FPSPlayerComponent) FPSPlayerComponent->HitMarker();
+  DeliverCarriedShot(hit, damageAmt, directionArg, camera.Get(), myTransform.Get(), transform().position(),
+                     FPSPlayerComponent.Get());
   if (engine::Transform* visible = transform().GetChild(0)) visible->gameObject().SetActive(false);
   if (auto* sound = GetComponent<engine::AudioSource>()) sound->Play();
   if (bulletHitParticle) {
