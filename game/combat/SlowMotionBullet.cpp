@@ -68,15 +68,18 @@ void SlowMotionBullet::OnEnable() {
   if (enable) enable();
 }
 
+void SlowMotionBullet::ReleaseFrozenSoldier() {
+  kit::EnemyAI* soldier = frozenSoldier_.Get();
+  if (!soldier) return;
+  const kit::DamageReceiver* receiver = soldier->gameObject().GetComponent<kit::DamageReceiver>();
+  if (receiver && receiver->dead) return;
+  soldier->SetEnabled(true);
+  if (auto* rifle = soldier->gameObject().GetComponent<NPCAttack>()) rifle->SetEnabled(true);
+}
+
 void SlowMotionBullet::Abandon() {
   engine::Time::SetTimeScale(1);
-  if (kit::EnemyAI* soldier = frozenSoldier_.Get()) {
-    if (!soldier->gameObject().GetComponent<kit::DamageReceiver>() ||
-        !soldier->gameObject().GetComponent<kit::DamageReceiver>()->dead) {
-      soldier->SetEnabled(true);
-      if (auto* rifle = soldier->gameObject().GetComponent<NPCAttack>()) rifle->SetEnabled(true);
-    }
-  }
+  ReleaseFrozenSoldier();
   const auto& disable = MissionHooks::Of(gameObject().engine()).disableSlowMotionBullet;
   if (disable) disable();
   gameObject().engine().Destroy(gameObject());
@@ -131,6 +134,8 @@ engine::Sequence SlowMotionBullet::DisableBullrtWaiter() {
   co_await engine::WaitForSeconds(1);
   const auto& disable = MissionHooks::Of(engine).disableSlowMotionBullet;
   if (disable) disable();
+  // A soldier the shot did not kill fights on with the player's controls back.
+  ReleaseFrozenSoldier();
   co_await engine::WaitForSeconds(0.05);
   engine::Log::Info("Bullet Hit Enemy");
   engine.Destroy(gameObject());

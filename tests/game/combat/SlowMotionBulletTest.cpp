@@ -99,6 +99,20 @@ TEST_F(SlowMotionBulletTest, ArrivingItKillsOnceThenPausesASecondSlowAndASecondA
   EXPECT_EQ(Bullets(), 0);
 }
 
+// A shot too weak to kill leaves the soldier frozen only for the pause: he fights on
+// once the controls are back.
+TEST_F(SlowMotionBulletTest, ASoldierTheBulletDoesNotKillFightsOnAfterThePause) {
+  Launch(5);
+  soldier.ai->Stop();
+  Seconds(20);
+  EXPECT_FALSE(soldier.receiver->dead);
+  EXPECT_LT(soldier.receiver->hitPoints, 100);
+  EXPECT_FALSE(soldier.ai->enabled());  // still frozen through the slow pause
+  Seconds(1.2);
+  EXPECT_EQ(disabled, 1);
+  EXPECT_TRUE(soldier.ai->enabled());
+}
+
 TEST_F(SlowMotionBulletTest, ABulletThatRunsOutOfTimeOrLosesItsTargetBringsTheGameBack) {
   for (bool targetGone : {false, true}) {
     game::SlowMotionBullet& bullet = Launch(500);
