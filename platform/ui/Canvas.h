@@ -21,7 +21,7 @@ class Canvas : public Component {
   bool followsUiScale = true;
   // Floats in the world at its object's place, facing the viewer, each canvas unit
   // `worldUnitsPerUnit` wide (a health bar over a head): drawn through the main camera,
-  // sized by distance, and never takes clicks.
+  // sized by distance, under every screen canvas, and never takes clicks.
   bool worldSpace = false;
   float worldUnitsPerUnit = 0.01f;
 

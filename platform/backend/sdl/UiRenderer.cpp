@@ -126,7 +126,10 @@ void UiRenderer::Render(const Engine& engine, int width, int height, bool crossh
   for (Canvas* c : engine.FindObjectsOfType<Canvas>()) {
     if (c->enabled() && UiLayout::RootCanvasOf(c->gameObject()) == c) roots.push_back(c);
   }
-  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+  // Bars floating in the world lie under every screen canvas.
+  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
+    return std::pair{!a->worldSpace, a->sortOrder} < std::pair{!b->worldSpace, b->sortOrder};
+  });
   Vec2 screen{width_, height_};
   for (Canvas* canvas : roots) {
     if (!canvas->worldSpace) {
