@@ -1,9 +1,9 @@
 #include "game/combat/SlowMotionBullet.h"
 
+#include "game/combat/CarriedShot.h"
 #include "game/combat/MissionHooks.h"
 #include "game/combat/NPCAttack.h"
 #include "kit/damage/DamageReceiver.h"
-#include "kit/damage/HitLocationReceiver.h"
 #include "kit/player/PlayerController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -68,15 +68,18 @@ void SlowMotionBullet::OnEnable() {
   if (enable) enable();
 }
 
+void SlowMotionBullet::ReleaseFrozenSoldier() {
+  kit::EnemyAI* soldier = frozenSoldier_.Get();
+  if (!soldier) return;
+  const kit::DamageReceiver* receiver = soldier->gameObject().GetComponent<kit::DamageReceiver>();
+  if (receiver && receiver->dead) return;
+  soldier->SetEnabled(true);
+  if (auto* rifle = soldier->gameObject().GetComponent<NPCAttack>()) rifle->SetEnabled(true);
+}
+
 void SlowMotionBullet::Abandon() {
   engine::Time::SetTimeScale(1);
-  if (kit::EnemyAI* soldier = frozenSoldier_.Get()) {
-    if (!soldier->gameObject().GetComponent<kit::DamageReceiver>() ||
-        !soldier->gameObject().GetComponent<kit::DamageReceiver>()->dead) {
-      soldier->SetEnabled(true);
-      if (auto* rifle = soldier->gameObject().GetComponent<NPCAttack>()) rifle->SetEnabled(true);
-    }
-  }
+  ReleaseFrozenSoldier();
   const auto& disable = MissionHooks::Of(gameObject().engine()).disableSlowMotionBullet;
   if (disable) disable();
   gameObject().engine().Destroy(gameObject());
@@ -112,18 +115,8 @@ void SlowMotionBullet::OnTriggerEnter(engine::Collider& other) {
     onceHeadshotCheck = false;
     if (mission.headshotAnim) mission.headshotAnim();
   }
-  // The part the player hit takes the shot, whatever flesh the bullet met first.
-  engine::Collider* target = hit.collider.Get();
-  if (auto* part = target ? target->gameObject().GetComponent<kit::HitLocationReceiver>() : nullptr) {
-    kit::DamageInfo shot;
-    shot.amount = damageAmt;
-    shot.attackDirection = directionArg;
-    shot.attackerPosition = camera ? camera->transform().position() : transform().position();
-    shot.attacker = myTransform ? &myTransform->transform() : nullptr;
-    shot.isPlayerAttack = true;
-    part->TakeDamage(shot);
-  }
-  if (FPSPlayerComponent) FPSPlayerComponent->HitMarker();
+  DeliverCarriedShot(hit, damageAmt, directionArg, camera.Get(), myTransform.Get(), transform().position(),
+                     FPSPlayerComponent.Get());
   if (engine::Transform* visible = transform().GetChild(0)) visible->gameObject().SetActive(false);
   if (auto* sound = GetComponent<engine::AudioSource>()) sound->Play();
   if (bulletHitParticle) {
@@ -141,6 +134,8 @@ engine::Sequence SlowMotionBullet::DisableBullrtWaiter() {
   co_await engine::WaitForSeconds(1);
   const auto& disable = MissionHooks::Of(engine).disableSlowMotionBullet;
   if (disable) disable();
+  // A soldier the shot did not kill fights on with the player's controls back.
+  ReleaseFrozenSoldier();
   co_await engine::WaitForSeconds(0.05);
   engine::Log::Info("Bullet Hit Enemy");
   engine.Destroy(gameObject());

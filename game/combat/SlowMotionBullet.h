@@ -51,7 +51,8 @@ class SlowMotionBullet : public engine::Behaviour {
                        engine::SceneObject* myTransformFun, bool isHeadshotFun);
   engine::Sequence DisableBullrtWaiter();
 
-  // The soldier the bullet camera froze: he fights on if the bullet never arrives.
+  // The soldier the bullet camera froze: he fights on if the bullet never arrives, or
+  // arrives and does not kill him.
   void SetFrozenSoldier(kit::EnemyAI* soldier) { frozenSoldier_ = soldier; }
   // The bullet of the bullet camera now running on this engine, if any.
   static SlowMotionBullet* InFlight(engine::Engine& engine);
@@ -63,6 +64,8 @@ class SlowMotionBullet : public engine::Behaviour {
  private:
   // Normal speed, the interface, far view and damage gate back, and the bullet gone.
   void Abandon();
+  // The soldier the bullet camera stopped, back to fighting unless he is dead.
+  void ReleaseFrozenSoldier();
 
   engine::Ref<kit::EnemyAI> frozenSoldier_;
 };

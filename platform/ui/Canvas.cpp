@@ -13,7 +13,9 @@ void Canvas::Reflect(TypeBuilder<Canvas>& t) {
   t.Field("sortOrder", &Canvas::sortOrder)
       .Field("referenceResolution", &Canvas::referenceResolution)
       .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-      .Field("followsUiScale", &Canvas::followsUiScale);
+      .Field("followsUiScale", &Canvas::followsUiScale)
+      .Field("worldSpace", &Canvas::worldSpace)
+      .Field("worldUnitsPerUnit", &Canvas::worldUnitsPerUnit);
 }
 
 namespace {

@@ -19,6 +19,11 @@ class Canvas : public Component {
   // Grows and shrinks with the player's interface scale (a settings menu that must
   // always fit turns this off).
   bool followsUiScale = true;
+  // Floats in the world at its object's place, facing the viewer, each canvas unit
+  // `worldUnitsPerUnit` wide (a health bar over a head): drawn through the main camera,
+  // sized by distance, under every screen canvas, and never takes clicks.
+  bool worldSpace = false;
+  float worldUnitsPerUnit = 0.01f;
 
   // Pixels per canvas unit for a window of the given pixel size.
   float ScaleFactor(Vec2 screenSize) const;

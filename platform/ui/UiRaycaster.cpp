@@ -40,7 +40,7 @@ void Visit(const SceneObject& o, const PixelRect& rect, float scale, Vec2 point,
 Graphic* UiRaycaster::GraphicAt(const Engine& engine, Vec2 point, Vec2 screenSize) {
   std::vector<Canvas*> roots;
   for (Canvas* c : engine.FindObjectsOfType<Canvas>()) {
-    if (c->enabled() && UiLayout::RootCanvasOf(c->gameObject()) == c) roots.push_back(c);
+    if (c->enabled() && !c->worldSpace && UiLayout::RootCanvasOf(c->gameObject()) == c) roots.push_back(c);
   }
   std::reverse(roots.begin(), roots.end());
   std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder > b->sortOrder; });

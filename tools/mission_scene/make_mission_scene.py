@@ -15,6 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import levels  # noqa: E402
+from door_template import TEMPLATE as DOOR, door_template, level_doors  # noqa: E402
 from player_template import player_template  # noqa: E402
 from scene_json import CENTRE, FULL, button, call, comp, image, instance, label, obj, panel, rect, write  # noqa: E402
 from timelines import CUTSCENES, timeline_files  # noqa: E402
@@ -190,6 +191,7 @@ def mode_levels(mode, rows):
     for n, (enemies, victims, _note) in enumerate(rows, start=1):
         path = "%s/Level%d" % (CONTAINERS[mode], n)
         extra = [security_zone(path)] if (mode, n) in levels.SECURITY_BREACH else []
+        extra += level_doors(mode, n)
         out.append(level_object(n, enemies, victims, extra))
     return out
 
@@ -551,6 +553,7 @@ def scene():
 def main():
     write(os.path.join(CONTENT, "scenes", "mission.json"), scene())
     write(os.path.join(CONTENT, "templates", "player.json"), player_template(CONTENT))
+    write(os.path.join(CONTENT, DOOR), door_template())
     folder = os.path.join(CONTENT, "timelines")
     os.makedirs(folder, exist_ok=True)
     for name, body in timeline_files():

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <utility>
 
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
@@ -12,11 +14,13 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputActions.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Scrollbar.h"
+#include "platform/ui/ImmediateGui.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiGroup.h"
 #include "platform/ui/UiLayout.h"
@@ -81,6 +85,25 @@ UiRenderer::~UiRenderer() {
   ImGui::DestroyContext(context_);
 }
 
+namespace {
+
+// Where a world-space canvas falls on a window `width` pixels wide, and its pixels per
+// canvas unit; nothing behind the main camera or without one.
+std::optional<std::pair<PixelRect, float>> WorldPlace(const Canvas& canvas, float width) {
+  const Camera* camera = Camera::main();
+  if (!camera || camera->pixelWidth() <= 0) return std::nullopt;
+  const Vec3 at = camera->WorldToScreenPoint(canvas.transform().position());
+  if (at.z <= camera->nearClipPlane) return std::nullopt;
+  const float toWindow = width / static_cast<float>(camera->pixelWidth());
+  const float pixelsPerUnit = static_cast<float>(camera->pixelHeight()) /
+                              (2 * at.z * std::tan(camera->fieldOfView * std::numbers::pi_v<float> / 360)) * toWindow;
+  const float scale = canvas.worldUnitsPerUnit * pixelsPerUnit;
+  const float w = canvas.referenceResolution.x * scale, h = canvas.referenceResolution.y * scale;
+  return std::pair{PixelRect{at.x * toWindow - w / 2, at.y * toWindow - h / 2, w, h}, scale};
+}
+
+}  // namespace
+
 void UiRenderer::Render(const Engine& engine, int width, int height, bool crosshair) {
   ImGui::SetCurrentContext(context_);
   ImGuiIO& io = ImGui::GetIO();
@@ -103,9 +126,22 @@ void UiRenderer::Render(const Engine& engine, int width, int height, bool crossh
   for (Canvas* c : engine.FindObjectsOfType<Canvas>()) {
     if (c->enabled() && UiLayout::RootCanvasOf(c->gameObject()) == c) roots.push_back(c);
   }
-  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+  // Bars floating in the world lie under every screen canvas.
+  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
+    return std::pair{!a->worldSpace, a->sortOrder} < std::pair{!b->worldSpace, b->sortOrder};
+  });
   Vec2 screen{width_, height_};
-  for (Canvas* canvas : roots) Visit(canvas->gameObject(), {0, 0, width_, height_}, canvas->ScaleFactor(screen));
+  for (Canvas* canvas : roots) {
+    if (!canvas->worldSpace) {
+      Visit(canvas->gameObject(), {0, 0, width_, height_}, canvas->ScaleFactor(screen));
+    } else if (std::optional<std::pair<PixelRect, float>> place = WorldPlace(*canvas, width_)) {
+      Visit(canvas->gameObject(), place->first, place->second);
+    }
+  }
+  for (const GuiLabel& label : ImmediateGui::Pass(engine)) {
+    ImFont* font = fonts_->Pick(false, false, 14);
+    list_->AddText(font, 14, ImVec2(label.rect.x, label.rect.y), IM_COL32(255, 255, 255, 255), label.text.c_str());
+  }
   if (!notice_.empty()) DrawNotice();
 
   ImGui::Render();

@@ -5,6 +5,7 @@
 #include "PlayerRig.h"
 #include "SoldierRig.h"
 #include "game/combat/BulletCameraTrigger.h"
+#include "game/combat/CallRequiredFire.h"
 #include "game/combat/RegisterGameCombatTypes.h"
 #include "game/combat/MissionHooks.h"
 #include "game/combat/SlowMotionBullet.h"
@@ -98,6 +99,20 @@ TEST_F(SlowMotionBulletTest, ArrivingItKillsOnceThenPausesASecondSlowAndASecondA
   EXPECT_EQ(Bullets(), 0);
 }
 
+// A shot too weak to kill leaves the soldier frozen only for the pause: he fights on
+// once the controls are back.
+TEST_F(SlowMotionBulletTest, ASoldierTheBulletDoesNotKillFightsOnAfterThePause) {
+  Launch(5);
+  soldier.ai->Stop();
+  Seconds(20);
+  EXPECT_FALSE(soldier.receiver->dead);
+  EXPECT_LT(soldier.receiver->hitPoints, 100);
+  EXPECT_FALSE(soldier.ai->enabled());  // still frozen through the slow pause
+  Seconds(1.2);
+  EXPECT_EQ(disabled, 1);
+  EXPECT_TRUE(soldier.ai->enabled());
+}
+
 TEST_F(SlowMotionBulletTest, ABulletThatRunsOutOfTimeOrLosesItsTargetBringsTheGameBack) {
   for (bool targetGone : {false, true}) {
     game::SlowMotionBullet& bullet = Launch(500);
@@ -116,6 +131,29 @@ TEST_F(SlowMotionBulletTest, ABulletThatRunsOutOfTimeOrLosesItsTargetBringsTheGa
     disabled = 0;
     if (targetGone) break;
   }
+}
+
+// The volume stands where the shot landed: its first flesh takes the shot once, and the
+// game comes back at once, with no flight and no pause.
+TEST_F(SlowMotionBulletTest, TheRequiredFireVolumeHandsTheShotToThePartHitAndEndsTheSlowMotion) {
+  engine::SceneObject& object = engine.CreateObject("RequiredFire");
+  object.transform().SetPosition(soldier.head().transform().position());
+  object.AddComponent<engine::SphereCollider>()->isTrigger = true;
+  object.GetComponent<engine::SphereCollider>()->radius = 0.5f;
+  object.AddComponent<engine::Rigidbody>()->isKinematic = true;
+  auto* fire = object.AddComponent<game::CallRequiredFire>();
+  engine::RaycastHit hit;
+  hit.collider = soldier.torso().GetComponent<engine::Collider>();
+  hit.point = soldier.torso().transform().position();
+  const float before = soldier.receiver->hitPoints;
+  fire->setDamageValues(nullptr, hit, 30, {0, 0, 1}, nullptr, nullptr);
+  engine::Time::SetTimeScale(0.1f);
+  EXPECT_EQ(enabled, 1);
+  Frames(12);  // a physics step at a tenth of the speed
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  EXPECT_EQ(disabled, 1);
+  EXPECT_FLOAT_EQ(soldier.receiver->hitPoints, before - 30 * soldier.torso().damageMultiplier);  // once, on the torso
+  EXPECT_TRUE(engine.FindObjectsOfType<game::CallRequiredFire>().empty());
 }
 
 }  // namespace

@@ -174,6 +174,28 @@ TEST_F(Screenshot, TheMenuChangesSensitivityWithTheMouseAndTheNextStartKeepsIt) 
 
 INSTANTIATE_TEST_SUITE_P(WideAndUsual, WindowSizes, ::testing::Values(std::pair{1280, 720}, std::pair{2560, 1080}));
 
+// A canvas floating 10 m ahead, 2 by 1 m: drawn where its place projects, as large as
+// the distance makes it (the view is 11.5 m high there, 720 pixels: some 125 by 62).
+TEST_F(Screenshot, AWorldSpaceCanvasFloatsAtItsPlaceSizedByDistance) {
+  fs::path content = ContentWith(dir_, "Floating", R"({"objects": [
+    {"name": "Eye", "tag": "MainCamera", "components": [{"type": "Camera", "clearColor": [0, 0, 0, 1]}]},
+    {"name": "Bar", "position": [0, 0, 10], "components": [
+      {"type": "Canvas", "worldSpace": true, "worldUnitsPerUnit": 0.01, "referenceResolution": [200, 100],
+       "followsUiScale": false}],
+     "children": [{"name": "Fill", "components": [
+       {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+       {"type": "Image", "color": [1, 0, 0, 1], "raycastTarget": false}]}]}]})");
+  Png png = Shoot(content, "Floating", 5);
+  ASSERT_TRUE(png.loaded());
+  const Rgb red{255, 0, 0};
+  for (auto [x, y] : {std::pair{640, 360}, {585, 360}, {695, 360}, {640, 335}, {640, 385}}) {
+    EXPECT_TRUE(Near(png, x, y, red, 30)) << "on the bar at " << x << ", " << y;
+  }
+  for (auto [x, y] : {std::pair{540, 360}, {740, 360}, {640, 300}, {640, 420}}) {
+    EXPECT_FALSE(Near(png, x, y, red, 60)) << "beside the bar at " << x << ", " << y;
+  }
+}
+
 TEST_F(Screenshot, TheShowcaseShowsItsSceneAndTheButtonWhereTheLayoutPutsIt) {
   Png png = Shoot(kContent, "Showcase", 20);
   ASSERT_TRUE(png.loaded());
