@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev
   clang libclang-rt-14-dev
   libsdl2-dev libimgui-dev libepoxy-dev libstb-dev fonts-dejavu-core
-  libsndfile1-dev vorbis-tools
+  libsndfile1-dev vorbis-tools libtinygltf-dev
   xvfb xauth xdotool libgl1-mesa-dri libglx-mesa0 libegl-mesa0
 )
 missing=()

@@ -18,6 +18,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/math/Quat.h"
+#include "platform/model/ModelRenderer.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -120,6 +121,10 @@ void Weapon::PlayOneShot(const engine::AudioClipPtr& clip) {
   if (source && clip) source->PlayOneShot(clip);
 }
 
+void Weapon::PlayModelClip(std::string_view clip, float seconds) {
+  if (auto* model = gameObject().GetComponentInChildren<engine::ModelRenderer>()) model->PlayOnce(clip, seconds);
+}
+
 WeaponInventory* Weapon::inventory() const { return gameObject().GetComponentInParent<WeaponInventory>(); }
 
 engine::Sequence Weapon::UpgradeLater() {
@@ -180,6 +185,7 @@ bool Weapon::Fire() {
   ++shotsFired;
   if (!melee) --roundsLeft;
   PlayOneShot(fireSound);
+  PlayModelClip("fire");
   Vec3 origin = cameraController ? cameraController->viewPosition() : transform().position();
   Vec3 direction = cameraController ? cameraController->viewDirection() : transform().forward();
   if (auto* thrower = GetComponent<FragGrenadeThrower>()) {
@@ -238,6 +244,7 @@ void Weapon::Reload() {
 
 engine::Sequence Weapon::ReloadSequence() {
   while (roundsLeft < clipSize) {
+    PlayModelClip("reload", reloadTime);
     co_await engine::WaitForSeconds{reloadTime};
     roundsLeft = std::min(clipSize, roundsLeft + (reloadAmount > 0 ? reloadAmount : clipSize));
   }
