@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend/sdl/ModelDraw.h"
 #include "platform/backend/sdl/SceneShaders.h"
 #include "platform/backend/sdl/TextureCache.h"
 #include "platform/core/Engine.h"
@@ -125,6 +126,7 @@ SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
   Attribute(0, 3, sizeof(LineVertex), offsetof(LineVertex, position));
   Attribute(1, 4, sizeof(LineVertex), offsetof(LineVertex, color));
   glBindVertexArray(0);
+  models_ = std::make_unique<ModelDraw>(textures_);
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -164,6 +166,7 @@ void SceneRenderer::Collect(const Engine& engine, Vec3 eye) {
     batch.spheres.push_back({position.x, position.y, position.z, size * meshes_[static_cast<size_t>(buffers)].radius});
     ++stats_.meshInstances;
   }
+  models_->Collect(engine, *this);
 
   lightCount_ = 0;
   bool anyLight = false;
@@ -283,6 +286,8 @@ void SceneRenderer::SetLighting(Vec3 eye) {
 
 void SceneRenderer::DrawMeshes(const Mat4& viewProjection, const Camera& camera, bool transparent) {
   meshProgram_->Use();
+  // Primitives carry no vertex colour: white. (Their batches come before the models'.)
+  glVertexAttrib4f(9, 1, 1, 1, 1);
   glUniformMatrix4fv(meshProgram_->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
   Vec3 eye = camera.transform().position();
   SetLighting(eye);

@@ -16,12 +16,15 @@ namespace engine {
 
 class Camera;
 class Engine;
+class ModelDraw;
 class TextureCache;
 
 struct RenderStats {
   int cameras = 0;
   int drawCalls = 0;
   int meshInstances = 0;
+  int modelMeshes = 0;    // of those, meshes of models
+  int skinnedMeshes = 0;  // moved on the CPU this frame
   int meshesDrawn = 0;  // instances in view, counted for each camera
   int lineSegments = 0;
   int particles = 0;
@@ -45,6 +48,8 @@ class SceneRenderer {
   const RenderStats& stats() const { return stats_; }
 
  private:
+  // Adds the models' meshes to the batches below.
+  friend class ModelDraw;
   struct Instance {
     float model[16];
     float color[4];
@@ -84,7 +89,8 @@ class SceneRenderer {
   TextureCache& textures_;
   std::unique_ptr<GlProgram> meshProgram_, skyProgram_, billboardProgram_, flatProgram_;
   // By mesh, then level of detail.
-  std::array<MeshBuffers, 5 * PrimitiveGeometry::kDetailLevels> meshes_;
+  std::vector<MeshBuffers> meshes_ = std::vector<MeshBuffers>(5 * PrimitiveGeometry::kDetailLevels);
+  std::unique_ptr<ModelDraw> models_;  // whose buffers follow the primitives' in meshes_
   GLuint skyVao_ = 0, skyVbo_ = 0;
   GLuint billboardVao_ = 0, billboardCorners_ = 0, billboardInstances_ = 0;
   GLuint lineVao_ = 0, lineVbo_ = 0;
