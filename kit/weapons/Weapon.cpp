@@ -122,7 +122,8 @@ void Weapon::PlayOneShot(const engine::AudioClipPtr& clip) {
 }
 
 void Weapon::PlayModelClip(std::string_view clip, float seconds) {
-  if (auto* model = gameObject().GetComponentInChildren<engine::ModelRenderer>()) model->PlayOnce(clip, seconds);
+  // The gun and any hands holding it below the weapon move together.
+  for (auto* model : gameObject().GetComponentsInChildren<engine::ModelRenderer>()) model->PlayOnce(clip, seconds);
 }
 
 WeaponInventory* Weapon::inventory() const { return gameObject().GetComponentInParent<WeaponInventory>(); }

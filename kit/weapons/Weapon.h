@@ -138,7 +138,8 @@ class Weapon : public engine::Behaviour {
   engine::Vec3 Stray(engine::Vec3 direction) const;
   void ShowZoom(bool zoom);
   void PlayOneShot(const engine::AudioClipPtr& clip);
-  // The gun model's clip of that name, once, when it has one (recoil, magazine change).
+  // The clip of that name, once, on each model below the weapon that has it (recoil,
+  // magazine change).
   void PlayModelClip(std::string_view clip, float seconds = 0);
   engine::Sequence ReloadSequence();
   engine::Sequence UpgradeLater();
