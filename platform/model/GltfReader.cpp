@@ -17,9 +17,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The part of a path inside the content folder, or nothing when it leaves it.
+// Whether a path, its links followed, stays inside the content folder.
 bool InsideRoot(const fs::path& root, const fs::path& path) {
-  fs::path rel = fs::weakly_canonical(path).lexically_relative(fs::weakly_canonical(root));
+  std::error_code error;
+  fs::path full = fs::weakly_canonical(path, error);
+  if (error) return false;
+  fs::path base = fs::weakly_canonical(root, error);
+  if (error) return false;
+  fs::path rel = full.lexically_relative(base);
   return !rel.empty() && *rel.begin() != ".." && !rel.is_absolute();
 }
 
@@ -31,7 +36,8 @@ struct FileAccess {
 // address in a downloaded model cannot reach the rest of the disk.
 bool FileExistsInRoot(const std::string& file, void* user) {
   const auto* access = static_cast<const FileAccess*>(user);
-  return InsideRoot(access->root, file) && fs::is_regular_file(file);
+  std::error_code error;
+  return InsideRoot(access->root, file) && fs::is_regular_file(file, error);
 }
 std::string KeepPath(const std::string& file, void*) { return file; }
 bool ReadInRoot(std::vector<unsigned char>* out, std::string* err, const std::string& file, void* user) {
@@ -185,6 +191,9 @@ class Converter {
     if (components != width) Fail(std::string(what) + ": accessor " + std::to_string(index) + " has " + std::to_string(components) + " values an element, expected " + std::to_string(width));
     if (size <= 0 || a.componentType == TINYGLTF_COMPONENT_TYPE_DOUBLE) Fail(std::string(what) + ": accessor " + std::to_string(index) + " has an unknown component type");
     if (a.sparse.isSparse) Fail(std::string(what) + ": sparse accessors are not supported");
+    // More than any of our models holds by far: a count that only a broken file gives.
+    constexpr size_t kMostElements = size_t{1} << 24;
+    if (a.count > kMostElements) Fail(std::string(what) + ": accessor " + std::to_string(index) + " has " + std::to_string(a.count) + " elements");
     std::vector<float> out(a.count * static_cast<size_t>(width), 0.0f);
     if (a.bufferView < 0) return out;  // all zeros, as glTF says
     if (a.bufferView >= static_cast<int>(m_.bufferViews.size())) Fail(std::string(what) + ": buffer view " + std::to_string(a.bufferView) + " does not exist");
@@ -194,9 +203,13 @@ class Converter {
     size_t element = static_cast<size_t>(size) * static_cast<size_t>(width);
     size_t stride = view.byteStride ? view.byteStride : element;
     size_t start = view.byteOffset + a.byteOffset;
-    if (view.byteOffset + view.byteLength > data.size() ||
-        (a.count && (a.byteOffset + stride * (a.count - 1) + element > view.byteLength)))
-      Fail(std::string(what) + ": accessor " + std::to_string(index) + " reaches past the end of its buffer");
+    // Each step checked on its own, so no sum can wrap round.
+    bool inside = view.byteOffset <= data.size() && view.byteLength <= data.size() - view.byteOffset;
+    if (inside && a.count) {
+      inside = a.byteOffset <= view.byteLength && element <= view.byteLength - a.byteOffset &&
+               a.count - 1 <= (view.byteLength - a.byteOffset - element) / stride;
+    }
+    if (!inside) Fail(std::string(what) + ": accessor " + std::to_string(index) + " reaches past the end of its buffer");
     for (size_t i = 0; i < a.count; ++i) {
       const unsigned char* at = data.data() + start + i * stride;
       for (int c = 0; c < width; ++c, at += size) {
@@ -245,7 +258,9 @@ class Converter {
       for (size_t i = 0; i < count; ++i) out.vertices[i].u = v[i * 2], out.vertices[i].v = v[i * 2 + 1];
     }
     if (int n = Attribute(p, "COLOR_0"); n >= 0) {
-      int width = tinygltf::GetNumComponentsInType(static_cast<uint32_t>(m_.accessors.at(static_cast<size_t>(n)).type)) == 3 ? 3 : 4;
+      bool rgb = static_cast<size_t>(n) < m_.accessors.size() &&
+                 tinygltf::GetNumComponentsInType(static_cast<uint32_t>(m_.accessors[static_cast<size_t>(n)].type)) == 3;
+      int width = rgb ? 3 : 4;
       std::vector<float> v = Floats(n, width, (what + " COLOR_0").c_str());
       same(v, static_cast<size_t>(width), "COLOR_0");
       for (size_t i = 0; i < count; ++i) {

@@ -1,5 +1,6 @@
 #include "platform/model/ModelLibrary.h"
 
+#include <exception>
 #include <optional>
 #include <unordered_map>
 
@@ -37,6 +38,9 @@ std::shared_ptr<const ModelAsset> ModelLibrary::Get(std::string_view file) {
       model = std::make_shared<const ModelAsset>(GltfReader::Read(ContentDir(), key));
     } catch (const ModelError& e) {
       Log::Error(std::string("model skipped: ") + e.what());
+    } catch (const std::exception& e) {
+      // The loader's own failures (memory for a huge file, say) skip the model too.
+      Log::Error("model skipped: " + key + ": " + e.what());
     }
   }
   s.byFile.emplace(key, model);
