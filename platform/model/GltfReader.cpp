@@ -63,6 +63,12 @@ bool SkipImage(tinygltf::Image*, const int, std::string*, std::string*, int, int
   return true;
 }
 
+// A number read from a file, as a message shows it: whole where it fits.
+std::string Whole(float v) {
+  if (std::fabs(v) < 1e15f) return std::to_string(static_cast<long long>(v));
+  return std::to_string(v);
+}
+
 class Converter {
  public:
   Converter(const tinygltf::Model& m, std::string file) : m_(m), file_(std::move(file)) {}
@@ -282,7 +288,7 @@ class Converter {
           float weight = std::max(w[i * 4 + k], 0.0f);
           float joint = j[i * 4 + k];
           if (weight > 0 && (joint < 0 || joint >= static_cast<float>(jointCount)))
-            Fail(what + " vertex " + std::to_string(i) + " names joint " + std::to_string(static_cast<long>(joint)) + " of a skin of " + std::to_string(jointCount));
+            Fail(what + " vertex " + std::to_string(i) + " names joint " + Whole(joint) + " of a skin of " + std::to_string(jointCount));
           vertex.joints[k] = weight > 0 ? static_cast<uint16_t>(joint) : 0;
           vertex.weights[k] = weight;
           sum += weight;
@@ -300,7 +306,7 @@ class Converter {
       std::vector<float> idx = Floats(p.indices, 1, (what + " indices").c_str());
       out.indices.reserve(idx.size());
       for (float f : idx) {
-        if (f < 0 || f >= static_cast<float>(count)) Fail(what + " has index " + std::to_string(static_cast<long>(f)) + " of " + std::to_string(count) + " vertices");
+        if (f < 0 || f >= static_cast<float>(count)) Fail(what + " has index " + Whole(f) + " of " + std::to_string(count) + " vertices");
         out.indices.push_back(static_cast<uint32_t>(f));
       }
     } else {
