@@ -4,10 +4,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git python3
   libsqlite3-dev nlohmann-json3-dev libsimdjson-dev libtomlplusplus-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev libtinygltf-dev
   clang libclang-rt-14-dev
   libsdl2-dev libimgui-dev libepoxy-dev libstb-dev fonts-dejavu-core
-  libsndfile1-dev vorbis-tools libtinygltf-dev
+  libsndfile1-dev vorbis-tools
   xvfb xauth xdotool libgl1-mesa-dri libglx-mesa0 libegl-mesa0
 )
 missing=()

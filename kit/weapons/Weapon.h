@@ -134,13 +134,13 @@ class Weapon : public engine::Behaviour {
   void FindParts();
   void ReadControls();
   void Shoot();
+  // The clip of that name, once, on each model below the weapon that has it (recoil,
+  // magazine change).
+  void PlayModelClip(std::string_view clip, float seconds = 0);
   void CastProjectile(engine::Vec3 origin, engine::Vec3 direction);
   engine::Vec3 Stray(engine::Vec3 direction) const;
   void ShowZoom(bool zoom);
   void PlayOneShot(const engine::AudioClipPtr& clip);
-  // The clip of that name, once, on each model below the weapon that has it (recoil,
-  // magazine change).
-  void PlayModelClip(std::string_view clip, float seconds = 0);
   engine::Sequence ReloadSequence();
   engine::Sequence UpgradeLater();
 

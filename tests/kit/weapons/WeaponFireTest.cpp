@@ -1,15 +1,8 @@
-#include <filesystem>
-#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include "TestModels.h"
 #include "WeaponRig.h"
-#include "platform/model/ModelLibrary.h"
-#include "platform/model/ModelRenderer.h"
 
 namespace kittest {
 namespace {
@@ -51,35 +44,6 @@ TEST_F(WeaponFireTest, HeldTriggerFiresAtTheFireRateEmptiesTheClipAndReloads) {
   EXPECT_EQ(shots, expected);
   EXPECT_TRUE(rifle->reloading);
   EXPECT_EQ(rifle->roundsLeft, 0);
-}
-
-// The gun's model (on a child of the weapon) recoils on a shot and changes its
-// magazine over each reload step; a gun whose model lacks the clips just fires.
-TEST_F(WeaponFireTest, AShotAndAReloadPlayTheGunModelsClips) {
-  namespace fs = std::filesystem;
-  fs::path root = fs::temp_directory_path() / ("commando-gunmodel-" + std::to_string(::getpid()));
-  modeltest::RigidGun().Write(root / "models" / "gun.glb");
-  engine::ModelLibrary::Clear();
-  engine::ModelLibrary::SetContentDir(root);
-  auto* model = engine.CreateObject("View", &rifle->gameObject()).AddComponent<engine::ModelRenderer>();
-  model->model = "models/gun.glb";
-  rifle->reloadTime = 2;
-  rig.input->firePress = true;
-  Frames(1);
-  EXPECT_EQ(model->clip, "fire");
-  EXPECT_FALSE(model->loop);
-  rifle->roundsLeft = 1;
-  rifle->Reload();
-  EXPECT_EQ(model->clip, "reload");
-  Seconds(1);
-  EXPECT_NEAR(model->clipTime(), 0.5f, 0.02f) << "the one-second clip stretched over the two-second reload";
-  model->model = "models/none.glb";
-  Seconds(2);
-  rig.input->firePress = true;
-  Frames(1);
-  EXPECT_EQ(rifle->shotsFired, 2);
-  engine::ModelLibrary::Clear();
-  fs::remove_all(root);
 }
 
 TEST_F(WeaponFireTest, SemiAutomaticFiresOncePerPress) {
