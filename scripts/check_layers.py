@@ -40,6 +40,7 @@ CONTENT_FIXTURES = {
 WRAPPED = [
     (("btBullet", "LinearMath/", "BulletCollision/", "BulletDynamics/", "BulletSoftBody/"), "platform/physics"),
     (("sndfile",), "platform/audio"),
+    (("tiny_gltf",), "platform/model"),
 ]
 
 

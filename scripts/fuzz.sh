@@ -10,7 +10,7 @@ shift || true
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
 names=("$@")
-[ ${#names[@]} -eq 0 ] && names=(scenefile_fuzz settings_fuzz scenario_fuzz contentlists_fuzz timeline_fuzz prefs_fuzz)
+[ ${#names[@]} -eq 0 ] && names=(scenefile_fuzz settings_fuzz scenario_fuzz contentlists_fuzz timeline_fuzz prefs_fuzz model_fuzz)
 mkdir -p build/fuzz/findings
 # The programs write each input to a scratch file: memory is far quicker than a disk.
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm

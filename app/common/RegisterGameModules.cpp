@@ -16,6 +16,7 @@
 #include "platform/animation/RegisterAnimationTypes.h"
 #include "platform/audio/RegisterAudioTypes.h"
 #include "platform/camerapath/RegisterCameraPathTypes.h"
+#include "platform/model/RegisterModelTypes.h"
 #include "platform/particles/RegisterParticlesTypes.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/render/RegisterRenderTypes.h"
@@ -26,6 +27,7 @@ void RegisterGameModules() {
   engine::RegisterAnimationTypes();
   engine::RegisterAudioTypes();
   engine::RegisterCameraPathTypes();
+  engine::RegisterModelTypes();
   engine::RegisterParticlesTypes();
   engine::RegisterPhysicsTypes();
   engine::RegisterRenderTypes();

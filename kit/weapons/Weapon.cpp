@@ -18,6 +18,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/math/Quat.h"
+#include "platform/model/ModelRenderer.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -121,6 +122,11 @@ void Weapon::PlayOneShot(const engine::AudioClipPtr& clip) {
   if (source && clip) source->PlayOneShot(clip);
 }
 
+void Weapon::PlayModelClip(std::string_view clip, float seconds) {
+  // The gun and any hands holding it below the weapon move together.
+  for (auto* model : gameObject().GetComponentsInChildren<engine::ModelRenderer>()) model->PlayOnce(clip, seconds);
+}
+
 WeaponInventory* Weapon::inventory() const { return gameObject().GetComponentInParent<WeaponInventory>(); }
 
 engine::Sequence Weapon::UpgradeLater() {
@@ -184,6 +190,7 @@ bool Weapon::Fire() {
   ++shotsFired;
   if (!melee) --roundsLeft;
   PlayOneShot(fireSound);
+  PlayModelClip("fire");
   Vec3 origin = cameraController ? cameraController->viewPosition() : transform().position();
   Vec3 direction = cameraController ? cameraController->viewDirection() : transform().forward();
   if (auto* thrower = GetComponent<FragGrenadeThrower>()) {
@@ -251,6 +258,7 @@ void Weapon::Reload() {
 
 engine::Sequence Weapon::ReloadSequence() {
   while (roundsLeft < clipSize) {
+    PlayModelClip("reload", reloadTime);
     co_await engine::WaitForSeconds{reloadTime};
     roundsLeft = std::min(clipSize, roundsLeft + (reloadAmount > 0 ? reloadAmount : clipSize));
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -135,6 +136,9 @@ class Weapon : public engine::Behaviour {
   void FindParts();
   void ReadControls();
   void Shoot();
+  // The clip of that name, once, on each model below the weapon that has it (recoil,
+  // magazine change).
+  void PlayModelClip(std::string_view clip, float seconds = 0);
   void CastProjectile(engine::Vec3 origin, engine::Vec3 direction);
   engine::Vec3 Stray(engine::Vec3 direction) const;
   void ShowZoom(bool zoom);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "platform/backend/sdl/ModelDraw.h"
 #include "platform/backend/sdl/SceneShaders.h"
 #include "platform/backend/sdl/TextureCache.h"
 #include "platform/core/Engine.h"
@@ -144,6 +145,7 @@ SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
   Attribute(0, 3, sizeof(LineVertex), offsetof(LineVertex, position));
   Attribute(1, 4, sizeof(LineVertex), offsetof(LineVertex, color));
   glBindVertexArray(0);
+  models_ = std::make_unique<ModelDraw>(textures_);
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -188,6 +190,7 @@ void SceneRenderer::Collect(const Engine& engine, Vec3 eye) {
     }
     ++stats_.meshInstances;
   }
+  models_->Collect(engine, *this);
 
   lightCount_ = 0;
   bool anyLight = false;
@@ -398,6 +401,8 @@ void SceneRenderer::Mark(double& milliseconds) {
 
 void SceneRenderer::DrawMeshes(const Mat4& viewProjection, const Camera& camera, Layer layer) {
   meshProgram_->Use();
+  // Primitives carry no vertex colour: white. (Their batches come before the models'.)
+  glVertexAttrib4f(9, 1, 1, 1, 1);
   glUniformMatrix4fv(meshProgram_->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
   Vec3 eye = camera.transform().position();
   SetLighting(eye);

@@ -18,12 +18,15 @@ namespace engine {
 
 class Camera;
 class Engine;
+class ModelDraw;
 class TextureCache;
 
 struct RenderStats {
   int cameras = 0;
   int drawCalls = 0;
   int meshInstances = 0;
+  int modelMeshes = 0;    // of those, meshes of models
+  int skinnedMeshes = 0;  // moved on the CPU this frame
   int meshesDrawn = 0;  // instances in view, counted for each camera
   int lineSegments = 0;
   int particles = 0;
@@ -57,6 +60,8 @@ class SceneRenderer {
   void SetProfiling(bool on) { profiling_ = on; }
 
  private:
+  // Adds the models' meshes to the batches below.
+  friend class ModelDraw;
   struct Instance {
     float model[16];
     float color[4];
@@ -125,7 +130,8 @@ class SceneRenderer {
   bool profiling_ = false;
   double markedAt_ = 0;
   // By mesh, then level of detail.
-  std::array<MeshBuffers, 5 * PrimitiveGeometry::kDetailLevels> meshes_;
+  std::vector<MeshBuffers> meshes_ = std::vector<MeshBuffers>(5 * PrimitiveGeometry::kDetailLevels);
+  std::unique_ptr<ModelDraw> models_;  // whose buffers follow the primitives' in meshes_
   GLuint skyVao_ = 0, skyVbo_ = 0;
   GLuint billboardVao_ = 0, billboardCorners_ = 0, billboardInstances_ = 0;
   GLuint lineVao_ = 0, lineVbo_ = 0;

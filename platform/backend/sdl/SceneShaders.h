@@ -7,6 +7,7 @@ inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 9) in vec4 aColor;  // a model's vertex colour; white for primitives
 layout(location = 3) in vec4 iModel0;
 layout(location = 4) in vec4 iModel1;
 layout(location = 5) in vec4 iModel2;
@@ -32,7 +33,7 @@ void main() {
   vNormal = m * (aNormal / scale2);
   vUv = aUv;
   vTile = iTile;
-  vColor = iColor;
+  vColor = iColor * aColor;
   vWorld = world.xyz;
   // Per vertex: the offset along the normal keeps lit faces out of their own shadow.
   vec4 shadow = uLightViewProjection * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
@@ -63,9 +64,11 @@ uniform vec3 uFogColor;
 uniform vec3 uViewLight;
 uniform float uViewLightRange;
 out vec4 oColor;
-// A tiled material is laid on the face's dominant plane by world position.
+// A tiled material is laid on the face's dominant plane by world position; a negative
+// tile scales a model's own coordinates, given in metres, to the same size.
 vec2 SurfaceUv(vec3 n) {
-  if (vTile <= 0.0) return vUv;
+  if (vTile < 0.0) return vUv / -vTile;
+  if (vTile == 0.0) return vUv;
   vec3 a = abs(n);
   vec2 p = a.y >= a.x && a.y >= a.z ? vWorld.xz : (a.x >= a.z ? vWorld.zy : vWorld.xy);
   return p / vTile;

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "TestModels.h"
 #include "tests/platform/backend/GameFrames.h"
 
 namespace {
@@ -235,6 +236,35 @@ int LightPixels(const Png& png, int y, int x0, int x1) {
   int light = 0;
   for (int x = x0; x < x1; ++x) light += png.At(x, y).r > 180 && png.At(x, y).g > 180;
   return light;
+}
+
+// A skinned column bent by its clip: halfway through, its top half leans 45 degrees to
+// the left, so the place the upright top takes shows the sky and the leaning one the
+// model; at rest, the other way round. The lower half, on the unmoved joint, stays.
+TEST_F(Screenshot, ASkinnedModelDrawsInThePoseOfItsClip) {
+  struct Case {
+    const char* clip;
+    bool bent;
+  };
+  for (Case c : {Case{"bend", true}, Case{"", false}}) {
+    fs::path content = ContentWith(dir_ / c.clip, "Column", std::string(R"({"objects": [
+      {"name": "Camera", "position": [0, 1, -4], "components": [
+        {"type": "Camera", "fieldOfView": 60, "clearColor": [0.1, 0.1, 0.25, 1]}]},
+      {"name": "Sun", "rotation": [30, 20, 0], "components": [{"type": "Light", "intensity": 1}]},
+      {"name": "Column", "components": [
+        {"type": "ModelRenderer", "model": "testmodels/column.glb", "loop": false, "clip": ")") + c.clip + R"("}]}]})");
+    modeltest::SkinnedColumn(0.2f).Write(content / "testmodels" / "column.glb");
+    // Frame 31 is half a second in.
+    Png png = Shoot(content, "Column", 31);
+    ASSERT_TRUE(png.loaded());
+    auto red = [&](int x, int y) {
+      Rgb p = png.At(x, y);
+      return p.r > p.g + 40 && p.r > p.b + 40;
+    };
+    EXPECT_TRUE(red(640, 438)) << c.clip << ": the lower half";
+    EXPECT_EQ(red(640, 243), !c.bent) << c.clip << ": the upright top";
+    EXPECT_EQ(red(585, 305), c.bent) << c.clip << ": the leaning top";
+  }
 }
 
 // The front-end screens on a fresh save, at 1280 by 720: one canvas unit a pixel, rows
