@@ -17,6 +17,9 @@ VICTIM = {"Jacket": (0.78, 0.70, 0.52, 1), "Camouflage": (0.42, 0.40, 0.36, 1), 
           "Dark": (0.08, 0.08, 0.07, 1)}
 
 
+RIGHT_HAND = (0.31, 0.77, 0.015)
+
+
 def body_skeleton():
     s = Skeleton()
     s.joint("Hips", None, (0, 0.85, 0))
@@ -39,7 +42,7 @@ def body_mesh(s, helmet):
         arm = j(side + "Arm")
         m.add(bevel_box((0.12, 0.30, 0.13), 0.02, (0.3 * x, 1.22, 0)), "Jacket", skin=arm)
         m.add(bevel_box((0.10, 0.27, 0.11), 0.02, (0.31 * x, 0.95, 0.01)), "Jacket", skin=arm)
-        m.add(bevel_box((0.08, 0.10, 0.09), 0.015, (0.31 * x, 0.77, 0.015)), "Skin", skin=arm)
+        m.add(bevel_box((0.08, 0.10, 0.09), 0.015, (RIGHT_HAND[0] * x,) + RIGHT_HAND[1:]), "Skin", skin=arm)
         m.add(bevel_box((0.09, 0.12, 0.1), 0.02, (0.12 * x, 1.26, 0.13)), "Vest", skin=j("Torso"))  # chest pouch
     hips, torso, head = j("Hips"), j("Torso"), j("Head")
     m.add(bevel_box((0.36, 0.16, 0.22), 0.03, (0, 0.83, 0)), "Camouflage", skin=hips)

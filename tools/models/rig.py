@@ -3,7 +3,7 @@ sampling of a pose function into glTF animation channels."""
 
 import math
 
-from geometry import add, euler, normalize, cross, rotate, sub, mul, IDENTITY
+from geometry import IDENTITY, add, cross, euler, mul, normalize, quat_mul, rotate, sub
 
 
 def beam(polys, a, b, up=(0, 1, 0)):
@@ -52,6 +52,24 @@ class Skeleton:
         pivot = sub(self.pivot[name], base)
         arm = sub(self.local_rest(name), pivot)
         return add(add(pivot, rotate(q, arm)), offset), q
+
+    def world(self, pose):
+        """Each joint's (position, rotation) in model space for a pose {joint: (angles, offset)}."""
+        out = {}
+        for name in self.names:
+            angles, offset = pose.get(name, ((0, 0, 0), (0, 0, 0)))
+            t, q = self.local(name, angles, offset)
+            parent = self.parent[name]
+            if parent is not None:
+                pt, pq = out[parent]
+                t, q = add(pt, rotate(pq, t)), quat_mul(pq, q)
+            out[name] = (t, q)
+        return out
+
+    def carry(self, pose, joint, point):
+        """Where a rest-pose point carried by `joint` is in that pose."""
+        t, q = self.world(pose)[joint]
+        return add(t, rotate(q, sub(point, self.rest[joint])))
 
     def inverse_binds(self):
         # Rest joints are not turned, so each inverse bind is a move back to the origin.
