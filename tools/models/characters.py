@@ -87,8 +87,10 @@ def body_clips():
                     "Head": ((-lean * 0.6, 5 * w, 0), still)}
         return pose
 
-    aim_pose = {"Torso": ((3, 8, 0), still), "RightArm": ((-82, -6, 0), (0, 0, 0.05)),
-                "LeftArm": ((-78, 28, 0), (0.05, 0, 0.08)), "Head": ((4, -6, 0), still),
+    # The rifle at the ready: held at the chest, the right hand on the grip, the left
+    # reaching across under the barrel.
+    aim_pose = {"Torso": ((3, 8, 0), still), "RightArm": ((-62, -4, 0), (-0.02, 0, 0.04)),
+                "LeftArm": ((-70, 42, 0), (0.06, 0, 0.06)), "Head": ((4, -6, 0), still),
                 "LeftLeg": ((-6, 0, 0), still), "RightLeg": ((8, 0, 0), still)}
 
     def posed(base, extra, k):
@@ -104,8 +106,8 @@ def body_clips():
 
     def fire(t):
         k = max(0.0, 1 - t / 0.15) if t > 0.03 else t / 0.03
-        kick = {"Torso": ((3 - 4, 8, 0), still), "RightArm": ((-90, -6, 0), (0, 0.02, 0.0)),
-                "LeftArm": ((-86, 28, 0), (0.05, 0.02, 0.04)), "Head": ((1, -6, 0), still)}
+        kick = {"Torso": ((3 - 4, 8, 0), still), "RightArm": ((-68, -4, 0), (-0.02, 0.02, 0.0)),
+                "LeftArm": ((-76, 42, 0), (0.06, 0.02, 0.02)), "Head": ((1, -6, 0), still)}
         return posed(aim_pose, kick, k)
 
     def reload(t):

@@ -1,6 +1,7 @@
 """Binary glTF 2.0 writing, and the reader the validator checks every written file with."""
 
 import json
+import math
 import struct
 
 FLOAT, UBYTE, USHORT, UINT = 5126, 5121, 5123, 5125
@@ -164,3 +165,18 @@ def values(gltf, data, index):
         raise ValueError("accessor %d is not aligned" % index)
     fmt = "<%d%s" % (width, FORMAT[acc["componentType"]])
     return [struct.unpack_from(fmt, data, start + i * stride) for i in range(acc["count"])]
+
+
+def summary(path):
+    """(bounds min, bounds max, {node name: translation}) of a written .glb, for the
+    scene generators that place a model by its size or a named node."""
+    with open(path, "rb") as f:
+        gltf, _ = read(f.read())
+    lo, hi = [math.inf] * 3, [-math.inf] * 3
+    for mesh in gltf.get("meshes", []):
+        for prim in mesh["primitives"]:
+            acc = gltf["accessors"][prim["attributes"]["POSITION"]]
+            lo = [min(lo[i], acc["min"][i]) for i in range(3)]
+            hi = [max(hi[i], acc["max"][i]) for i in range(3)]
+    nodes = {n.get("name"): tuple(n.get("translation", (0, 0, 0))) for n in gltf.get("nodes", [])}
+    return tuple(lo), tuple(hi), nodes

@@ -42,12 +42,11 @@ def main_rotor():
 
 
 def tail_rotor():
-    """Turns about +Y like the main rotor (the spinning component turns about Y); the
-    helicopter stands its hub on its side."""
+    """Turns about +X, the way the helicopter's controller spins it."""
     m = Mesh()
-    m.add(cylinder(0.1, 0.14, 6), "Dark")
+    m.add(cylinder(0.1, 0.14, 6, axis=0), "Dark")
     for a in (0, 180):
-        m.add(bevel_box((0.95, 0.04, 0.16), 0.01, (0.52, 0, 0)), "Dark", Placement(rotation=(0, a, 4)))
+        m.add(bevel_box((0.04, 0.95, 0.16), 0.01, (0, 0.52, 0)), "Dark", Placement(rotation=(a, 0, 0)))
     return m, {"Dark": (0.14, 0.14, 0.14, 1)}
 
 
