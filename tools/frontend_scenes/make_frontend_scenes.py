@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "mission_scene"))
 
 from scene_json import CENTRE, FULL, button, call, comp, image, instance, label, obj, panel, rect, write  # noqa: E402
 from scene_json import icon_sprite  # noqa: E402
+from player_template import held, model_file  # noqa: E402
 
 CONTENT = os.path.join(HERE, "..", "..", "content")
 
@@ -250,11 +251,12 @@ def gun_displays():
     knife = obj("DisplayKnife", [comp("Weapon", gunName="Knife", carried=False)], active=False)
     models = []
     for g in GUNS:
-        scale = g["weapon"]["scale"]
-        k = 3.2 / scale[2]  # every model 3.2 m long, its build kept
+        # Every model 2.8 m long with its middle on the table's axis; its finish is the
+        # catalogue's material by name, so the skins paint it.
+        k, grip, _ = held(CONTENT, g["name"], 2.8, (0, 0, 0))
         models.append(obj(g["name"], [comp("Weapon", gunName=g["name"], carried=True),
-                                      comp("MeshRenderer", mesh="Cube", material=g["GunMaterial"][0])],
-                          active=False, scale=[scale[0] * k, scale[1] * k, 3.2]))
+                                      comp("ModelRenderer", model=model_file(g["name"]))],
+                          active=False, position=grip, scale=[k] * 3))
     inventory = comp("WeaponInventory", startPosition=2, switchTime=0,
                      weapons=["DisplayKnife"] + ["Turntable/" + m["name"] for m in models])
     return [knife, obj("Camera", [comp("Camera", fieldOfView=40, nearClipPlane=0.1, farClipPlane=100)],

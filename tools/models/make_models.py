@@ -3,7 +3,7 @@
 victim and the player's hands (skinned, eight clips each), every gun of content/guns.json,
 the knife and the frag grenade, the helicopter and its rotors, and the level props; and
 paints the gun icons from the gun models (content/sprites/icon_*.png, catalogued in
-content/sprites.json).
+content/sprites.json); and puts the models on the templates that show them (templates.py).
 
     python3 tools/models/make_models.py           # writes them
     python3 tools/models/make_models.py --check   # fails if a committed one differs
@@ -23,6 +23,7 @@ import characters  # noqa: E402
 import glb  # noqa: E402
 import guns  # noqa: E402
 import icons  # noqa: E402
+import templates  # noqa: E402
 import validate  # noqa: E402
 import world  # noqa: E402
 
@@ -125,6 +126,7 @@ def main():
     for name, data, sprite in gun_icons():
         outputs.append((name, data))
         sprites[sprite] = name
+    outputs += templates.outputs(CONTENT, lambda kind: world.PROPS[kind]()[0].bounds())
     stale = []
     if check and not catalogued(sprites):
         stale.append("content/sprites.json")
