@@ -18,6 +18,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "mission_scene"))
 
 from scene_json import CENTRE, FULL, button, call, comp, image, instance, label, obj, panel, rect, write  # noqa: E402
+from scene_json import icon_sprite  # noqa: E402
+from player_template import held, model_file  # noqa: E402
 
 CONTENT = os.path.join(HERE, "..", "..", "content")
 
@@ -249,11 +251,12 @@ def gun_displays():
     knife = obj("DisplayKnife", [comp("Weapon", gunName="Knife", carried=False)], active=False)
     models = []
     for g in GUNS:
-        scale = g["weapon"]["scale"]
-        k = 3.2 / scale[2]  # every model 3.2 m long, its build kept
+        # Every model 2.8 m long with its middle on the table's axis; its finish is the
+        # catalogue's material by name, so the skins paint it.
+        k, grip, _ = held(CONTENT, g["name"], 2.8, (0, 0, 0))
         models.append(obj(g["name"], [comp("Weapon", gunName=g["name"], carried=True),
-                                      comp("MeshRenderer", mesh="Cube", material=g["GunMaterial"][0])],
-                          active=False, scale=[scale[0] * k, scale[1] * k, 3.2]))
+                                      comp("ModelRenderer", model=model_file(g["name"]))],
+                          active=False, position=grip, scale=[k] * 3))
     inventory = comp("WeaponInventory", startPosition=2, switchTime=0,
                      weapons=["DisplayKnife"] + ["Turntable/" + m["name"] for m in models])
     return [knife, obj("Camera", [comp("Camera", fieldOfView=40, nearClipPlane=0.1, farClipPlane=100)],
@@ -271,10 +274,13 @@ def gun_list(g):
         buttons.append(button("Gun%d" % i, None, [on(g, "Garage.OnClickGunButton", i)], (0, 1), (0, 1), (220, 46),
                               (120, -30 - 52 * i), color=KHAKI, children=[
             image("Selected", [0.2, 0.9, 0.3, 0.5], *FULL, active=False, raycast=False),
-            label("Name", gun["name"], (0.05, 0), (0.7, 1), font=22, align="MiddleLeft"),
-            label("Kind", "Sniper" if "sniperIndex" in gun["weapon"] else "Assault", (0.6, 0), (0.97, 1), font=16,
-                  align="MiddleRight"),
-            image("Recommended", [1, 0.8, 0.1, 1], (1, 1), (1, 1), (16, 16), (-8, -8), active=False, raycast=False)]))
+            label("Name", gun["name"], (0.05, 0.36), (0.66, 1), font=20, align="MiddleLeft"),
+            label("Kind", "Sniper" if "sniperIndex" in gun["weapon"] else "Assault", (0.05, 0), (0.66, 0.42),
+                  font=13, align="MiddleLeft"),
+            image("Recommended", [1, 0.8, 0.1, 1], (1, 1), (1, 1), (16, 16), (-8, -8), active=False, raycast=False),
+            # Last, as the garage finds the children before it by their place.
+            image("Icon", [1, 1, 1, 1], (1, 0.5), (1, 0.5), (76, 38), (-52, 0), sprite=icon_sprite(gun["name"]),
+                  raycast=False)]))
     return obj("GunList", [rect((0, 0.12), (0, 0.88), (240, 0), (130, 0))], children=buttons)
 
 

@@ -20,6 +20,7 @@ from player_template import player_template  # noqa: E402
 from scene_json import CENTRE, FULL, button, call, comp, image, instance, label, obj, panel, rect, write  # noqa: E402
 from timelines import CUTSCENES, timeline_files  # noqa: E402
 from weather import weather  # noqa: E402
+from scene_json import icon_sprite  # noqa: E402
 
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 
@@ -398,7 +399,10 @@ def gun_panel():
         guns.append(button("Gun%d" % i, None, [gm("OnClickGunButton", i)], (0.5, 0.5), (0.5, 0.5),
                            (200, 150), (-440 + 220 * (i % 5), 110 - 180 * (i // 5)), color=(0.25, 0.25, 0.28, 1),
                            key="weapon_%d" % (i + 1) if i < 9 else None, children=[
-            label("Name", name, (0, 0), (1, 0.3), font=22),
+            # The icon hangs under the name, so the lock and the selection still draw over it.
+            dict(label("Name", name, (0, 0), (1, 0.3), font=22), children=[
+                image("Icon", [1, 1, 1, 1], (0.5, 1), (0.5, 1), (176, 88), (0, 50), sprite=icon_sprite(name),
+                      raycast=False)]),
             image("Lock", [1, 1, 1, 1], *CENTRE, (60, 60), sprite="lockIcon", raycast=False),
             image("Selected", [0.2, 0.9, 0.3, 0.6], *FULL, active=False, raycast=False)]))
     guns.append(label("Title", "Select Gun", (0.5, 1), (0.5, 1), (600, 60), (0, -60), font=40))

@@ -67,6 +67,11 @@ def label(name, text, amin=(0, 0), amax=(1, 1), size=(0, 0), pos=(0, 0), font=22
                                                          color=[1, 1, 1, 1])] + list(extra), active=active)
 
 
+def icon_sprite(gun_name):
+    """The sprite the model tool paints from a weapon's model (tools/models)."""
+    return "icon_" + gun_name.lower().replace(" ", "_")
+
+
 def image(name, color, amin=(0, 0), amax=(1, 1), size=(0, 0), pos=(0, 0), sprite=None, active=True,
           children=(), extra=(), raycast=True, filled=False):
     img = comp("Image", color=color)
