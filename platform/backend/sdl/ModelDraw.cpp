@@ -184,6 +184,10 @@ void ModelDraw::Collect(const Engine& engine, SceneRenderer& into) {
     const float scale = LargestScale(toWorld);
     const std::vector<Affine>& nodes = r->NodeMatrices();
     const Material* override = r->material.get();
+    // One shadow caster for the whole model: the sphere round its solid pieces and a
+    // hash of where they stand.
+    uint64_t pose = SceneRenderer::Fnv(nullptr, 0);
+    Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
     for (size_t n = 0; n < asset->nodes.size() && n < nodes.size(); ++n) {
       for (int mesh : asset->nodes[n].meshes) {
         const ModelMesh& m = asset->meshes[static_cast<size_t>(mesh)];
@@ -208,9 +212,11 @@ void ModelDraw::Collect(const Engine& engine, SceneRenderer& into) {
         // tile as the world-laid primitives are; one without them is laid like those.
         inst.tile = !texture ? 0 : shared.hasUv ? -material->textureTile : material->textureTile;
         int slot;
+        uint64_t skinnedVersion = 0;
         std::array<float, 4> sphere;
         if (m.skin >= 0) {
           const Skinned& k = SkinnedBuffers(*r, *asset, mesh, into);
+          skinnedVersion = k.poseVersion;
           toWorld.ToMatrix(inst.model);
           slot = k.slot;
           Vec3 c = toWorld.TransformPoint({k.centre[0], k.centre[1], k.centre[2]});
@@ -225,9 +231,21 @@ void ModelDraw::Collect(const Engine& engine, SceneRenderer& into) {
         SceneRenderer::Batch& batch = into.batches_[BatchKeyOf<SceneRenderer::BatchKey>(slot, textures_.Get(texture), color.a < 1)];
         batch.instances.push_back(inst);
         batch.spheres.push_back(sphere);
+        if (color.a >= 1) {
+          pose = SceneRenderer::Fnv(inst.model, sizeof inst.model, SceneRenderer::Fnv(&slot, sizeof slot, pose));
+          if (m.skin >= 0) pose = SceneRenderer::Fnv(&skinnedVersion, sizeof skinnedVersion, pose);
+          for (int a = 0; a < 3; ++a) {
+            (&lo.x)[a] = std::min((&lo.x)[a], sphere[static_cast<size_t>(a)] - sphere[3]);
+            (&hi.x)[a] = std::max((&hi.x)[a], sphere[static_cast<size_t>(a)] + sphere[3]);
+          }
+        }
         ++into.stats_.meshInstances;
         ++into.stats_.modelMeshes;
       }
+    }
+    if (r->castShadows && lo.x <= hi.x) {
+      Vec3 c = (lo + hi) * 0.5f;
+      into.casters_.push_back({r, {c.x, c.y, c.z, (hi - c).Length()}, pose});
     }
   }
   // Copies of renderers that are gone (or no longer shown) are let go.

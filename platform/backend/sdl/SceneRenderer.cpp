@@ -45,12 +45,6 @@ void SetColor(float* out, Color c) {
 
 Vec3 Rgb(Color c) { return {c.r, c.g, c.b}; }
 
-uint64_t Fnv(const void* data, size_t bytes, uint64_t h = 1469598103934665603ull) {
-  const auto* p = static_cast<const unsigned char*>(data);
-  for (size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
-  return h;
-}
-
 // A plane is a floor or a mark on one: it has nothing under it to shade, so it is left
 // out of the shadow map, the largest fill of the light's pass.
 bool Casts(int buffers) { return buffers / PrimitiveGeometry::kDetailLevels != static_cast<int>(PrimitiveMesh::Plane); }
@@ -79,6 +73,12 @@ bool InFrustum(const std::array<std::array<float, 4>, 6>& planes, const std::arr
 }
 
 }  // namespace
+
+uint64_t SceneRenderer::Fnv(const void* data, size_t bytes, uint64_t h) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  return h;
+}
 
 SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
   meshProgram_ = std::make_unique<GlProgram>(shaders::kMeshVertex, shaders::kMeshFragment);

@@ -107,6 +107,8 @@ class SceneRenderer {
   // of its pieces to casters_, and this draws them with depthProgram_ (positions at
   // attribute 0, the model matrix per instance at 3 to 6, as MeshBuffers have them).
   void DrawCasters(const Mat4& lightViewProjection, const Mat4& cull);
+  // Hash of a caster's pose, so the shadow map can tell what moved.
+  static uint64_t Fnv(const void* data, size_t bytes, uint64_t h = 1469598103934665603ull);
   void Mark(double& milliseconds);
   // Lights, fog and the view light of the mesh program.
   void SetLighting(Vec3 eye);
