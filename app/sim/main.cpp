@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "AutoplayRun.h"
 #include "KillLoop.h"
 #include "Monkey.h"
 #include "SimCommands.h"
@@ -18,6 +19,7 @@
 #include "app/common/GameStartup.h"
 #include "app/common/LaunchObjects.h"
 #include "app/common/StartupErrors.h"
+#include "game/scenario/AutoplayLevel.h"
 #include "platform/core/SceneFileReader.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBindings.h"
@@ -38,6 +40,9 @@ struct Options : CommonOptions {
   int kills = 50;
   long long events = 1000;
   int fd = -1;
+  std::string mode;
+  int level = 0;
+  bool all = false;
 };
 
 // The store as the game opens it, in the data folder the options name.
@@ -61,6 +66,49 @@ int RunKillLoop(const Options& options, const char* argv0) {
   int code = loop.Run(std::cout);
   std::error_code ignored;
   if (scratch) fs::remove_all(scratch->parent_path(), ignored);
+  return code;
+}
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+int RunAutoplay(const Options& options, const char* argv0) {
+  AutoplayRun run;
+  if (!options.all) {
+    run.mode = game::ModeFromName(options.mode);
+    if (!run.mode) {
+      throw UsageError("autoplay --mode " + options.mode +
+                       ": a mode is Day, Night, ChiefRescue, CommandoNight, Airstrike or StoryMode");
+    }
+    if (options.level > game::LevelsOf(*run.mode)) {
+      throw UsageError("autoplay --level " + std::to_string(options.level) + ": " + options.mode + " has levels 1 to " +
+                       std::to_string(game::LevelsOf(*run.mode)));
+    }
+    run.level = options.level;
+  }
+  run.seeds = {options.seed == 0 ? 1 : options.seed};
+  // A scratch save folder unless one is named: the bot's wins are not the player's.
+  std::optional<fs::path> scratch;
+  std::optional<std::string> dataDir = options.dataDir;
+  if (!dataDir) {
+    std::string pattern = (fs::temp_directory_path() / "commando-autoplay-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder for autoplay");
+    scratch = fs::path(pattern);
+    dataDir = pattern;
+  }
+  GameStartup startup = GameStartup::Prepare(options.contentDir, dataDir, argv0);
+  engine::JsonSceneLoader loader(startup.contentDir);
+  run.setup.dataDir = startup.dataDir;
+  run.setup.buildList = startup.buildList;
+  run.setup.loader = &loader;
+  run.setup.onEngineStart = CreateLaunchObjects;
+  engine::Application::SetHeadless(true);
+  engine::Input::Current().SetBindings(engine::InputBindings::FromSettings(*engine::Settings::Current()));
+  int code = run.Run(std::cout);
+  std::error_code ignored;
+  if (scratch) fs::remove_all(*scratch, ignored);
   return code;
 }
 
@@ -112,6 +160,17 @@ int main(int argc, char** argv) {
   writeLoop->add_option("--fd", options.fd, "Where each acknowledgement goes")->required();
   writeLoop->fallthrough();
   writeLoop->group("");
+  CLI::App* autoplay = app.add_subcommand(
+      "autoplay", "The autoplay bot plays a level (--mode M --level N), a mode's levels (--mode M) or every level "
+                  "of every mode (--all) on --seed (default 1), printing per level won or lost, time, shots, hits "
+                  "and damage taken; exit 0 when every level was won (a scratch --data-dir unless one is given)");
+  auto* modeOption = autoplay->add_option("--mode", options.mode, "Day, Night, ChiefRescue, CommandoNight, Airstrike or StoryMode");
+  autoplay->add_option("--level", options.level, "The level (default: every level of the mode)")
+      ->check(CLI::Range(1, 1000))
+      ->needs(modeOption);
+  auto* allFlag = autoplay->add_flag("--all", options.all, "Every level of every mode");
+  allFlag->excludes(modeOption);
+  autoplay->fallthrough();
   app.require_subcommand(1);
   try {
     app.parse(argc, argv);
@@ -122,6 +181,18 @@ int main(int argc, char** argv) {
   return RunReportingErrors("commando-sim", kUsageOrLoadError, [&] {
     if (writeLoop->parsed()) WriteLoop(DataDir(options, argv[0]), options.fd);
     if (killLoop->parsed()) return RunKillLoop(options, argv[0]);
+    if (autoplay->parsed()) {
+      if (!options.all && options.mode.empty()) {
+        std::cerr << "commando-sim autoplay: name --mode M (with --level N for one level) or --all" << std::endl;
+        return kUsageOrLoadError;
+      }
+      try {
+        return RunAutoplay(options, argv[0]);
+      } catch (const UsageError& e) {
+        std::cerr << "commando-sim: " << e.what() << std::endl;
+        return kUsageOrLoadError;
+      }
+    }
     try {
       return Run(options, argv[0], monkey->parsed());
     } catch (const engine::ScenarioError& e) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "kit/contract/DamageInfo.h"
+#include "kit/nav/NavGrid.h"
 #include "kit/player/PlayerBody.h"
 #include "kit/player/PlayerController.h"
 #include "platform/core/Engine.h"
@@ -26,6 +27,11 @@ using engine::kRadToDeg;
 constexpr float kChestShare = 0.8f;
 // Footsteps are heard from a player moving faster than this, standing.
 constexpr float kAudibleSpeed = 0.5f;
+// A way is looked for again when its goal has moved this far, or after this long.
+constexpr float kRepathDistance = 1.5f;
+constexpr double kRepathSeconds = 1.0;
+// A corner of the way counts as passed this near.
+constexpr float kCornerReach = 0.25f;
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
@@ -173,8 +179,7 @@ void EnemyAI::FightPlayer(float dt) {
   if (huntPlayer) {
     activity = Activity::Hunt;
     target = p;
-    TurnTowards(p->transform().position(), dt);
-    MoveTowards(p->transform().position(), runSpeed, dt);
+    WalkTo(p->transform().position(), runSpeed, dt, true);
     return;
   }
   target = nullptr;
@@ -189,7 +194,7 @@ void EnemyAI::FightPlayer(float dt) {
 void EnemyAI::Engage(Vec3 aimPoint, bool clearLine, float distance, float dt) {
   TurnTowards(aimPoint, dt);
   if (distance > shootRange) {
-    MoveTowards(aimPoint, runSpeed, dt);
+    WalkTo(aimPoint, runSpeed, dt, false);
     return;
   }
   double now = engine::Time::time();
@@ -218,13 +223,44 @@ void EnemyAI::Patrol(float dt) {
     return;
   }
   Vec3 goal = point->transform().position();
-  if (Flat(goal - transform().position()).Length() <= waypointRadius) {
+  if (Flat(goal - transform().position()).Length() <= waypointRadius || RouteEndsShort(goal)) {
     ++patrolIndex_;
     waitUntil_ = now + patrolWait;
+    route_.valid = false;
     return;
   }
-  TurnTowards(goal, dt);
-  MoveTowards(goal, walkSpeed, dt);
+  WalkTo(goal, walkSpeed, dt, true);
+}
+
+void EnemyAI::WalkTo(Vec3 goal, float speed, float dt, bool face) {
+  Vec3 next = Waypoint(goal);
+  if (face) TurnTowards(next, dt);
+  MoveTowards(next, speed, dt);
+}
+
+Vec3 EnemyAI::Waypoint(Vec3 goal) {
+  const NavGrid* grid = NavGrid::For(gameObject().engine());
+  if (!grid || grid->empty()) return goal;
+  Vec3 at = transform().position();
+  double now = engine::Time::time();
+  if (!route_.valid || now >= route_.until || Flat(goal - route_.goal).Length() > kRepathDistance) {
+    route_.points = grid->FindPath(at, goal);
+    route_.next = 0;
+    route_.goal = goal;
+    route_.until = now + kRepathSeconds;
+    route_.valid = true;
+  }
+  while (route_.next < route_.points.size() && Flat(route_.points[route_.next] - at).Length() <= kCornerReach) {
+    ++route_.next;
+  }
+  if (route_.points.empty()) return at;
+  if (route_.next >= route_.points.size()) return route_.points.back();
+  return route_.points[route_.next];
+}
+
+bool EnemyAI::RouteEndsShort(Vec3 goal) const {
+  return route_.valid && !route_.points.empty() && route_.next >= route_.points.size() &&
+         Flat(route_.points.back() - goal).Length() > waypointRadius;
 }
 
 void EnemyAI::TurnTowards(Vec3 point, float dt) {

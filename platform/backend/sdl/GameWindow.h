@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "platform/backend/sdl/InputReplay.h"
@@ -19,6 +20,9 @@ struct GameWindowOptions {
   int frames = 1;
   // Played into the window as the player's input, at a fixed 1/60 s a frame.
   std::optional<InputReplay> replay;
+  // Called every frame after the devices' events and before the engine steps: a player
+  // of the game's own (the autoplay bot) works the controls here.
+  std::function<void()> beforeStep;
 };
 
 // The game in a window: steps the engine once per displayed frame (the engine runs its
