@@ -35,7 +35,7 @@ int AutoplayRun::Run(std::ostream& out) const {
         engine::ScenarioSession session(fresh);
         session.SetFrameSeconds(frameSeconds);
         Clock::time_point start = Clock::now();
-        game::AutoplayResult r = game::PlayLevelWithBot(session, m, n, seed);
+        game::AutoplayResult r = game::PlayLevelWithBot(session, m, n, seed, gun);
         double wall = std::chrono::duration<double>(Clock::now() - start).count();
         char speed[64];
         std::snprintf(speed, sizeof speed, " (seed %llu, %.0fx real time)", static_cast<unsigned long long>(seed),

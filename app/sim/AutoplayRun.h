@@ -17,6 +17,8 @@ struct AutoplayRun {
   std::optional<game::GameConstantsLocal::Mode> mode;  // every mode when empty
   int level = 0;                                      // every level when 0
   std::vector<uint64_t> seeds{1};
+  // The gun taken into every level (gun index), else the garage's choice.
+  std::optional<int> gun;
   // The bot's frames: the physics step, so each frame carries one.
   double frameSeconds = 0.02;
 

@@ -41,6 +41,7 @@ struct Options : CommonOptions {
   long long events = 1000;
   int fd = -1;
   std::string mode;
+  std::optional<std::string> gun;
   int level = 0;
   bool all = false;
 };
@@ -99,6 +100,10 @@ int RunAutoplay(const Options& options, const char* argv0) {
     dataDir = pattern;
   }
   GameStartup startup = GameStartup::Prepare(options.contentDir, dataDir, argv0);
+  if (options.gun) {
+    run.gun = game::GunIndexOf(*options.gun);
+    if (!run.gun) throw UsageError("autoplay --gun " + *options.gun + ": no gun of that name in guns.json");
+  }
   engine::JsonSceneLoader loader(startup.contentDir);
   run.setup.dataDir = startup.dataDir;
   run.setup.buildList = startup.buildList;
@@ -169,6 +174,7 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 1000))
       ->needs(modeOption);
   auto* allFlag = autoplay->add_flag("--all", options.all, "Every level of every mode");
+  autoplay->add_option("--gun", options.gun, "Own and take this gun of guns.json (default: the garage's choice)");
   allFlag->excludes(modeOption);
   autoplay->fallthrough();
   app.require_subcommand(1);

@@ -33,6 +33,9 @@ using engine::kRadToDeg;
 constexpr float kTurnRate = 360;
 constexpr float kScopedTurnRate = 120;
 constexpr double kReaction = 0.3;
+// Half the width of what the sights must be on: a head, a gunship's hull.
+constexpr float kHeadSize = 0.09f;
+constexpr float kHullSize = 1.0f;
 // Rounds are topped up when nothing has been seen for this long.
 constexpr double kQuietBeforeReload = 1.5;
 // Looking about: once round at the start, half round at each new place.
@@ -193,8 +196,9 @@ void AutoPlayer::Fight(SeenThing& target, kit::PlayerController& player, kit::We
     controls_.Press(InputAction::Reload);
     return;
   }
-  // About a head's width at that distance, and never finer than a scope's steadiness.
-  float tolerance = std::max(0.15f, std::atan2(0.09f, std::max(distance, 0.1f)) * kRadToDeg);
+  // About a head's width at that distance (a gunship's hull), never finer than a scope holds.
+  float size = target.kind == SeenThing::Kind::Helicopter ? kHullSize : kHeadSize;
+  float tolerance = std::max(0.15f, std::atan2(size, std::max(distance, 0.1f)) * kRadToDeg);
   bool ready = s_.now - s_.targetSince >= kReaction && weapon->CanFire() && (!scope || weapon->zoomed);
   bool onTarget = left <= tolerance && CrosshairOn(target, *weapon);
   if (ready && onTarget) {
@@ -391,7 +395,7 @@ void AutoPlayer::Explore(GamePlay& mission, kit::PlayerController& player, float
     if (!WalkTo(zone->feet, 0.5f, true, player, dt)) {
       StopWalking();
       // The exit offers its button to a player standing in it.
-      if (zone == exit) controls_.Press(InputAction::Use);
+      if (zone == exit) controls_.Press(kit::ActionName(InputAction::Use));
     }
     return;
   }

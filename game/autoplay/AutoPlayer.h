@@ -45,6 +45,8 @@ class AutoPlayer {
   // One frame of play: after the input's new frame, before the engine steps.
   void Frame();
   const BotSenses& senses() const { return senses_; }
+  // It pressed a key this frame that may press a screen's button.
+  bool pressedButtonKey() const { return controls_.pressedButtonKey(); }
 
  private:
   struct Cover {

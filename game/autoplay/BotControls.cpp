@@ -8,6 +8,7 @@ namespace game {
 
 void BotControls::BeginFrame() {
   released_.clear();
+  uiPressed_ = false;
   for (engine::ActionId a : pressed_) {
     input_.HoldAction(a, false);
     released_.push_back(a);

@@ -30,11 +30,17 @@ class BotControls {
   // needs a frame up between two).
   bool Press(kit::InputAction action) { return Press(kit::ActionId(action)); }
   bool Press(engine::ActionId action);
-  bool Press(std::string_view action) { return Press(engine::InputActions::Id(action)); }
+  // A key by its action's name: one that may be a screen button's key.
+  bool Press(std::string_view action) {
+    uiPressed_ = true;
+    return Press(engine::InputActions::Id(action));
+  }
   // Mouse motion that turns the view by these degrees (right and up positive), through
   // the player's own sensitivity and inversion.
   void Turn(float yawDegrees, float pitchUpDegrees);
   void ReleaseAll();
+  // A key pressed by name this frame, which may press a screen's button.
+  bool pressedButtonKey() const { return uiPressed_; }
 
  private:
   bool IsHeld(engine::ActionId action) const;
@@ -43,6 +49,7 @@ class BotControls {
   std::vector<engine::ActionId> held_;
   std::vector<engine::ActionId> pressed_;
   std::vector<engine::ActionId> released_;
+  bool uiPressed_ = false;
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "game/autoplay/AutoPlayer.h"
+#include "game/core/GunCatalogue.h"
+#include "game/core/PrefKeys.h"
 #include "game/mission/GamePlay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
@@ -67,7 +69,23 @@ std::string ResultLine(Mode mode, int level, const AutoplayResult& r) {
   return text;
 }
 
-AutoplayResult PlayLevelWithBot(engine::ScenarioSession& session, Mode mode, int level, uint64_t seed) {
+std::optional<int> GunIndexOf(std::string_view name) {
+  std::vector<std::string> names = GunCatalogue::Names();
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == name) return static_cast<int>(i);
+  }
+  return std::nullopt;
+}
+
+AutoplayResult PlayLevelWithBot(engine::ScenarioSession& session, Mode mode, int level, uint64_t seed,
+                                std::optional<int> gun) {
+  if (gun) {
+    std::vector<std::string> names = GunCatalogue::Names();
+    if (*gun >= 0 && static_cast<size_t>(*gun) < names.size()) {
+      engine::PlayerPrefs::SetInt(prefkeys::GunKey(names[static_cast<size_t>(*gun)], prefkeys::GunPref::Owned), 1);
+      engine::PlayerPrefs::SetInt(prefkeys::kSelectedVehicle, *gun);
+    }
+  }
   GameConstantsLocal::SelectedMode = mode;
   GameConstantsLocal::LevelNo = level;
   engine::PlayerPrefs::SetInt("CutshotScene", 1);
@@ -82,7 +100,8 @@ AutoplayResult PlayLevelWithBot(engine::ScenarioSession& session, Mode mode, int
     report.Frame(engine);
     if (report.done()) return;
     bot.Frame();
-    engine::UiHotkeys::Update(engine, input, kScreen);
+    // As the window does each frame; only a press can click a button.
+    if (bot.pressedButtonKey()) engine::UiHotkeys::Update(engine, input, kScreen);
   });
   GamePlay* mission = GamePlay::Current();
   double limit = mission && mission->levelTime > 0 ? mission->levelTime + kSpareSeconds : kNoLimitSeconds;
