@@ -15,6 +15,10 @@ constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
 constexpr int kDz[8] = {0, 0, 1, -1, 1, -1, 1, -1};
 // Cells looked round for a walkable one when a point stands on none (against a wall).
 constexpr int kSnapCells = 4;
+// The search leans on its estimate: ways at most this much longer than the shortest,
+// found with a fraction of the cells looked at (a wall's far side is reached by
+// going along it, not by flooding the field in front of it).
+constexpr float kGreed = 1.5f;
 
 }  // namespace
 
@@ -113,7 +117,7 @@ std::vector<int> NavGrid::Search(int start, int goal, Vec3 target) const {
   auto heuristic = [&](int c) {
     Vec3 p = Centre(c);
     float dx = std::fabs(p.x - target.x) / cell, dz = std::fabs(p.z - target.z) / cell;
-    return std::max(dx, dz) + (kDiagonal - 1) * std::min(dx, dz);
+    return kGreed * (std::max(dx, dz) + (kDiagonal - 1) * std::min(dx, dz));
   };
   using Entry = std::pair<float, int>;
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
