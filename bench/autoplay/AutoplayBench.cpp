@@ -1,12 +1,13 @@
 // The autoplay bot through every level of every mode, each on a fresh game, as
 // `commando-sim autoplay --all` plays them. Not a CI test: a whole run takes minutes.
 // Target: every level won, the whole at 1,000x real time or more.
-//   BM_AutoplayEveryLevel/seed/gun: wins per mode, the slowest level (seconds of the
-//   machine's time) and the game's time against real time, panels and load included.
+//   BM_AutoplayEveryLevel/seed/gun: wins per mode, the slowest level (seconds of
+//   processor time) and the game's time against real time, panels and load included.
 //   gun 0 takes the garage's starting gun, 1 the rifle.
 //   BM_AutoplayLevel/mode/level: one level (Day 1, Airstrike 20) for a quick look.
 
 #include <stdlib.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -35,6 +36,13 @@ using Clock = std::chrono::steady_clock;
 constexpr Mode kModes[] = {Mode::Day, Mode::Night, Mode::ChiefRescue, Mode::CommandoNight, Mode::Airstrike,
                            Mode::StoryMode};
 constexpr double kFrame = 0.02;
+
+// This thread's processor time: on a shared machine, what the play itself cost.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // The game as commando-sim starts it, on a scratch save folder.
 struct Game {
@@ -68,6 +76,7 @@ struct Game {
   struct Played {
     game::AutoplayResult result;
     double wall = 0;
+    double cpu = 0;
   };
   Played Play(Mode mode, int level, uint64_t seed, std::optional<int> gun) {
     engine::ScenarioSetup fresh = setup;
@@ -75,8 +84,10 @@ struct Game {
     engine::ScenarioSession session(fresh);
     session.SetFrameSeconds(kFrame);
     Clock::time_point start = Clock::now();
-    Played p{game::PlayLevelWithBot(session, mode, level, seed, gun), 0};
+    double cpuStart = ThreadSeconds();
+    Played p{game::PlayLevelWithBot(session, mode, level, seed, gun), 0, 0};
     p.wall = std::chrono::duration<double>(Clock::now() - start).count();
+    p.cpu = ThreadSeconds() - cpuStart;
     return p;
   }
 };
@@ -90,7 +101,7 @@ void BM_AutoplayEveryLevel(benchmark::State& state) {
   const auto seed = static_cast<uint64_t>(state.range(0));
   const std::optional<int> gun = Gun(state.range(1));
   for (auto _ : state) {
-    double game = 0, wall = 0, slowest = 0;
+    double game = 0, wall = 0, cpu = 0, slowest = 0;
     int won = 0, played = 0;
     for (Mode m : kModes) {
       int modeWon = 0;
@@ -100,8 +111,9 @@ void BM_AutoplayEveryLevel(benchmark::State& state) {
         modeWon += p.result.won ? 1 : 0;
         game += p.result.playedSeconds;
         wall += p.wall;
-        if (p.wall > slowest) {
-          slowest = p.wall;
+        cpu += p.cpu;
+        if (p.cpu > slowest) {
+          slowest = p.cpu;
           state.SetLabel(std::string("slowest ") + std::string(game::ModeName(m)) + " " + std::to_string(n));
         }
         if (!p.result.won) std::fprintf(stderr, "seed %llu: %s\n", static_cast<unsigned long long>(seed),
@@ -114,6 +126,8 @@ void BM_AutoplayEveryLevel(benchmark::State& state) {
     state.counters["levels"] = played;
     state.counters["slowestLevel_s"] = slowest;
     state.counters["xRealTime"] = wall > 0 ? game / wall : 0;
+    // By processor time, which other programs on the machine do not inflate.
+    state.counters["xRealTimeCpu"] = cpu > 0 ? game / cpu : 0;
   }
 }
 BENCHMARK(BM_AutoplayEveryLevel)

@@ -35,6 +35,10 @@ constexpr float kCornerReach = 0.25f;
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
+// A share of an interval, 0 to 1, of the soldier's own: spreads soldiers who started
+// together over frames.
+double OwnPhase(const engine::SceneObject& o) { return static_cast<double>((o.Id().index * 2654435761u) >> 24) / 256.0; }
+
 float YawOf(Vec3 direction) { return std::atan2(direction.x, direction.z) * kRadToDeg; }
 
 float WrapDegrees(float d) {
@@ -247,7 +251,10 @@ Vec3 EnemyAI::Waypoint(Vec3 goal) {
     route_.points = grid->FindPath(at, goal);
     route_.next = 0;
     route_.goal = goal;
-    route_.until = now + kRepathSeconds;
+    // Each soldier at his own phase, so a squad that set off together does not search
+    // again on the same frame.
+    double phase = route_.valid ? 1 : 0.5 + OwnPhase(gameObject()) * 0.5;
+    route_.until = now + kRepathSeconds * phase;
     route_.valid = true;
   }
   while (route_.next < route_.points.size() && Flat(route_.points[route_.next] - at).Length() <= kCornerReach) {
@@ -311,7 +318,7 @@ bool EnemyAI::LineOfSight(Vec3 point, bool justInView) {
   // The first interval is cut by a phase of his own, so that soldiers who started
   // looking together do not all look again on the same frame.
   double phase = 1;
-  if (!look_.valid) phase = static_cast<double>((gameObject().Id().index * 2654435761u) >> 24) / 256.0;
+  if (!look_.valid) phase = OwnPhase(gameObject());
   look_ = {true, HasLineTo(point), look_.inCone, now + kSightInterval * phase, point};
   return look_.clear;
 }
