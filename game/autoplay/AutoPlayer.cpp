@@ -177,6 +177,8 @@ void AutoPlayer::Fight(SeenThing& target, kit::PlayerController& player, kit::We
   const kit::CameraController* view = player.cameraController.Get();
   if (!view || !weapon) return;
   StopWalking();
+  // Flat on the ground a gunship's gunner has the least to hit.
+  if (target.kind == SeenThing::Kind::Helicopter) SetStance(player, Stance::Prone);
   if (ThrowGrenadeAt(target, player, dt)) return;
   float distance = Vec3::Distance(target.aimPoint, senses_.eye());
   if (distance > weapon->range * 0.95f && !weapon->melee) {
@@ -333,14 +335,14 @@ bool AutoPlayer::TakeCover(GamePlay& mission, kit::PlayerController& player, flo
     cover.until = s_.now + kCoverSeconds;
   }
   StopWalking();
-  SetCrouch(player, true);
+  SetStance(player, Stance::Crouch);
   if (kit::WeaponInventory* inventory = mission.playerWeapons.Get()) {
     kit::Weapon* w = inventory->currentWeapon.Get();
     if (w && !w->reloading && w->roundsLeft < w->clipSize) controls_.Press(InputAction::Reload);
   }
   if (s_.now >= cover.until && !hurt) {
     cover = {};
-    SetCrouch(player, false);
+    SetStance(player, Stance::Stand);
     return false;
   }
   // Fight back at whatever shows itself from behind the cover.
@@ -351,9 +353,24 @@ bool AutoPlayer::TakeCover(GamePlay& mission, kit::PlayerController& player, flo
   return true;
 }
 
-void AutoPlayer::SetCrouch(kit::PlayerController& player, bool crouch) {
-  kit::PlayerBody* body = player.body.Get();
-  if (body && body->crouched != crouch) controls_.Press(InputAction::Crouch);
+void AutoPlayer::SetStance(kit::PlayerController& player, Stance stance) {
+  const kit::PlayerBody* body = player.body.Get();
+  if (!body) return;
+  switch (stance) {
+    case Stance::Prone:
+      if (!body->prone) controls_.Press(InputAction::Prone);
+      break;
+    case Stance::Crouch:
+      if (!body->crouched) controls_.Press(InputAction::Crouch);
+      break;
+    case Stance::Stand:
+      if (body->prone) {
+        controls_.Press(InputAction::Prone);
+      } else if (body->crouched) {
+        controls_.Press(InputAction::Crouch);
+      }
+      break;
+  }
 }
 
 void AutoPlayer::Scan(const kit::CameraController& view, float dt) {
@@ -367,7 +384,7 @@ void AutoPlayer::Explore(GamePlay& mission, kit::PlayerController& player, float
   const kit::CameraController* view = player.cameraController.Get();
   if (!view) return;
   Vec3 at = player.transform().position();
-  SetCrouch(player, false);
+  SetStance(player, Stance::Stand);
   if (!s_.scannedAtStart) {
     s_.scannedAtStart = true;
     s_.scanLeft = kScanAtStart;

@@ -70,7 +70,9 @@ class AutoPlayer {
   // Turns the view towards the point at most `rate` degrees a second; the angle left.
   float AimAt(const kit::CameraController& view, engine::Vec3 point, float rate, float dt);
   bool CrosshairOn(const SeenThing& target, const kit::Weapon& weapon) const;
-  void SetCrouch(kit::PlayerController& player, bool crouch);
+  enum class Stance { Stand, Crouch, Prone };
+  // Presses crouch or prone until the body is in the stance.
+  void SetStance(kit::PlayerController& player, Stance stance);
   engine::Vec3 ThreatFrom(const GamePlay& mission, engine::Vec3 at) const;
 
   engine::Engine& engine_;

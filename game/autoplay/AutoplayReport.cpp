@@ -34,7 +34,7 @@ float AutoplayReport::TargetsHitPoints(engine::Engine& engine) {
     targets_.clear();
     for (kit::DamageReceiver* r : engine.FindObjectsOfType<kit::DamageReceiver>()) targets_.push_back(&r->gameObject());
     for (kit::ExplosiveProp* p : engine.FindObjectsOfType<kit::ExplosiveProp>()) targets_.push_back(&p->gameObject());
-    nextListing_ = engine::Time::time() + 1;
+    nextListing_ = engine::Time::time() + 2;
   }
   float total = 0;
   for (const auto& t : targets_) {

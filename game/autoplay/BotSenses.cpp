@@ -22,7 +22,7 @@ using engine::Vec3;
 
 // What is in the scene to be seen is listed again this often; what is seen, each frame
 // for what was in sight, every third frame for the rest.
-constexpr double kListingSeconds = 1;
+constexpr double kListingSeconds = 1.5;
 constexpr unsigned kLookEvery = 3;
 // A remembered place looked at from this near, with nothing there, is let go.
 constexpr float kCheckRange = 30;
