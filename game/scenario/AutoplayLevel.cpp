@@ -103,13 +103,18 @@ AutoplayResult PlayLevelWithBot(engine::ScenarioSession& session, Mode mode, int
     // As the window does each frame; only a press can click a button.
     if (bot.pressedButtonKey()) engine::UiHotkeys::Update(engine, input, kScreen);
   });
-  GamePlay* mission = GamePlay::Current();
-  double limit = mission && mission->levelTime > 0 ? mission->levelTime + kSpareSeconds : kNoLimitSeconds;
-  const int64_t frames = session.FramesFor(limit + kSpareSeconds);
+  // The level's time limit is known once its start-up has run.
+  auto limit = [] {
+    GamePlay* mission = GamePlay::Current();
+    return mission && mission->levelTime > 0 ? mission->levelTime + kSpareSeconds : kNoLimitSeconds;
+  };
+  const int64_t frames = session.FramesFor(kNoLimitSeconds + kSpareSeconds);
   int64_t played = 0;
   for (; played < frames && !report.done(); ++played) {
     session.RunFrames(1);
-    if (report.result().seconds > limit) report.GiveUp("still playing after " + std::to_string(int(limit)) + " s");
+    if (report.result().seconds > limit()) {
+      report.GiveUp("still playing after " + std::to_string(static_cast<int>(limit())) + " s");
+    }
   }
   report.GiveUp("no outcome");
   session.SetFrameHook(nullptr);
