@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "game/core/GameConstantsLocal.h"
 #include "game/mission/GamePlay.h"
@@ -18,6 +19,7 @@
 #include "platform/core/Time.h"
 #include "platform/math/Angles.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/Button.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace game {
@@ -62,6 +64,11 @@ constexpr float kGrenadeMax = 28;
 constexpr float kGroupRadius = 5;
 constexpr double kGrenadeEvery = 8;
 constexpr float kGravity = 9.81f;
+// The gun in hand is weighed again this often; soldiers beyond this are a sniper's.
+constexpr double kGunLookSeconds = 3;
+constexpr float kSniperRange = 40;
+// Guns past the ninth have no key on the panel.
+constexpr int kGunKeys = 9;
 
 float Wrap(float d) {
   d = std::fmod(d + 180.0f, 360.0f);
@@ -116,6 +123,10 @@ void AutoPlayer::Frame() {
     if (options_.pressNext && real - s_.clearedSince >= kPanelRead) controls_.Press("confirm");
     return;
   }
+  if (Shown(mission->selectGunPanel)) {
+    PickGun(*mission);
+    return;
+  }
   kit::PlayerController* player = mission->fpsPlayer.Get();
   if (!player || mission->isEnd || !player->inPlay()) {
     Idle();
@@ -133,6 +144,20 @@ void AutoPlayer::Play(GamePlay& mission, kit::PlayerController& player) {
 
   kit::WeaponInventory* inventory = mission.playerWeapons.Get();
   kit::Weapon* weapon = inventory ? inventory->currentWeapon.Get() : nullptr;
+  if (s_.now >= s_.nextGunLook && weapon && !weapon->reloading) {
+    s_.nextGunLook = s_.now + kGunLookSeconds;
+    float nearest = 1e30f;
+    for (const SeenThing& t : senses_.things()) {
+      if (!t.gone && t.kind == SeenThing::Kind::Enemy && s_.now - t.lastSeen < kGunLookSeconds)
+        nearest = std::min(nearest, Vec3::Distance(t.feet, player.transform().position()));
+    }
+    s_.gunWanted = WantedGun(mission, nearest);
+    if (s_.gunWanted >= 0) {
+      Idle();
+      controls_.Press("guns");
+      return;
+    }
+  }
   if (TakeCover(mission, player, dt)) return;
   if (SeenThing* target = ChooseTarget(mission)) {
     s_.lastSighting = s_.now;
@@ -147,6 +172,40 @@ void AutoPlayer::Play(GamePlay& mission, kit::PlayerController& player) {
     controls_.Press(InputAction::Reload);
   }
   Explore(mission, player, dt);
+}
+
+int AutoPlayer::WantedGun(GamePlay& mission, float nearest) const {
+  engine::SceneObject* panel = mission.selectGunPanel.Get();
+  kit::WeaponInventory* inventory = mission.playerWeapons.Get();
+  if (!panel || panel->childCount() == 0 || !inventory || !Shown(mission.changeGunButton)) return -1;
+  engine::SceneObject* buttons = panel->GetChild(0);
+  if (buttons->childCount() < 2) return -1;
+  const bool far = nearest > kSniperRange;
+  int best = -1;
+  float bestScore = 0;
+  const size_t count = std::min<size_t>(buttons->childCount() - 2, kGunKeys);
+  for (size_t i = 0; i < count; ++i) {
+    auto* button = buttons->GetChild(i)->GetComponent<engine::Button>();
+    const kit::Weapon* gun = inventory->WeaponAt(static_cast<int>(i) + 2);
+    // Unlocked on the panel (the panel is shut: its own state, not the click test's).
+    if (!button || !button->interactable || !gun || gun->melee) continue;
+    // What the garage shows of it: damage a shot, shots a second, a scope.
+    float score = gun->damage * static_cast<float>(std::max(gun->projectilesPerShot, 1)) / std::max(gun->fireRate, 0.05f);
+    if (gun->sniper) score = far ? score * 100 : score * 0.5f;
+    if (score > bestScore) {
+      bestScore = score;
+      best = static_cast<int>(i);
+    }
+  }
+  return best >= 0 && best != mission.selectedWeaponIndex ? best : -1;
+}
+
+void AutoPlayer::PickGun(GamePlay& mission) {
+  controls_.ReleaseAll();
+  bool pressed = s_.gunWanted >= 0 && s_.gunWanted != mission.selectedWeaponIndex
+                     ? controls_.Press("weapon_" + std::to_string(s_.gunWanted + 1))
+                     : controls_.Press("pause");
+  if (pressed) s_.gunWanted = -1;
 }
 
 SeenThing* AutoPlayer::ChooseTarget(const GamePlay& mission) {

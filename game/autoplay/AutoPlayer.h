@@ -57,6 +57,12 @@ class AutoPlayer {
   };
 
   void Idle();
+  // The gun for the fight ahead, from those the gun panel offers: a sniper's rifle for
+  // soldiers far off, the quickest-killing other gun for near ones. Opens the panel
+  // (its key) when another is wanted; -1 when the one in hand will do.
+  int WantedGun(GamePlay& mission, float nearest) const;
+  // On the open gun panel: the wanted gun's key, or back out.
+  void PickGun(GamePlay& mission);
   void Play(GamePlay& mission, kit::PlayerController& player);
   SeenThing* ChooseTarget(const GamePlay& mission);
   void Fight(SeenThing& target, kit::PlayerController& player, kit::Weapon* weapon, float dt);
@@ -91,6 +97,8 @@ class AutoPlayer {
     double targetSince = 0;
     double lastSighting = -100;
     double nextGrenade = 0;
+    double nextGunLook = 0;
+    int gunWanted = -1;
     // Health, as the HUD's bar shows it.
     float lastHitPoints = -1;
     double lastHurt = -100;

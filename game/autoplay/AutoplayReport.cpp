@@ -1,5 +1,8 @@
 #include "game/autoplay/AutoplayReport.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "game/mission/GamePlay.h"
 #include "kit/damage/DamageReceiver.h"
 #include "kit/player/PlayerController.h"
@@ -13,8 +16,8 @@ namespace game {
 namespace {
 
 bool Shown(const engine::Ref<engine::SceneObject>& o) { return o && o->activeInHierarchy(); }
-// A hit shows in the targets' hit points within this many frames of the shot.
-constexpr int kHitFrames = 2;
+// A shot that has not landed in this many seconds of the game's (slowed) time missed.
+constexpr double kShotFlight = 2;
 constexpr float kDownAt = 50;
 
 }  // namespace
@@ -29,20 +32,36 @@ int AutoplayReport::ShotsSoFar(engine::Engine&) const {
   return shots;
 }
 
-float AutoplayReport::TargetsHitPoints(engine::Engine& engine) {
+int AutoplayReport::TargetsHurt(engine::Engine& engine) {
+  auto hitPointsOf = [](const engine::SceneObject* o) {
+    float hp = 0;
+    // A fall counts however it came (a bullet camera's round kills outright).
+    if (auto* r = o->GetComponent<kit::DamageReceiver>()) hp += r->dead ? 0 : r->hitPoints;
+    if (auto* p = o->GetComponent<kit::ExplosiveProp>()) hp += p->detonated ? 0 : p->hitPoints;
+    return hp;
+  };
   if (engine::Time::time() >= nextListing_) {
-    targets_.clear();
-    for (kit::DamageReceiver* r : engine.FindObjectsOfType<kit::DamageReceiver>()) targets_.push_back(&r->gameObject());
-    for (kit::ExplosiveProp* p : engine.FindObjectsOfType<kit::ExplosiveProp>()) targets_.push_back(&p->gameObject());
+    std::vector<Target> listed;
+    auto add = [&](engine::SceneObject& o) {
+      float hp = hitPointsOf(&o);
+      for (const Target& t : targets_) {
+        if (t.object.Get() == &o) hp = t.hitPoints;
+      }
+      listed.push_back({&o, hp});
+    };
+    for (kit::DamageReceiver* r : engine.FindObjectsOfType<kit::DamageReceiver>()) add(r->gameObject());
+    for (kit::ExplosiveProp* p : engine.FindObjectsOfType<kit::ExplosiveProp>()) add(p->gameObject());
+    targets_ = std::move(listed);
     nextListing_ = engine::Time::time() + 2;
   }
-  float total = 0;
-  for (const auto& t : targets_) {
-    if (!t) continue;
-    if (auto* r = t->GetComponent<kit::DamageReceiver>()) total += r->hitPoints;
-    if (auto* p = t->GetComponent<kit::ExplosiveProp>()) total += p->hitPoints;
+  int hurt = 0;
+  for (Target& t : targets_) {
+    if (!t.object) continue;
+    float hp = hitPointsOf(t.object.Get());
+    if (hp < t.hitPoints) ++hurt;
+    t.hitPoints = hp;
   }
-  return total;
+  return hurt;
 }
 
 void AutoplayReport::GiveUp(const std::string& why) {
@@ -64,7 +83,7 @@ void AutoplayReport::Frame(engine::Engine& engine) {
   if (!started_ && !mission->isEnd) {
     started_ = true;
     shotsAtStart_ = lastShots_ = ShotsSoFar(engine);
-    lastTargetsHitPoints_ = TargetsHitPoints(engine);
+    TargetsHurt(engine);
   }
   if (!started_) return;
   if (!mission->isEnd && !ended_) result_.seconds += engine::Time::deltaTime();
@@ -72,19 +91,16 @@ void AutoplayReport::Frame(engine::Engine& engine) {
   if (!mission->isEnd) ended_ = false;
 
   int shots = ShotsSoFar(engine);
-  if (shots > lastShots_) shotFramesPending_ = kHitFrames + 1;
+  const double now = engine::Time::time();
+  for (int i = lastShots_; i < shots; ++i) pendingShots_.push_back(now);
   result_.shots = shots - shotsAtStart_;
   lastShots_ = shots;
-  float hp = TargetsHitPoints(engine);
-  if (shotFramesPending_ > 0) {
-    if (hp < lastTargetsHitPoints_) {
-      ++result_.hits;
-      shotFramesPending_ = 0;
-    } else {
-      --shotFramesPending_;
-    }
-  }
-  lastTargetsHitPoints_ = hp;
+  std::erase_if(pendingShots_, [&](double at) { return now - at > kShotFlight; });
+  // Each target hurt this frame answers the oldest shot still in the air.
+  int hurtNow = TargetsHurt(engine);
+  size_t landed = std::min(static_cast<size_t>(hurtNow), pendingShots_.size());
+  result_.hits += static_cast<int>(landed);
+  pendingShots_.erase(pendingShots_.begin(), pendingShots_.begin() + static_cast<std::ptrdiff_t>(landed));
   if (player) {
     if (lastPlayerHitPoints_ >= 0 && player->hitPoints < lastPlayerHitPoints_)
       result_.damageTaken += lastPlayerHitPoints_ - player->hitPoints;

@@ -42,7 +42,8 @@ class AutoplayReport {
 
  private:
   int ShotsSoFar(engine::Engine& engine) const;
-  float TargetsHitPoints(engine::Engine& engine);
+  // How many of the level's targets lost hit points since the last frame.
+  int TargetsHurt(engine::Engine& engine);
 
   AutoplayResult result_;
   engine::ObjectId mission_;
@@ -50,11 +51,16 @@ class AutoplayReport {
   bool ended_ = false;
   int shotsAtStart_ = 0;
   int lastShots_ = 0;
-  int shotFramesPending_ = 0;
+  // Shots not yet seen to land, by the game time each was fired (a bullet camera's
+  // round lands later, in slow motion).
+  std::vector<double> pendingShots_;
   float lastPlayerHitPoints_ = -1;
-  float lastTargetsHitPoints_ = -1;
   double nextListing_ = -1;
-  std::vector<engine::Ref<engine::SceneObject>> targets_;
+  struct Target {
+    engine::Ref<engine::SceneObject> object;
+    float hitPoints = 0;
+  };
+  std::vector<Target> targets_;
 };
 
 }  // namespace game
