@@ -60,8 +60,8 @@ constexpr float kStuckDistance = 0.4f;
 constexpr double kPanelRead = 4;
 // Grenades go at groups of soldiers this far off, this close together.
 constexpr float kGrenadeMin = 10;
-constexpr float kGrenadeMax = 28;
-constexpr float kGroupRadius = 5;
+constexpr float kGrenadeMax = 30;
+constexpr float kGroupRadius = 6;
 constexpr double kGrenadeEvery = 8;
 constexpr float kGravity = 9.81f;
 // The gun in hand is weighed again this often; soldiers beyond this are a sniper's.
