@@ -123,6 +123,18 @@ void AutoPlayer::Frame() {
     if (options_.pressNext && real - s_.clearedSince >= kPanelRead) controls_.Press("confirm");
     return;
   }
+  if (Shown(mission->revivePanel)) {
+    // In the window a player revives when the cash allows (the panel says if not).
+    Idle();
+    double real = engine::Time::unscaledTime();
+    if (s_.reviveSince < 0) s_.reviveSince = real;
+    if (options_.pressNext && real - s_.reviveSince >= kPanelRead && !s_.revivePressed) {
+      s_.revivePressed = controls_.Press("confirm");
+    }
+    return;
+  }
+  s_.reviveSince = -1;
+  s_.revivePressed = false;
   if (Shown(mission->selectGunPanel)) {
     PickGun(*mission);
     return;

@@ -34,7 +34,8 @@ class GamePlay;
 class AutoPlayer {
  public:
   struct Options {
-    // Press Next on the level-cleared panel once it has been read (the window).
+    // Press Next on the level-cleared panel once it has been read, and Revive on the
+    // revive panel (the window).
     bool pressNext = false;
     uint64_t seed = 1;
   };
@@ -92,6 +93,8 @@ class AutoPlayer {
   struct State {
     double now = 0;
     double clearedSince = -1;
+    double reviveSince = -1;
+    bool revivePressed = false;
     // The fight.
     engine::SceneObject* target = nullptr;
     double targetSince = 0;
