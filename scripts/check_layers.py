@@ -26,7 +26,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 # Benchmark folders by the layer whose code they measure.
 BENCH_LAYERS = {
     "core": "platform", "physics": "platform", "prefs": "platform", "scenefile": "platform",
-    "kit": "kit", "mission": "game", "render": "app",
+    "kit": "kit", "mission": "game", "render": "app", "autoplay": "app",
 }
 
 # Test fixtures that load the shipped content must register every module's types, so

@@ -17,6 +17,9 @@
 #include "app/common/LaunchObjects.h"
 #include "app/common/StartupErrors.h"
 #include "app/common/TimedSceneReader.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/core/GameConstantsLocal.h"
+#include "platform/core/EnumNames.h"
 #include "platform/ads/SimulatedAdNetworks.h"
 #include "platform/adsoverlay/AdOverlay.h"
 #include "platform/backend/sdl/GameWindow.h"
@@ -42,12 +45,32 @@ struct Options : CommonOptions {
   int frames = 1;
   std::optional<std::string> replay;
   bool timings = false;
+  bool autoplay = false;
+  std::optional<std::string> mission;
 };
 
 class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// "Day:3": the mode and level a mission started from the command line plays.
+void ChooseMission(const std::string& text) {
+  using G = game::GameConstantsLocal;
+  std::smatch parts;
+  if (!std::regex_match(text, parts, std::regex(R"(([A-Za-z]+):(\d{1,3}))"))) {
+    throw UsageError("--mission " + text + ": expected MODE:LEVEL, e.g. Day:1");
+  }
+  for (const auto& [name, value] : engine::EnumNames<G::Mode>::Get()) {
+    if (name == parts[1].str()) {
+      G::SelectedMode = static_cast<G::Mode>(value);
+      G::LevelNo = std::stoi(parts[2]);
+      if (G::LevelNo < 1) throw UsageError("--mission " + text + ": levels count from 1");
+      return;
+    }
+  }
+  throw UsageError("--mission " + text + ": the modes are Day, Night, ChiefRescue, CommandoNight, Airstrike, StoryMode");
+}
 
 // A build index ("3") or a scene name from the build list.
 int SceneIndex(const std::string& scene, const engine::SceneManager& scenes) {
@@ -111,7 +134,14 @@ int Run(const Options& options, const char* argv0, std::chrono::steady_clock::ti
     runtime.ads().AnswerOnItsOwn(true);
     CreateLaunchObjects(game);
     engine::AdOverlay::Create(game);
+    if (options.mission) ChooseMission(*options.mission);
     game.scenes().LoadSceneNow(SceneIndex(options.scene, game.scenes()));
+    // The bot plays whichever mission is loaded, pressing Next once a win has been read.
+    std::optional<game::AutoPlayer> bot;
+    if (options.autoplay) {
+      bot.emplace(game, engine::Input::Current(), game::AutoPlayer::Options{true, options.seed});
+      window.beforeStep = [&bot] { bot->Frame(); };
+    }
     exitCode = engine::GameWindow::Run(game, &runtime.audio(), std::move(window));
   }
   engine::PlayerPrefs::Bind(nullptr);
@@ -138,8 +168,13 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   app.add_flag("--timings", options.timings,
                "Log how long start-up, each scene file and any slow frame took (the load-time report)");
+  app.add_flag("--autoplay", options.autoplay,
+               "The autoplay bot plays the missions (from the mission scene unless --scene says otherwise)");
+  app.add_option("--mission", options.mission,
+                 "Start at the mission scene playing MODE:LEVEL, e.g. Day:3 (unless --scene says otherwise)");
   try {
     app.parse(argc, argv);
+    if ((options.autoplay || options.mission) && app.count("--scene") == 0) options.scene = "GamePlay";
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : kUsageOrLoadError;
   }

@@ -1,5 +1,6 @@
 #include "SimCommands.h"
 
+#include "game/scenario/AutoplayCommands.h"
 #include "game/scenario/CombatCommands.h"
 #include "game/scenario/MissionCommands.h"
 #include "kit/scenario/KitCommands.h"
@@ -15,4 +16,5 @@ void RegisterSimCommands() {
   kit::RegisterKitWeaponsCommands();
   game::RegisterGameMissionCommands();
   game::RegisterGameCombatCommands();
+  game::RegisterGameAutoplayCommands();
 }

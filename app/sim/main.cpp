@@ -11,14 +11,16 @@
 #include <optional>
 #include <string>
 
+#include "AutoplayRun.h"
+#include "ReplayCommands.h"
 #include "KillLoop.h"
 #include "Monkey.h"
-#include "ReplayCommands.h"
 #include "SimCommands.h"
 #include "app/common/CommonOptions.h"
 #include "app/common/GameStartup.h"
 #include "app/common/LaunchObjects.h"
 #include "app/common/StartupErrors.h"
+#include "game/scenario/AutoplayLevel.h"
 #include "platform/core/SceneFileReader.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBindings.h"
@@ -36,11 +38,15 @@ constexpr int kUsageOrLoadError = 2;
 
 struct Options : CommonOptions {
   std::string script;
-  RecordRequest record;
-  std::string replay;
   int kills = 50;
   long long events = 1000;
   int fd = -1;
+  RecordRequest record;
+  std::string replay;
+  std::string mode;
+  std::optional<std::string> gun;
+  int level = 0;
+  bool all = false;
 };
 
 // The store as the game opens it, in the data folder the options name.
@@ -64,6 +70,53 @@ int RunKillLoop(const Options& options, const char* argv0) {
   int code = loop.Run(std::cout);
   std::error_code ignored;
   if (scratch) fs::remove_all(scratch->parent_path(), ignored);
+  return code;
+}
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+int RunAutoplay(const Options& options, const char* argv0) {
+  AutoplayRun run;
+  if (!options.all) {
+    run.mode = game::ModeFromName(options.mode);
+    if (!run.mode) {
+      throw UsageError("autoplay --mode " + options.mode +
+                       ": a mode is Day, Night, ChiefRescue, CommandoNight, Airstrike or StoryMode");
+    }
+    if (options.level > game::LevelsOf(*run.mode)) {
+      throw UsageError("autoplay --level " + std::to_string(options.level) + ": " + options.mode + " has levels 1 to " +
+                       std::to_string(game::LevelsOf(*run.mode)));
+    }
+    run.level = options.level;
+  }
+  run.seeds = {options.seed == 0 ? 1 : options.seed};
+  // A scratch save folder unless one is named: the bot's wins are not the player's.
+  std::optional<fs::path> scratch;
+  std::optional<std::string> dataDir = options.dataDir;
+  if (!dataDir) {
+    std::string pattern = (fs::temp_directory_path() / "commando-autoplay-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder for autoplay");
+    scratch = fs::path(pattern);
+    dataDir = pattern;
+  }
+  GameStartup startup = GameStartup::Prepare(options.contentDir, dataDir, argv0);
+  if (options.gun) {
+    run.gun = game::GunIndexOf(*options.gun);
+    if (!run.gun) throw UsageError("autoplay --gun " + *options.gun + ": no gun of that name in guns.json");
+  }
+  engine::JsonSceneLoader loader(startup.contentDir);
+  run.setup.dataDir = startup.dataDir;
+  run.setup.buildList = startup.buildList;
+  run.setup.loader = &loader;
+  run.setup.onEngineStart = CreateLaunchObjects;
+  engine::Application::SetHeadless(true);
+  engine::Input::Current().SetBindings(engine::InputBindings::FromSettings(*engine::Settings::Current()));
+  int code = run.Run(std::cout);
+  std::error_code ignored;
+  if (scratch) fs::remove_all(*scratch, ignored);
   return code;
 }
 
@@ -107,6 +160,18 @@ int main(int argc, char** argv) {
                                             "2 on a script or load error");
   run->add_option("FILE", options.script, "The scenario script (.scn)")->required();
   run->fallthrough();
+  CLI::App* killLoop = app.add_subcommand(
+      "kill-loop", "SIGKILL the game's writes to its preference store N times at random moments and report lost "
+                   "acknowledged writes and unreadable stores; exit 0 when both are 0 (a scratch --data-dir "
+                   "unless one is given; --seed picks the moments)");
+  killLoop->add_option("--kills", options.kills, "How many kills (1,000 for the long run)")->check(CLI::Range(1, 1000000));
+  killLoop->fallthrough();
+  CLI::App* monkey = app.add_subcommand(
+      "monkey", "Play at random (buttons, controls, scene loads) from --seed, checking after each event what must "
+                "always hold; exit 0 when nothing broke");
+  monkey->add_option("--events", options.events, "How many events (1,000,000 for the long run)")
+      ->check(CLI::Range(1LL, 1'000'000'000LL));
+  monkey->fallthrough();
   CLI::App* record = app.add_subcommand(
       "record", "Play a level from its start (fresh store, --seed) with SCRIPT working the player's controls, and "
                 "write the controls and the level's digests to --out; exit 0 when written");
@@ -125,22 +190,22 @@ int main(int argc, char** argv) {
                 "naming the first second that differs, 2 for a bad file");
   replay->add_option("FILE", options.replay, "The replay file")->required();
   replay->fallthrough();
-  CLI::App* killLoop = app.add_subcommand(
-      "kill-loop", "SIGKILL the game's writes to its preference store N times at random moments and report lost "
-                   "acknowledged writes and unreadable stores; exit 0 when both are 0 (a scratch --data-dir "
-                   "unless one is given; --seed picks the moments)");
-  killLoop->add_option("--kills", options.kills, "How many kills (1,000 for the long run)")->check(CLI::Range(1, 1000000));
-  killLoop->fallthrough();
-  CLI::App* monkey = app.add_subcommand(
-      "monkey", "Play at random (buttons, controls, scene loads) from --seed, checking after each event what must "
-                "always hold; exit 0 when nothing broke");
-  monkey->add_option("--events", options.events, "How many events (1,000,000 for the long run)")
-      ->check(CLI::Range(1LL, 1'000'000'000LL));
-  monkey->fallthrough();
   CLI::App* writeLoop = app.add_subcommand("write-loop", "The kill loop's writer: writes without end, telling FD after each write");
   writeLoop->add_option("--fd", options.fd, "Where each acknowledgement goes")->required();
   writeLoop->fallthrough();
   writeLoop->group("");
+  CLI::App* autoplay = app.add_subcommand(
+      "autoplay", "The autoplay bot plays a level (--mode M --level N), a mode's levels (--mode M) or every level "
+                  "of every mode (--all) on --seed (default 1), printing per level won or lost, time, shots, hits "
+                  "and damage taken; exit 0 when every level was won (a scratch --data-dir unless one is given)");
+  auto* modeOption = autoplay->add_option("--mode", options.mode, "Day, Night, ChiefRescue, CommandoNight, Airstrike or StoryMode");
+  autoplay->add_option("--level", options.level, "The level (default: every level of the mode)")
+      ->check(CLI::Range(1, 1000))
+      ->needs(modeOption);
+  auto* allFlag = autoplay->add_flag("--all", options.all, "Every level of every mode");
+  autoplay->add_option("--gun", options.gun, "Own and take this gun of guns.json (default: the garage's choice)");
+  allFlag->excludes(modeOption);
+  autoplay->fallthrough();
   app.require_subcommand(1);
   try {
     app.parse(argc, argv);
@@ -151,6 +216,18 @@ int main(int argc, char** argv) {
   return RunReportingErrors("commando-sim", kUsageOrLoadError, [&] {
     if (writeLoop->parsed()) WriteLoop(DataDir(options, argv[0]), options.fd);
     if (killLoop->parsed()) return RunKillLoop(options, argv[0]);
+    if (autoplay->parsed()) {
+      if (!options.all && options.mode.empty()) {
+        std::cerr << "commando-sim autoplay: name --mode M (with --level N for one level) or --all" << std::endl;
+        return kUsageOrLoadError;
+      }
+      try {
+        return RunAutoplay(options, argv[0]);
+      } catch (const UsageError& e) {
+        std::cerr << "commando-sim: " << e.what() << std::endl;
+        return kUsageOrLoadError;
+      }
+    }
     try {
       Job job = monkey->parsed() ? Job::Monkey : record->parsed() ? Job::Record : replay->parsed() ? Job::Replay : Job::Script;
       return Run(options, argv[0], job);

@@ -64,14 +64,21 @@ void CaptionBar::FindTypers() {
   for (TextTyper* typer : gameObject().engine().FindObjectsOfType<TextTyper>(true)) {
     if (typer->caption) typers_.emplace_back(typer);
   }
-  typersFoundAt_ = engine::Time::unscaledTime();
+  scenesSeen_ = ScenesLoaded();
+}
+
+long long CaptionBar::ScenesLoaded() const {
+  engine::SceneManager& scenes = gameObject().engine().scenes();
+  long long signature = scenes.sceneCount();
+  for (int i = 0; i < scenes.sceneCount(); ++i) signature = signature * 31 + scenes.GetSceneAt(i).handle();
+  return signature;
 }
 
 std::string CaptionBar::CurrentLine() {
   const engine::Engine& game = gameObject().engine();
   double now = engine::Time::unscaledTime();
   // Scenes added later may bring story texts of their own.
-  if (typersFoundAt_ < 0 || now - typersFoundAt_ >= 2) FindTypers();
+  if (scenesSeen_ != ScenesLoaded()) FindTypers();
   const TextTyper* latest = nullptr;
   for (const engine::Ref<TextTyper>& ref : typers_) {
     const TextTyper* typer = ref.Get();

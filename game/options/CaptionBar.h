@@ -41,9 +41,11 @@ class CaptionBar : public engine::Behaviour {
 
   // The captioned typers, looked for now and then rather than every frame.
   void FindTypers();
+  long long ScenesLoaded() const;
 
   std::vector<engine::Ref<TextTyper>> typers_;
-  double typersFoundAt_ = -1;
+  // The scenes loaded when the typers were looked for: a scene added brings its own.
+  long long scenesSeen_ = -1;
   std::string held_;
   double heldUntil_ = -1;
 };

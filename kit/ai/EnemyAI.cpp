@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "kit/contract/DamageInfo.h"
+#include "kit/nav/NavGrid.h"
 #include "kit/player/PlayerBody.h"
 #include "kit/player/PlayerController.h"
 #include "platform/core/Engine.h"
@@ -26,8 +27,17 @@ using engine::kRadToDeg;
 constexpr float kChestShare = 0.8f;
 // Footsteps are heard from a player moving faster than this, standing.
 constexpr float kAudibleSpeed = 0.5f;
+// A way is looked for again when its goal has moved this far, or after this long.
+constexpr float kRepathDistance = 1.5f;
+constexpr double kRepathSeconds = 1.0;
+// A corner of the way counts as passed this near.
+constexpr float kCornerReach = 0.25f;
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
+
+// A share of an interval, 0 to 1, of the soldier's own: spreads soldiers who started
+// together over frames.
+double OwnPhase(const engine::SceneObject& o) { return static_cast<double>((o.Id().index * 2654435761u) >> 24) / 256.0; }
 
 float YawOf(Vec3 direction) { return std::atan2(direction.x, direction.z) * kRadToDeg; }
 
@@ -173,8 +183,7 @@ void EnemyAI::FightPlayer(float dt) {
   if (huntPlayer) {
     activity = Activity::Hunt;
     target = p;
-    TurnTowards(p->transform().position(), dt);
-    MoveTowards(p->transform().position(), runSpeed, dt);
+    WalkTo(p->transform().position(), runSpeed, dt, true);
     return;
   }
   target = nullptr;
@@ -189,7 +198,7 @@ void EnemyAI::FightPlayer(float dt) {
 void EnemyAI::Engage(Vec3 aimPoint, bool clearLine, float distance, float dt) {
   TurnTowards(aimPoint, dt);
   if (distance > shootRange) {
-    MoveTowards(aimPoint, runSpeed, dt);
+    WalkTo(aimPoint, runSpeed, dt, false);
     return;
   }
   double now = engine::Time::time();
@@ -218,13 +227,47 @@ void EnemyAI::Patrol(float dt) {
     return;
   }
   Vec3 goal = point->transform().position();
-  if (Flat(goal - transform().position()).Length() <= waypointRadius) {
+  if (Flat(goal - transform().position()).Length() <= waypointRadius || RouteEndsShort(goal)) {
     ++patrolIndex_;
     waitUntil_ = now + patrolWait;
+    route_.valid = false;
     return;
   }
-  TurnTowards(goal, dt);
-  MoveTowards(goal, walkSpeed, dt);
+  WalkTo(goal, walkSpeed, dt, true);
+}
+
+void EnemyAI::WalkTo(Vec3 goal, float speed, float dt, bool face) {
+  Vec3 next = Waypoint(goal);
+  if (face) TurnTowards(next, dt);
+  MoveTowards(next, speed, dt);
+}
+
+Vec3 EnemyAI::Waypoint(Vec3 goal) {
+  const NavGrid* grid = NavGrid::For(gameObject().engine());
+  if (!grid || grid->empty()) return goal;
+  Vec3 at = transform().position();
+  double now = engine::Time::time();
+  if (!route_.valid || now >= route_.until || Flat(goal - route_.goal).Length() > kRepathDistance) {
+    route_.points = grid->FindPath(at, goal);
+    route_.next = 0;
+    route_.goal = goal;
+    // Each soldier at his own phase, so a squad that set off together does not search
+    // again on the same frame.
+    double phase = route_.valid ? 1 : 0.5 + OwnPhase(gameObject()) * 0.5;
+    route_.until = now + kRepathSeconds * phase;
+    route_.valid = true;
+  }
+  while (route_.next < route_.points.size() && Flat(route_.points[route_.next] - at).Length() <= kCornerReach) {
+    ++route_.next;
+  }
+  if (route_.points.empty()) return at;
+  if (route_.next >= route_.points.size()) return route_.points.back();
+  return route_.points[route_.next];
+}
+
+bool EnemyAI::RouteEndsShort(Vec3 goal) const {
+  return route_.valid && !route_.points.empty() && route_.next >= route_.points.size() &&
+         Flat(route_.points.back() - goal).Length() > waypointRadius;
 }
 
 void EnemyAI::TurnTowards(Vec3 point, float dt) {
@@ -275,7 +318,7 @@ bool EnemyAI::LineOfSight(Vec3 point, bool justInView) {
   // The first interval is cut by a phase of his own, so that soldiers who started
   // looking together do not all look again on the same frame.
   double phase = 1;
-  if (!look_.valid) phase = static_cast<double>((gameObject().Id().index * 2654435761u) >> 24) / 256.0;
+  if (!look_.valid) phase = OwnPhase(gameObject());
   look_ = {true, HasLineTo(point), look_.inCone, now + kSightInterval * phase, point};
   return look_.clear;
 }

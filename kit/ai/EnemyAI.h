@@ -106,6 +106,14 @@ class EnemyAI : public engine::Behaviour, public DamageListener {
   void OpenBurst();
   void TurnTowards(engine::Vec3 point, float dt);
   void MoveTowards(engine::Vec3 point, float speed, float dt);
+  // Walks towards the goal along the level's navigation grid (straight without one),
+  // facing the way it walks when `face`.
+  void WalkTo(engine::Vec3 goal, float speed, float dt, bool face);
+  // The next point of its way to the goal: the goal itself, a corner on the way, or
+  // where it stands when no way leads on.
+  engine::Vec3 Waypoint(engine::Vec3 goal);
+  // The way it was on leads no nearer the goal than where it ended.
+  bool RouteEndsShort(engine::Vec3 goal) const;
   float AngleTo(engine::Vec3 point) const;
   // HasLineTo as the AI itself asks it each frame: cast again only when the last look
   // is kSightInterval old (each soldier at his own phase, so their rays spread over
@@ -127,6 +135,13 @@ class EnemyAI : public engine::Behaviour, public DamageListener {
     engine::Ref<PlayerBody> body;
     engine::Ref<PlayerController> controller;
   } parts_;
+  struct Route {
+    std::vector<engine::Vec3> points;
+    size_t next = 0;
+    engine::Vec3 goal;
+    double until = -1;
+    bool valid = false;
+  } route_;
   struct SightLook {
     bool valid = false;
     bool clear = false;

@@ -53,6 +53,7 @@ void ScenarioSession::RunFrames(int64_t count) {
   // As the window does: each frame's input edges last exactly that frame.
   for (int64_t i = 0; i < count; ++i) {
     Input::Current().BeginFrame(frameSeconds_);
+    if (frameHook_) frameHook_();
     engine().Step(frameSeconds_);
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -35,6 +36,9 @@ class ScenarioSession {
   double frameSeconds() const { return frameSeconds_; }
   void SetFrameSeconds(double seconds) { frameSeconds_ = seconds; }
   void RunFrames(int64_t count);
+  // Called at the start of every frame, after the input's new frame and before the
+  // engine steps: where a player of the game's own (the autoplay bot) works the controls.
+  void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
   // Frames of the current frame time that cover `seconds` of real time.
   int64_t FramesFor(double seconds) const;
 
@@ -49,6 +53,7 @@ class ScenarioSession {
 
   ScenarioSetup setup_;
   double frameSeconds_ = kDefaultFrameSeconds;
+  std::function<void()> frameHook_;
   std::vector<std::pair<const FieldInfo*, nlohmann::json>> staticsAtStart_;
   std::unique_ptr<PreferenceStore> store_;
   std::unique_ptr<EngineHost> runtime_;

@@ -364,7 +364,8 @@ def hud():
                    sprite="knifeIcon", key="knife", children=[
                        label("Label", "Knife", (0, 0), (1, 0), (0, 28), (0, -16), font=20)])
     # Offered by a story level's departure point; its click listeners are the trigger's.
-    departure = button("DepartureButton", "Leave", [], (0.5, 0), (0.5, 0), (240, 70), (0, 140), active=False)
+    departure = button("DepartureButton", "Leave", [], (0.5, 0), (0.5, 0), (240, 70), (0, 140), active=False,
+                       key="use")
     return obj("HUD", [rect(*FULL), comp("UiGroup")], children=[
         label("Timer", "00:00", (0.5, 1), (0.5, 1), (200, 50), (0, -35), font=34, extra=[timer_anim]),
         label("Kills", "0", (1, 1), (1, 1), (120, 50), (-90, -30), font=30),

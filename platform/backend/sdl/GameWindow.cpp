@@ -144,6 +144,7 @@ int GameWindow::Play(Engine& engine, AudioSystem* audio, GameWindowOptions& opti
     window->SetMouseCaptured(playing && !source.cursorWanted() && (focused || replaying) && (!capturing || replaying));
 
     // Keys press the buttons they are shown on, and losing the focus pauses a mission.
+    if (options.beforeStep) options.beforeStep();
     UiHotkeys::Update(engine, input, screen);
     if (source.TakeFocusLost()) UiHotkeys::FocusLost(engine, screen);
     engine.Step(dt);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "platform/backend/sdl/InputReplay.h"
@@ -23,6 +24,9 @@ struct GameWindowOptions {
   // The start-up report: when the process started; the first frame and every slow
   // frame (a load, a hitch) are then logged with their times.
   std::optional<std::chrono::steady_clock::time_point> timedFrom;
+  // Called every frame after the devices' events and before the engine steps: a player
+  // of the game's own (the autoplay bot) works the controls here.
+  std::function<void()> beforeStep;
 };
 
 // The game in a window: steps the engine once per displayed frame (the engine runs its

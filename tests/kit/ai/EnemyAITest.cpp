@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,24 @@ TEST_F(EnemyAITest, OnPatrolHeWalksHisPointsInTurnAndWaitsAtEach) {
   EXPECT_NEAR(Vec3::Distance(s.root->transform().position(), {0, 0, 3}), 0, 0.45f);
   Seconds(3);
   EXPECT_NEAR(Vec3::Distance(s.root->transform().position(), {3, 0, 3}), 0, 0.45f);
+}
+
+TEST_F(EnemyAITest, HeWalksRoundAWallBetweenHimAndHisPointRatherThanThroughIt) {
+  Player({0, 0, -60});
+  SoldierRig s = Soldier("Soldier", {5, 0, 0}, 90);
+  engine::SceneObject& beyond = engine.CreateObject("Beyond");
+  beyond.transform().SetPosition({15, 0, 0});
+  s.ai->patrolPoints = {&beyond};
+  s.ai->patrolWait = 30;
+  bool arrived = false;
+  for (int frame = 0; frame < 600 && !arrived; ++frame) {
+    Frames(1);
+    Vec3 at = s.root->transform().position();
+    // The wall and the half metre of his body either side of it.
+    ASSERT_FALSE(std::fabs(at.x - 10) < 0.6f && std::fabs(at.z) < 2.3f) << "in the wall at " << at.x << ", " << at.z;
+    arrived = Vec3::Distance(at, {15, 0, 0}) <= s.ai->waypointRadius + 0.05f;
+  }
+  EXPECT_TRUE(arrived);
 }
 
 }  // namespace

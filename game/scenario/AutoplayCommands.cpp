@@ -1,0 +1,38 @@
+#include "game/scenario/AutoplayCommands.h"
+
+#include <string>
+
+#include "game/scenario/AutoplayLevel.h"
+#include "platform/scenario/ScenarioArgs.h"
+#include "platform/scenario/ScenarioContext.h"
+#include "platform/scenario/ScenarioError.h"
+#include "platform/scenario/ScenarioRunner.h"
+
+namespace game {
+namespace {
+
+void Autoplay(engine::ScenarioContext& ctx, const engine::ScenarioArgs& a) {
+  if (a.size() < 2) throw engine::ScenarioError("write autoplay MODE LEVEL, then won or lost if wanted");
+  if (a.size() > 3) a.Fail(3, "write MODE LEVEL, then won or lost if wanted");
+  std::optional<GameConstantsLocal::Mode> mode = ModeFromName(a.Word(0));
+  if (!mode) a.Fail(0, "a mode: Day, Night, ChiefRescue, CommandoNight, Airstrike or StoryMode");
+  long long level = a.Integer(1);
+  if (level < 1 || level > LevelsOf(*mode))
+    a.Fail(1, std::string(ModeName(*mode)) + " has levels 1 to " + std::to_string(LevelsOf(*mode)));
+  std::optional<bool> wanted;
+  if (a.Has(2)) {
+    if (a.Raw(2) != "won" && a.Raw(2) != "lost") a.Fail(2, "write won or lost");
+    wanted = a.Raw(2) == "won";
+  }
+  AutoplayResult result = PlayLevelWithBot(ctx.session(), *mode, static_cast<int>(level), 0);
+  ctx.Print(ResultLine(*mode, static_cast<int>(level), result));
+  if (wanted) ctx.Expect(result.won == *wanted, std::string("the bot ") + (result.won ? "won" : "lost"));
+}
+
+}  // namespace
+
+void RegisterGameAutoplayCommands() {
+  engine::ScenarioRunner::AddCommand("autoplay", "MODE LEVEL [won|lost]", Autoplay);
+}
+
+}  // namespace game
