@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "KillLoop.h"
 #include "Monkey.h"
@@ -18,6 +19,7 @@
 #include "app/common/GameStartup.h"
 #include "app/common/LaunchObjects.h"
 #include "app/common/StartupErrors.h"
+#include "app/contentcheck/ContentChecker.h"
 #include "platform/core/SceneFileReader.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBindings.h"
@@ -64,6 +66,26 @@ int RunKillLoop(const Options& options, const char* argv0) {
   return code;
 }
 
+// Every scene as a fresh start loads it, and what the mission needs of each level.
+int RunContentCheck(const Options& options, const char* argv0) {
+  std::optional<fs::path> scratch;
+  Options prepared = options;
+  if (!options.dataDir) {
+    std::string pattern = (fs::temp_directory_path() / "commando-check-content-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder for the content check");
+    scratch = fs::path(pattern);
+    prepared.dataDir = scratch->string();
+  }
+  GameStartup startup = GameStartup::Prepare(prepared.contentDir, prepared.dataDir, argv0);
+  engine::Application::SetHeadless(true);
+  std::vector<ContentFault> faults = ContentChecker(startup.contentDir).CheckBuildList(startup.buildList, startup.dataDir);
+  for (const ContentFault& f : faults) std::cout << f.Text() << "\n";
+  std::cout << startup.buildList.size() << " scenes checked, " << faults.size() << " faults" << std::endl;
+  std::error_code ignored;
+  if (scratch) fs::remove_all(*scratch, ignored);
+  return faults.empty() ? 0 : 1;
+}
+
 int Run(const Options& options, const char* argv0, bool monkey) {
   GameStartup startup = GameStartup::Prepare(options.contentDir, options.dataDir, argv0);
 
@@ -108,6 +130,11 @@ int main(int argc, char** argv) {
   monkey->add_option("--events", options.events, "How many events (1,000,000 for the long run)")
       ->check(CLI::Range(1LL, 1'000'000'000LL));
   monkey->fallthrough();
+  CLI::App* checkContent = app.add_subcommand(
+      "check-content", "Load every scene of the content and check what the game expects of it (levels, guns, "
+                       "briefing counts, clips, materials, timeline signals); one line per fault, exit 0 when "
+                       "there is none");
+  checkContent->fallthrough();
   CLI::App* writeLoop = app.add_subcommand("write-loop", "The kill loop's writer: writes without end, telling FD after each write");
   writeLoop->add_option("--fd", options.fd, "Where each acknowledgement goes")->required();
   writeLoop->fallthrough();
@@ -122,6 +149,7 @@ int main(int argc, char** argv) {
   return RunReportingErrors("commando-sim", kUsageOrLoadError, [&] {
     if (writeLoop->parsed()) WriteLoop(DataDir(options, argv[0]), options.fd);
     if (killLoop->parsed()) return RunKillLoop(options, argv[0]);
+    if (checkContent->parsed()) return RunContentCheck(options, argv[0]);
     try {
       return Run(options, argv[0], monkey->parsed());
     } catch (const engine::ScenarioError& e) {
