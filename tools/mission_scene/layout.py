@@ -380,7 +380,7 @@ def player_positions(lay, spawn):
     """Cover at the sniper position (the spawn point) and at the assault position
     half-way to the front line, with a marker at each for whoever plays the level."""
     sx, _, sz = spawn
-    lay.prop("sandbags", [sx, 0, sz + 2.2], 0, [3.2, 0.9, 0.8])
+    lay.prop("sandbags", [sx, 0, sz + 2.8], 0, [3.2, 0.9, 0.8])
     lay.prop("sandbags", [sx - 2.2, 0, sz + 1.2], 60, [2, 0.9, 0.8])
     lay.prop("sandbags", [sx + 2.2, 0, sz + 1.2], -60, [2, 0.9, 0.8])
     for side in (-1, 1):
