@@ -18,6 +18,7 @@ import layout  # noqa: E402
 import levels  # noqa: E402
 from player_template import player_template  # noqa: E402
 from scene_json import CENTRE, FULL, button, call, comp, image, instance, label, obj, panel, rect, write  # noqa: E402
+from props import place_prop  # noqa: E402
 from timelines import CUTSCENES, timeline_files  # noqa: E402
 
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
@@ -311,11 +312,31 @@ def day_cutscenes():
 
 # --- StoryMode cutscenes ----------------------------------------------------------
 
+# What stands in each story cutscene: its props (place_prop kinds) and where its people
+# stand in its two beats, laid out in front of the cutscene camera.
+CUTSCENE_PROPS = {
+    "Lvel4StartingTimeLine": ["vehicle", "vehicle", "sandbags"], "Level4EndingTimeLine": ["vehicle", "barrel"],
+    "Level5StartingTimeLine": ["building", "crate", "crate"], "Level5EndingTimeLine": ["building", "barrel"],
+    "Level6StartingTimeLine": ["rock", "rock", "tent"], "Level6EndingTimeLine": ["rock", "rock"],
+    "Level8StartingTimeline": ["vehicle", "vehicle", "vehicle"], "Level8EndingTimeline": ["vehicle", "vehicle", "tent"],
+}
+
+
+def cutscene_props(name):
+    kinds = CUTSCENE_PROPS.get(name, ["building", "sandbags", "crate"])
+    placed = []
+    for i, kind in enumerate(kinds):
+        placed += place_prop(kind, "%s%d" % (kind.capitalize(), i + 1), [-14 + 14 * i, 0, -8 + 3 * (i % 2)],
+                             90 if kind == "vehicle" else 0, None, layout.THEMES["snow"])
+    first = [figure("Actor%d" % i, -4 + 4 * i, -20, [0.3, 0.36, 0.22, 1]) for i in range(3)]
+    second = obj("Beat2", children=[figure("Actor%d" % i, -6 + 4 * i, -14, [0.3, 0.36, 0.22, 1]) for i in range(4)],
+                 active=False)
+    return obj("%sProps" % name, children=placed + first + [second], active=False)
+
+
 def story_cutscenes():
     """The timeline manager, its player, camera and the props its cutscenes show."""
-    props = obj("CutsceneProps", children=[
-        obj("%sProps" % name, children=[figure("Actor", 0, 12, [0.3, 0.36, 0.22, 1])], active=False)
-        for name in CUTSCENES])
+    props = obj("CutsceneProps", children=[cutscene_props(name) for name in CUTSCENES])
     manager = obj("TimelineManager", [
         comp("TimelinePlayer", extrapolationMode="None"),
         comp("TimelineManager", CutsceneCamera="StoryCutscenes/CutsceneCamera", Fade="UiCanvas/HUD",
@@ -453,7 +474,8 @@ def interface():
         color=(0, 0, 0, 1))
     cutscene = obj("CutscenePanel", [rect(*FULL)], children=[
         button("SkipButton", "Skip", [call("StoryCutscenes/TimelineManager", "TimelineManager.SkipCutscene")],
-               (1, 1), (1, 1), (160, 56), (-100, -50), key="pause")], active=False)
+               (1, 1), (1, 1), (160, 56), (-100, -50), key="pause"),
+        story_label("StoryLine", (0.1, 0.05), (0.9, 0.2))], active=False)
     return obj("UiCanvas", [comp("Canvas", sortOrder=10, referenceResolution=[1280, 720], matchWidthOrHeight=0.5)],
                children=[hud(), objective_panel(), pause, gun_panel(), cleared, failed, revive_panel(),
                          not_followed, rate, mode_unlock_panel(), cutscene, loading])
