@@ -148,10 +148,11 @@ def _perimeter(lay, kind="wall"):
         for i in range(18):
             a = math.radians(-80 + 160 * i / 17)
             lay.try_prop("tree", 48 * math.sin(a) + lay.rng.uniform(-2, 2), 22 + 42 * math.cos(a) * 0.9)
+    # The front line leaves a way in at each side of the gate, with sandbags in it.
     for side in (-1, 1):
-        for x in (13, 25, 37):
-            lay.prop("fence", [side * x, 0, 4], 0, [12, 1.0, 0.1])
-        lay.prop("sandbags", [side * 24, 0, 5.2], 0)
+        lay.prop("fence", [side * 11, 0, 4], 0, [8, 1.0, 0.1])
+        lay.prop("fence", [side * 35, 0, 4], 0, [16, 1.0, 0.1])
+        lay.prop("sandbags", [side * 21, 0, 5.2], 0)
 
 
 def _back_row(lay, kind, count, size, z=(46, 56), x=(-34, 34)):
