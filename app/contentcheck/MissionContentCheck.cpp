@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/contentcheck/BriefingCounts.h"
+#include "app/contentcheck/WalkGrid.h"
 #include "game/combat/DepartureTrigger.h"
 #include "game/combat/SecurityBreachHadler.h"
 #include "game/core/GameConstantsLocal.h"
@@ -22,6 +23,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/EnumNames.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
 
 namespace {
 
@@ -140,9 +142,67 @@ void CheckNobodyInsideWalls(const engine::SceneObject& level, const engine::Scen
   if (spawn) check(*spawn, "the spawn point");
 }
 
+bool Under(const engine::SceneObject& object, const engine::SceneObject* root) {
+  if (!root) return false;
+  for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
+    if (&t->gameObject() == root) return true;
+  }
+  return false;
+}
+
+// The colliders every level stands among: the scene's own, outside the level objects,
+// the gate of DisableObjectLevel12 apart (the level table takes it away in two rows).
+struct SharedGround {
+  std::vector<const engine::Collider*> always;
+  std::vector<const engine::Collider*> gate;
+};
+
+// Can the player walk from the spawn point to every soldier on the ground, every
+// victim, the breach zone and the departure point?
+void CheckReachable(const game::GamePlay& gp, const SharedGround& shared, const game::LevelSetup& row,
+                    engine::SceneObject& level, engine::SceneObject& spawn, const std::string& name, Faults& f) {
+  WalkGrid grid;
+  for (const engine::Collider* c : shared.always) grid.Block(*c);
+  if (!row.deactivateDisableObjectLevel12) {
+    for (const engine::Collider* c : shared.gate) grid.Block(*c);
+  }
+  auto blockUnder = [&](engine::SceneObject* root) {
+    if (!root) return;
+    for (auto* c : root->GetComponentsInChildren<engine::Collider>(true)) {
+      if (LiveUnder(c->gameObject(), *root) && !OfCharacter(c->gameObject())) grid.Block(*c);
+    }
+  };
+  blockUnder(&level);
+  if (row.activateEnableObjectLevel20) blockUnder(gp.enableObjectLevel20.Get());
+  engine::Vec3 start = spawn.transform().position();
+  if (grid.Blocked(start)) {
+    f.Add(spawn.Path(), name + ": the spawn point stands in a wall, the player cannot move from it");
+    return;
+  }
+  grid.FloodFrom(start);
+  auto mustReach = [&](engine::SceneObject* root, bool perchedAllowed) {
+    if (!root) return;
+    for (auto* r : root->GetComponentsInChildren<kit::DamageReceiver>(true)) {
+      if (!LiveUnder(r->gameObject(), *root)) continue;
+      engine::Vec3 at = r->transform().position();
+      if (perchedAllowed && at.y > start.y + 0.5f) continue;  // a guard on a tower or roof, shot from below
+      if (!grid.Reached(at)) f.Add(r->gameObject().Path(), name + ": cannot be reached on foot from the spawn point");
+    }
+  };
+  mustReach(&level, true);
+  if (row.victomToBeKilled.value_or(0) > 0) mustReach(gp.enableObjectLevel19.Get(), false);
+  if (row.activateEnableObjectLevel20) mustReach(gp.enableObjectLevel20.Get(), true);
+  for (auto* z : level.GetComponentsInChildren<game::SecurityBreachHadler>(true)) {
+    if (!grid.Reached(z->transform().position())) f.Add(z->gameObject().Path(), name + ": the breach zone cannot be reached");
+  }
+  for (auto* d : level.GetComponentsInChildren<game::DepartureTrigger>(true)) {
+    if (!grid.Reached(d->transform().position())) f.Add(d->gameObject().Path(), name + ": the departure point cannot be reached");
+  }
+}
+
 bool SpeaksOfBreach(std::string_view text) { return text.find("security is breached") != std::string_view::npos; }
 
-void CheckLevel(const game::GamePlay& gp, Mode mode, int n, Faults& f) {
+void CheckLevel(const game::GamePlay& gp, const SharedGround& shared, Mode mode, int n, Faults& f) {
   const std::string name = ModeName(mode) + " level " + std::to_string(n);
   Place p = For(gp, mode, n);
   if (!p.spawn || !p.level) {
@@ -232,6 +292,7 @@ void CheckLevel(const game::GamePlay& gp, Mode mode, int n, Faults& f) {
     if (!ends) says("has no departure point whose event ends it (a story level is won only through one)");
   }
   CheckNobodyInsideWalls(*p.level, p.spawn, f);
+  CheckReachable(gp, shared, row, *p.level, *p.spawn, name, f);
 }
 
 void CheckGuns(const game::GamePlay& gp, Faults& f) {
@@ -299,9 +360,22 @@ void MissionContentCheck::Check(engine::Engine& engine, const game::GamePlay& gp
     Mode mode;
     int count;
   };
-  for (ModeLevels m : {ModeLevels{Mode::Day, 20}, {Mode::Night, 40}, {Mode::ChiefRescue, 20},
-                       {Mode::CommandoNight, 20}, {Mode::Airstrike, 20}, {Mode::StoryMode, 10}}) {
-    for (int n = 1; n <= m.count; ++n) CheckLevel(gp, m.mode, n, f);
+  const ModeLevels modes[] = {{Mode::Day, 20},         {Mode::Night, 40},     {Mode::ChiefRescue, 20},
+                              {Mode::CommandoNight, 20}, {Mode::Airstrike, 20}, {Mode::StoryMode, 10}};
+  std::vector<const engine::SceneObject*> levelObjects;
+  for (ModeLevels m : modes) {
+    for (int n = 1; n <= m.count; ++n) levelObjects.push_back(For(gp, m.mode, n).level);
+  }
+  SharedGround shared;
+  for (auto* c : engine.FindObjectsOfType<engine::Collider>()) {
+    const engine::SceneObject& o = c->gameObject();
+    bool inLevel = false;
+    for (const engine::SceneObject* l : levelObjects) inLevel |= Under(o, l);
+    if (inLevel || OfCharacter(o) || Under(o, gp.player.Get())) continue;
+    (Under(o, gp.disableObjectLevel12.Get()) ? shared.gate : shared.always).push_back(c);
+  }
+  for (ModeLevels m : modes) {
+    for (int n = 1; n <= m.count; ++n) CheckLevel(gp, shared, m.mode, n, f);
   }
   bool needsSpawns = false;
   for (int n = 1; n <= 20; ++n) {

@@ -18,7 +18,8 @@ class GamePlay;
 // the cutscene list in its order, and in each level what its row of the level table and
 // its briefing ask (enemies to the count named, victims where the row has a picture,
 // the opening gunship of an Airstrike level, the breach zone), with nobody standing
-// inside the level's walls.
+// inside the level's walls and everyone on the ground, the victims, the breach zone and
+// the departure point within walking reach of the spawn point.
 class MissionContentCheck {
  public:
   static void Check(engine::Engine& engine, const game::GamePlay& gp, const std::string& scene,

@@ -133,6 +133,11 @@ TEST(ContentCheck, FindsEachPlantedFault) {
                                                                      engine::Vec3{0, 1, 0});
        },
        "the enemy stands inside"},
+      {"the gate stretched across the whole ground",
+       [](engine::Engine&, game::GamePlay& gp) {
+         First<engine::BoxCollider>(gp.disableObjectLevel12.Get())->size.x = 100;
+       },
+       "Day level 1: cannot be reached on foot from the spawn point"},
       {"a clip not in the catalogue",
        [](engine::Engine& e, game::GamePlay&) {
          e.FindObjectOfType<engine::AudioSource>(true)->clip = std::make_shared<engine::AudioClip>("noSuchClip", 1.0);

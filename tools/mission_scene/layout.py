@@ -59,8 +59,9 @@ class Footprints:
 
     def add(self, kind, position, yaw, size, name):
         w, h, d = size
-        if round(yaw) % 180 == 90:
-            w, d = d, w
+        # The box a turned prop covers, seen from above.
+        a = math.radians(yaw)
+        w, d = abs(w * math.cos(a)) + abs(d * math.sin(a)), abs(w * math.sin(a)) + abs(d * math.cos(a))
         x, _, z = position
         self.boxes.append((x - w / 2, x + w / 2, z - d / 2, z + d / 2, h, name))
 
@@ -76,6 +77,53 @@ class Footprints:
             if h >= height and name != skip and _crosses(a, b, box):
                 return True
         return False
+
+
+class WalkableGround:
+    """Where the player can walk from the start: half-metre cells over the level's
+    ground, blocked where a prop stands that a body cannot step over."""
+
+    CELL = 0.5
+    X = (-52.0, 52.0)
+    Z = (-40.0, 70.0)
+    GIRTH = 0.35
+    STEP = 0.45
+
+    def __init__(self, feet, start):
+        self.nx = int((self.X[1] - self.X[0]) / self.CELL)
+        self.nz = int((self.Z[1] - self.Z[0]) / self.CELL)
+        blocked = bytearray(self.nx * self.nz)
+        for x0, x1, z0, z1, h, _ in feet.boxes:
+            if h < self.STEP:
+                continue
+            for iz in range(self._iz(z0 - self.GIRTH), self._iz(z1 + self.GIRTH) + 1):
+                row = iz * self.nx
+                for ix in range(self._ix(x0 - self.GIRTH), self._ix(x1 + self.GIRTH) + 1):
+                    blocked[row + ix] = 1
+        self.reached = bytearray(self.nx * self.nz)
+        first = self._at(start[0], start[1])
+        todo = [first] if not blocked[first] else []
+        for c in todo:
+            self.reached[c] = 1
+        while todo:
+            c = todo.pop()
+            x, z = c % self.nx, c // self.nx
+            for n, ok in ((c + 1, x + 1 < self.nx), (c - 1, x > 0), (c + self.nx, z + 1 < self.nz), (c - self.nx, z > 0)):
+                if ok and not blocked[n] and not self.reached[n]:
+                    self.reached[n] = 1
+                    todo.append(n)
+
+    def _ix(self, x):
+        return min(max(int((x - self.X[0]) / self.CELL), 0), self.nx - 1)
+
+    def _iz(self, z):
+        return min(max(int((z - self.Z[0]) / self.CELL), 0), self.nz - 1)
+
+    def _at(self, x, z):
+        return self._iz(z) * self.nx + self._ix(x)
+
+    def reaches(self, x, z):
+        return self.reached[self._at(x, z)] == 1
 
 
 def _crosses(a, b, box):
@@ -320,7 +368,7 @@ def _ground_spot(lay, spawn, taken, z_range, tries=400):
             continue
         if any(math.hypot(x - cx, z - cz) < cr for cx, cz, cr in KEEP[2:]):
             continue
-        if _in_view(lay, spawn, x, z):
+        if _in_view(lay, spawn, x, z) and lay.walk.reaches(x, z):
             return x, z
     raise SystemExit("layout: no free place in view for a soldier in %s" % lay.path)
 
@@ -336,6 +384,7 @@ def soldiers(lay, spawn, enemies, victims, perched=0):
     """The level's soldiers: `perched` of the enemies on tower tops or roofs, the rest in
     the yard, a few walking patrols; the victims at the back."""
     kids, routes, taken = [], [], []
+    lay.walk = WalkableGround(lay.feet, (spawn[0], spawn[2]))
     tops = [b for b in lay.feet.boxes if b[5].startswith(("Tower", "Building")) and b[4] >= 4]
     lay.rng.shuffle(tops)
     tops = [b for b in tops if _in_view(lay, spawn, (b[0] + b[1]) / 2, (b[2] + b[3]) / 2, skip=b[5])]
@@ -357,7 +406,7 @@ def soldiers(lay, spawn, enemies, victims, perched=0):
             for _ in range(40):
                 dx = lay.rng.choice((-1, 1)) * lay.rng.uniform(6, 10)
                 bx, bz = x + dx, z + lay.rng.uniform(-2, 2)
-                if abs(bx) < 32 and not lay.feet.inside(bx, bz, 1.2) and \
+                if abs(bx) < 32 and not lay.feet.inside(bx, bz, 1.2) and lay.walk.reaches(bx, bz) and \
                         not lay.feet.blocked((x, z), (bx, bz), height=0.5) and _in_view(lay, spawn, bx, bz) and \
                         math.hypot(bx - spawn[0], bz - spawn[2]) >= MIN_RANGE:
                     route = "Route%d" % (len(routes) + 1)
@@ -399,12 +448,15 @@ def level_spawn(mode, n):
     return [round(rng.uniform(-8, 8), 2), 0.05, round(rng.uniform(-34, -27), 2)]
 
 
-def build(mode, n, path, site, theme, enemies, victims, gate_closed, perched=None):
+def build(mode, n, path, site, theme, enemies, victims, gate_closed, perched=None, nuclear_site=False):
     """The level's ground: its props, soldiers, patrol routes and player positions, as
     the children of its "Ground" object; also the spawn point's place."""
     spawn = level_spawn(mode, n)
     lay = Layout(path, theme, random.Random("%s %d %s" % (mode, n, site)), gate_closed)
     positions = player_positions(lay, spawn)
+    if nuclear_site:
+        # EnableObjectLevel20's site stands here once the level table shows it.
+        lay.feet.boxes.append((SITE20[0] - 3, SITE20[0] + 3, SITE20[1] - 3, SITE20[1] + 3, 2.0, "NuclearSite"))
     SITES[site](lay)
     if perched is None:
         perched = {"towers": min(4, enemies // 2), "roof": min(2, enemies // 3)}.get(site, 0)

@@ -135,7 +135,8 @@ def level_object(mode, n, path, enemies, victims, extra=(), note=""):
     (layout.py) as child 0, then what the mode adds."""
     gate_closed = not game_row_opens_gate(mode, n)
     ground, spawn = layout.build(mode, n, path + "/Ground", levels.SITES[mode][n - 1], levels.theme(mode, n),
-                                 enemies, victims, gate_closed, perched=2 if "tower guards" in note else None)
+                                 enemies, victims, gate_closed, perched=2 if "tower guards" in note else None,
+                                 nuclear_site=(mode, n) in (("Day", 20), ("Night", 39)))
     return obj("Level%d" % n, children=[obj("Ground", children=ground)] + list(extra), active=False), spawn
 
 
