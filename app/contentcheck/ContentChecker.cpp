@@ -1,5 +1,7 @@
 #include "app/contentcheck/ContentChecker.h"
 
+#include <unordered_map>
+
 #include <nlohmann/json.hpp>
 
 #include "app/common/CatalogueFile.h"
@@ -29,11 +31,13 @@ std::set<std::string> Names(const std::filesystem::path& file, std::string_view 
   return names;
 }
 
-engine::SceneObject* ByPath(engine::Engine& engine, const std::string& path) {
-  for (engine::SceneObject* o : engine.AllObjects()) {
-    if (o->Path() == path) return o;
-  }
-  return nullptr;
+// Every object of the scene by its path, inactive ones included, as timelines name them.
+using Paths = std::unordered_map<std::string, engine::SceneObject*>;
+
+Paths ByPath(engine::Engine& engine) {
+  Paths paths;
+  for (engine::SceneObject* o : engine.AllObjects()) paths.emplace(o->Path(), o);
+  return paths;
 }
 
 // A scene call that would fail only when it fires: its target and operation, now.
@@ -50,10 +54,11 @@ void CheckCall(engine::SceneObject* target, const std::string& operation, const 
   }
 }
 
-void CheckTimeline(engine::Engine& engine, const engine::TimelineAsset& timeline, engine::SceneObject& player,
+void CheckTimeline(const Paths& paths, const engine::TimelineAsset& timeline, engine::SceneObject& player,
                    const std::string& scene, std::vector<ContentFault>& out) {
   for (const auto& s : timeline.signals) {
-    engine::SceneObject* target = s.target.empty() ? &player : ByPath(engine, s.target);
+    auto found = paths.find(s.target);
+    engine::SceneObject* target = s.target.empty() ? &player : found == paths.end() ? nullptr : found->second;
     CheckCall(target, s.operation, s.argument.get(), scene,
               "timeline " + timeline.name + " at " + std::to_string(s.time) + " s (" + s.target + ")", out);
   }
@@ -121,14 +126,15 @@ std::vector<ContentFault> ContentChecker::CheckScene(engine::Engine& engine, con
       }
     }
   }
+  const Paths paths = ByPath(engine);
   for (auto* manager : engine.FindObjectsOfType<game::TimelineManager>(true)) {
     for (const auto& timeline : manager->Custscens) {
-      if (timeline) CheckTimeline(engine, *timeline, manager->gameObject(), scene, out);
+      if (timeline) CheckTimeline(paths, *timeline, manager->gameObject(), scene, out);
     }
   }
   for (auto* controller : engine.FindObjectsOfType<game::TimelineController>(true)) {
     if (controller->OverideThisTimeline) {
-      CheckTimeline(engine, *controller->OverideThisTimeline, controller->gameObject(), scene, out);
+      CheckTimeline(paths, *controller->OverideThisTimeline, controller->gameObject(), scene, out);
     }
   }
   if (auto* gp = engine.FindObjectOfType<game::GamePlay>(true)) MissionContentCheck::Check(engine, *gp, scene, out);

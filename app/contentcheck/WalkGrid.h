@@ -15,7 +15,7 @@ class Collider;
 class WalkGrid {
  public:
   static constexpr float kCell = 0.5f;
-  static constexpr float kHalfWidth = 120;  // the shared ground's extent
+  static constexpr float kHalfWidth = 80;  // around the levels' ground, with room to walk round it
 
   void Block(const engine::Collider& collider);
   // Every open cell reached from `from` without crossing a blocked one.

@@ -60,8 +60,8 @@ T* First(engine::SceneObject* root) {
   return all.empty() ? nullptr : all.front();
 }
 
-// One planted fault of each kind the check knows, each on a freshly loaded mission
-// scene; each must be reported with its message.
+// One planted fault of each kind the check knows, all in one loaded mission scene (each
+// in a place of its own, so none hides another); each must be reported with its message.
 TEST(ContentCheck, FindsEachPlantedFault) {
   using Plant = std::function<void(engine::Engine&, game::GamePlay&)>;
   struct Case {
@@ -157,20 +157,22 @@ TEST(ContentCheck, FindsEachPlantedFault) {
        },
        "timeline Level1StartingTimeLine"},
   };
+  game::GameConstantsLocal::SelectedMode = Mode::Day;
+  game::GameConstantsLocal::LevelNo = 2;
+  ContentWorld world;
+  ASSERT_EQ(world.Load(5), "");
+  auto* gp = world.engine().FindObjectOfType<game::GamePlay>();
+  ASSERT_NE(gp, nullptr);
+  ContentChecker checker(world.startup().contentDir);
+  ASSERT_TRUE(checker.CheckScene(world.engine(), "mission").empty()) << "the shipped scene is clean to begin with";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    game::GameConstantsLocal::SelectedMode = Mode::Day;
-    game::GameConstantsLocal::LevelNo = 2;
-    ContentWorld world;
-    ASSERT_EQ(world.Load(5), "");
-    auto* gp = world.engine().FindObjectOfType<game::GamePlay>();
-    ASSERT_NE(gp, nullptr);
     c.plant(world.engine(), *gp);
-    std::string report;
-    for (const auto& f : ContentChecker(world.startup().contentDir).CheckScene(world.engine(), "mission")) {
-      report += f.Text() + "\n";
-    }
-    EXPECT_NE(report.find(c.message), std::string::npos) << "wanted: " << c.message << "\ngot:\n" << report;
+  }
+  std::string report;
+  for (const auto& f : checker.CheckScene(world.engine(), "mission")) report += f.Text() + "\n";
+  for (const Case& c : cases) {
+    EXPECT_NE(report.find(c.message), std::string::npos) << c.what << ": wanted " << c.message;
   }
 }
 
