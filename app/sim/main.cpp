@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "AutoplayRun.h"
 #include "ReplayCommands.h"
@@ -21,6 +22,7 @@
 #include "app/common/LaunchObjects.h"
 #include "app/common/StartupErrors.h"
 #include "game/scenario/AutoplayLevel.h"
+#include "app/contentcheck/ContentChecker.h"
 #include "platform/core/SceneFileReader.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBindings.h"
@@ -120,6 +122,26 @@ int RunAutoplay(const Options& options, const char* argv0) {
   return code;
 }
 
+// Every scene as a fresh start loads it, and what the mission needs of each level.
+int RunContentCheck(const Options& options, const char* argv0) {
+  std::optional<fs::path> scratch;
+  Options prepared = options;
+  if (!options.dataDir) {
+    std::string pattern = (fs::temp_directory_path() / "commando-check-content-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder for the content check");
+    scratch = fs::path(pattern);
+    prepared.dataDir = scratch->string();
+  }
+  GameStartup startup = GameStartup::Prepare(prepared.contentDir, prepared.dataDir, argv0);
+  engine::Application::SetHeadless(true);
+  std::vector<ContentFault> faults = ContentChecker(startup.contentDir).CheckBuildList(startup.buildList, startup.dataDir);
+  for (const ContentFault& f : faults) std::cout << f.Text() << "\n";
+  std::cout << startup.buildList.size() << " scenes checked, " << faults.size() << " faults" << std::endl;
+  std::error_code ignored;
+  if (scratch) fs::remove_all(*scratch, ignored);
+  return faults.empty() ? 0 : 1;
+}
+
 enum class Job { Script, Monkey, Record, Replay };
 
 int Run(const Options& options, const char* argv0, Job job) {
@@ -190,6 +212,11 @@ int main(int argc, char** argv) {
                 "naming the first second that differs, 2 for a bad file");
   replay->add_option("FILE", options.replay, "The replay file")->required();
   replay->fallthrough();
+  CLI::App* checkContent = app.add_subcommand(
+      "check-content", "Load every scene of the content and check what the game expects of it (levels, guns, "
+                       "briefing counts, clips, materials, timeline signals); one line per fault, exit 0 when "
+                       "there is none");
+  checkContent->fallthrough();
   CLI::App* writeLoop = app.add_subcommand("write-loop", "The kill loop's writer: writes without end, telling FD after each write");
   writeLoop->add_option("--fd", options.fd, "Where each acknowledgement goes")->required();
   writeLoop->fallthrough();
@@ -216,6 +243,7 @@ int main(int argc, char** argv) {
   return RunReportingErrors("commando-sim", kUsageOrLoadError, [&] {
     if (writeLoop->parsed()) WriteLoop(DataDir(options, argv[0]), options.fd);
     if (killLoop->parsed()) return RunKillLoop(options, argv[0]);
+    if (checkContent->parsed()) return RunContentCheck(options, argv[0]);
     if (autoplay->parsed()) {
       if (!options.all && options.mode.empty()) {
         std::cerr << "commando-sim autoplay: name --mode M (with --level N for one level) or --all" << std::endl;

@@ -7,7 +7,9 @@
 //                  frames' own time: the script's looking about is left out);
 //   BM_MissionFrameAt/T: one frame of that mission T seconds in, the script held;
 //   BM_SoldiersInRange/N: one frame with N soldiers 18 m round the player, all seeing
-//                         him (36 is the level's 18 and as many copies).
+//                         him (36 is the level's 18 and as many copies);
+//   BM_MissionSceneLoad: loading the shipped mission scene with every mode's levels, as
+//                        a level's start does.
 
 #include <algorithm>
 #include <chrono>
@@ -186,6 +188,22 @@ void BM_MissionRun(benchmark::State& state) {
   state.counters["gunshipsDown"] = gunships;
 }
 BENCHMARK(BM_MissionRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_MissionSceneLoad(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = MissionWorld::Shipped();
+    G::SelectedMode = G::Mode::Day;
+    G::LevelNo = 2;
+    engine::PlayerPrefs::SetInt("CutshotScene", 1);
+    state.ResumeTiming();
+    world->Load();
+    state.PauseTiming();
+    world.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_MissionSceneLoad)->Unit(benchmark::kMillisecond);
 
 void BM_MissionFrameAt(benchmark::State& state) {
   ScriptedMission run;

@@ -10,6 +10,7 @@
 #include "platform/scenario/ScenarioArgs.h"
 #include "platform/scenario/ScenarioContext.h"
 #include "platform/scenario/ScenarioError.h"
+#include "platform/scenario/ScenarioPath.h"
 #include "platform/scenario/ScenarioRunner.h"
 
 namespace kit {
@@ -49,12 +50,21 @@ void RegisterKitPlayerCommands() {
     if (!player.cameraController) throw engine::ScenarioError("the player has no camera controller to aim with");
     player.cameraController->LookAt(AimPoint(ctx, a));
   });
-  engine::ScenarioRunner::AddCommand("player move", "X Y Z", [](engine::ScenarioContext& ctx, const engine::ScenarioArgs& a) {
+  engine::ScenarioRunner::AddCommand("player move", "X|PATH [Y] [Z]", [](engine::ScenarioContext& ctx, const engine::ScenarioArgs& a) {
     PlayerController& player = ScenarioPlayer(ctx);
-    if (player.body) {
-      player.body->Teleport(Point(a));
+    engine::Vec3 feet;
+    if (a.size() == 1) {
+      // A place the level marks (its assault position), wherever its layout puts it.
+      engine::ScenarioTarget target = engine::ScenarioPath::ResolveObjectOrPath(ctx.engine(), a.Word(0));
+      if (!target.sceneObject()) throw engine::ScenarioError(a.Word(0) + ": " + target.missing);
+      feet = target.sceneObject()->transform().position() + engine::Vec3{0, 0.05f, 0};
     } else {
-      player.transform().SetPosition(Point(a));
+      feet = Point(a);
+    }
+    if (player.body) {
+      player.body->Teleport(feet);
+    } else {
+      player.transform().SetPosition(feet);
     }
   });
   engine::ScenarioRunner::AddCommand("damage player", "AMOUNT", [](engine::ScenarioContext& ctx, const engine::ScenarioArgs& a) {

@@ -76,7 +76,9 @@ NIGHT = [
     (18, 0, "2 tower guards and 16 militants"),
 ]
 
-# Chief rescue, shared with CommandoNight (which wins level 11 by clearing it).
+# Chief rescue, shared with CommandoNight. CommandoNight's row arms no breach, yet its
+# level 11 is this one, whose briefing sends the player to hold the security room: the
+# zone there wins it in both modes, and in CommandoNight killing its 4 guards wins too.
 CHIEF_RESCUE = [
     (6, 0, "6 hidden enemies"),
     (7, 0, "7 enemies guarding the hall"),
@@ -124,3 +126,30 @@ STORY = [
 
 # Levels whose row arms the security-breach objective.
 SECURITY_BREACH = {("ChiefRescue", 11), ("Night", 22)}
+
+# The kind of base each level is laid out as (layout.SITES), by mode, in level order:
+# the place its briefing describes. CommandoNight plays the chief-rescue levels.
+SITES = {
+    "Day": "gate gate camp fuel warehouse towers compound village bridge helipad "
+           "camp compound compound roof warehouse lake forest village roof compound".split(),
+    "Night": "gate camp gate gate camp compound fuel fuel warehouse compound "
+             "towers warehouse compound compound village compound bridge bridge helipad compound "
+             "camp compound compound compound roof compound roof compound warehouse compound "
+             "lake compound forest forest village compound roof towers compound towers".split(),
+    "ChiefRescue": "compound warehouse compound roof roof warehouse compound compound roof compound "
+                   "compound gate warehouse compound roof compound roof compound towers compound".split(),
+    "Airstrike": "mountain mountain gate mountain mountain camp mountain helipad mountain gate "
+                 "camp fuel helipad mountain mountain bridge helipad mountain mountain compound".split(),
+    "StoryMode": "gate compound compound warehouse warehouse mountain camp bridge village compound".split(),
+}
+
+
+def theme(mode, n):
+    """Desert and green bases by day, night bases, snow for the story."""
+    if mode == "Night":
+        return "night"
+    if mode == "ChiefRescue":
+        return "compound"
+    if mode == "StoryMode":
+        return "snow"
+    return "desert" if n <= 10 else "green"

@@ -14,10 +14,12 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import layout  # noqa: E402
 import levels  # noqa: E402
 from door_template import TEMPLATE as DOOR, door_template, level_doors  # noqa: E402
 from player_template import player_template  # noqa: E402
 from scene_json import CENTRE, FULL, button, call, comp, image, instance, label, obj, panel, rect, write  # noqa: E402
+from props import place_prop  # noqa: E402
 from timelines import CUTSCENES, timeline_files  # noqa: E402
 from weather import weather  # noqa: E402
 from scene_json import icon_sprite  # noqa: E402
@@ -63,16 +65,18 @@ def figure(name, x, z, color):
 
 def world():
     ground = box("Ground", [0, -0.5, 0], [240, 1, 240], [0.38, 0.44, 0.27, 1], tag="Dirt", material="Ground")
+    # The surroundings every level shares stand beyond its own ground (layout.py), so
+    # each level's base reads on its own against them.
     forest = obj("Forest", children=[tree("Tree%d" % (i + 1), x, z) for i, (x, z) in enumerate(
-        [(-40, 20), (-46, 32), (-34, 44), (38, 42), (46, 28), (52, 50), (-58, 0), (60, -12)])])
+        [(-60, 20), (-66, 40), (-58, 62), (62, 44), (68, 24), (60, 66), (-64, -10), (66, -20)])])
     base = obj("Base", children=[
-        box("WallNorth", [0, 2, 62], [60, 4, 1], [0.6, 0.58, 0.54, 1], material="Concrete"),
-        box("WallWest", [-30, 2, 47], [1, 4, 30], [0.6, 0.58, 0.54, 1], material="Concrete"),
-        box("WallEast", [30, 2, 47], [1, 4, 30], [0.6, 0.58, 0.54, 1], material="Concrete"),
-        box("Tower", [24, 4, 58], [4, 8, 4], [0.5, 0.48, 0.44, 1], material="ConcreteDark")])
+        box("WallNorth", [0, 2, 100], [60, 4, 1], [0.6, 0.58, 0.54, 1], material="Concrete"),
+        box("WallWest", [-30, 2, 85], [1, 4, 30], [0.6, 0.58, 0.54, 1], material="Concrete"),
+        box("WallEast", [30, 2, 85], [1, 4, 30], [0.6, 0.58, 0.54, 1], material="Concrete"),
+        box("Tower", [24, 4, 96], [4, 8, 4], [0.5, 0.48, 0.44, 1], material="ConcreteDark")])
     village = obj("Village", children=[
         box("House%d" % (i + 1), [x, 2, z], [6, 4, 6], [0.7, 0.62, 0.5, 1], material="Brick") for i, (x, z) in
-        enumerate([(-20, 75), (-8, 80), (8, 78), (20, 74)])])
+        enumerate([(-20, 113), (-8, 118), (8, 116), (20, 112)])])
     lake = obj("Lake", [comp("BoxCollider", isTrigger=True, size=[16, 2, 16]),
                         comp("WaterZone", breathTime=15, drownDamage=10)],
                children=[obj("Surface", [comp("MeshRenderer", mesh="Plane", material="Water")],
@@ -87,7 +91,7 @@ def world():
                             comp("Ladder", climbSpeed=2.5)],
                  children=[obj("Rails", [comp("MeshRenderer", mesh="Cube", color=[0.45, 0.3, 0.15, 1])],
                                position=[0, 0, 0.4], scale=[0.8, 8, 0.1])],
-                 position=[24, 4, 55.5])
+                 position=[24, 4, 93.5])
     rain = obj("Rain", [comp("ParticleSystem", looping=True, playOnAwake=True, startLifetime=1.5, startSpeed=12,
                              startSize=0.05, startColor=[0.7, 0.75, 0.85, 0.6], gravityModifier=1,
                              emissionRate=400, shape="Sphere", shapeRadius=30, simulationSpace="World",
@@ -130,37 +134,23 @@ def sounds():
 SPAWN = [0, 0.05, -30]
 
 
-def arc(count, radius, spread=100.0, centre_z=SPAWN[2]):
-    """Positions on an arc in front of the spawn point, each facing it."""
-    out = []
-    for i in range(count):
-        a = 0.0 if count == 1 else -spread / 2 + spread * i / (count - 1)
-        r = radius + (i % 3) * 3
-        x = round(r * math.sin(math.radians(a)), 2)
-        z = round(centre_z + r * math.cos(math.radians(a)), 2)
-        out.append(([x, 0, z], [0, round(180 + a, 1), 0]))
-    return out
+def level_object(mode, n, path, enemies, victims, extra=(), note=""):
+    """Level n of a mode and its spawn point's place: the ground laid out for it
+    (layout.py) as child 0, then what the mode adds."""
+    gate_closed = not game_row_opens_gate(mode, n)
+    ground, spawn = layout.build(mode, n, path + "/Ground", levels.SITES[mode][n - 1], levels.theme(mode, n),
+                                 enemies, victims, gate_closed, perched=2 if "tower guards" in note else None,
+                                 nuclear_site=(mode, n) in (("Day", 20), ("Night", 39)))
+    return obj("Level%d" % n, children=[obj("Ground", children=ground)] + list(extra), active=False), spawn
 
 
-# Beyond the soldiers' sight of the spawn point: the player opens the fight from cover.
-ENEMY_RADIUS = 45
-VICTIM_RADIUS = 58
+def game_row_opens_gate(mode, n):
+    # The level table takes DisableObjectLevel12 away in these two rows only.
+    return (mode, n) in (("Day", 12), ("Night", 23))
 
 
-def soldiers(enemies, victims):
-    kids = [instance(SOLDIER, "Enemy%d" % (i + 1), p, r) for i, (p, r) in enumerate(arc(enemies, ENEMY_RADIUS))]
-    kids += [instance(VICTIM, "Target%d" % (i + 1), p, r)
-             for i, (p, r) in enumerate(arc(victims, VICTIM_RADIUS, 20))]
-    return kids
-
-
-def spawns(count):
-    return [obj("Spawn%d" % n, position=list(SPAWN)) for n in range(1, count + 1)]
-
-
-def level_object(n, enemies, victims, extra=()):
-    return obj("Level%d" % n, children=[obj("Ground", children=soldiers(enemies, victims))] + list(extra),
-               active=False)
+def spawn_points(places):
+    return [obj("Spawn%d" % n, position=list(p)) for n, p in enumerate(places, start=1)]
 
 
 def security_zone(level_path):
@@ -188,31 +178,35 @@ CONTAINERS = {"Day": "LevelManager", "Night": "LevelManagerNightMode",
 
 
 def mode_levels(mode, rows):
-    out = []
-    for n, (enemies, victims, _note) in enumerate(rows, start=1):
+    out, places = [], []
+    for n, (enemies, victims, note) in enumerate(rows, start=1):
         path = "%s/Level%d" % (CONTAINERS[mode], n)
         extra = [security_zone(path)] if (mode, n) in levels.SECURITY_BREACH else []
         extra += level_doors(mode, n)
-        out.append(level_object(n, enemies, victims, extra))
-    return out
+        level, spawn = level_object(mode, n, path, enemies, victims, extra, note)
+        out.append(level)
+        places.append(spawn)
+    return out, places
 
 
 def airstrike_levels():
-    out = []
+    out, places = [], []
     for n, (enemies, helis) in enumerate(levels.AIRSTRIKE, start=1):
         # One gunship opens the attack; each one shot down brings the next while more
         # are needed, so exactly the level's target flies, one at a time.
         late = [instance(HELICOPTER, "Helicopter1", [-16, 18, 45], [0, 90, 0])] if helis else []
-        out.append(obj("Level%d" % n, children=[obj("Ground", children=soldiers(enemies, 0)),
-                                                obj("Helicopters", children=late, active=False)], active=False))
-    return out
+        level, spawn = level_object("Airstrike", n, "LevelManagerAirstrikeMode/Level%d" % n, enemies, 0,
+                                    [obj("Helicopters", children=late, active=False)])
+        out.append(level)
+        places.append(spawn)
+    return out, places
 
 
 DEPARTURE_BUTTON = "UiCanvas/HUD/DepartureButton"
 
 
 def story_levels():
-    out = []
+    out, places = [], []
     for n, (enemies, ending, _note) in enumerate(levels.STORY, start=1):
         # Where the level ends: a departure trigger here plays the ending cutscene, or
         # (levels without one) calls GamePlay.LevelCmplete through its own scene event.
@@ -225,38 +219,40 @@ def story_levels():
         else:
             leave = [gm("LevelCmplete")]
         components.append(comp("DepartureTrigger", PlayerTriggerEvent=leave, button=DEPARTURE_BUTTON))
-        departure = obj("Departure", components, position=[0, 1.5, 20])
-        out.append(level_object(n, enemies, 0, [departure]))
-    return out
+        departure = obj("Departure", components, position=[layout.DEPARTURE[0], 1.5, layout.DEPARTURE[1]])
+        level, spawn = level_object("StoryMode", n, "LevelManagerStory/Level%d" % n, enemies, 0, [departure])
+        out.append(level)
+        places.append(spawn)
+    return out, places
 
 
 def level_switches():
     """The level-specific objects the level table and the mission loop switch."""
     gate = obj("DisableObjectLevel12", children=[box("Gate", [0, 2, 4], [14, 4, 0.6], [0.35, 0.3, 0.25, 1],
                                                      tag="Metal", material="Metal")])
-    target19 = obj("EnableObjectLevel19", children=[instance(VICTIM, "MainTarget", [0, 0, 28], [0, 180, 0])],
+    # Off the middle, where the gate would hide them from the level's start.
+    tx, tz = layout.TARGET19
+    target19 = obj("EnableObjectLevel19", children=[instance(VICTIM, "MainTarget", [tx, 0, tz], [0, 165, 0])],
                    active=False)
+    sx, sz = layout.SITE20
     site20 = obj("EnableObjectLevel20", children=[
-        box("NuclearSite", [0, 1, 30], [6, 2, 6], [0.3, 0.5, 0.3, 1], tag="Metal", material="Metal"),
-        instance(SOLDIER, "SiteGuard1", [-5, 0, 26], [0, 180, 0]),
-        instance(SOLDIER, "SiteGuard2", [5, 0, 26], [0, 180, 0])], active=False)
+        box("NuclearSite", [sx, 1, sz], [6, 2, 6], [0.3, 0.5, 0.3, 1], tag="Metal", material="Metal"),
+        instance(SOLDIER, "SiteGuard1", [sx - 5, 0, sz - 4], [0, 200, 0]),
+        instance(SOLDIER, "SiteGuard2", [sx + 5, 0, sz - 4], [0, 200, 0])], active=False)
     return obj("LevelObjects", children=[gate, target19, site20])
 
 
 def containers():
-    return [
-        obj("LevelManager", children=mode_levels("Day", levels.DAY)),
-        obj("PositionManager", children=spawns(len(levels.DAY))),
-        obj("LevelManagerNightMode", children=mode_levels("Night", levels.NIGHT)),
-        obj("PositionManagerNightMode", children=spawns(len(levels.NIGHT))),
-        obj("LevelManagerChiefRescueMode", children=mode_levels("ChiefRescue", levels.CHIEF_RESCUE)),
-        obj("PositionManagerChiefRescueMode", children=spawns(len(levels.CHIEF_RESCUE))),
-        obj("LevelManagerAirstrikeMode", children=airstrike_levels()),
-        obj("PositionManagerAirstrikeMode", children=spawns(len(levels.AIRSTRIKE))),
-        obj("LevelManagerStory", children=story_levels()),
-        obj("PositionManagerStoryMode", children=spawns(len(levels.STORY))),
-        level_switches(),
-    ]
+    out = []
+    for mode, levels_name, positions_name, (made, places) in (
+            ("Day", "LevelManager", "PositionManager", mode_levels("Day", levels.DAY)),
+            ("Night", "LevelManagerNightMode", "PositionManagerNightMode", mode_levels("Night", levels.NIGHT)),
+            ("ChiefRescue", "LevelManagerChiefRescueMode", "PositionManagerChiefRescueMode",
+             mode_levels("ChiefRescue", levels.CHIEF_RESCUE)),
+            ("Airstrike", "LevelManagerAirstrikeMode", "PositionManagerAirstrikeMode", airstrike_levels()),
+            ("StoryMode", "LevelManagerStory", "PositionManagerStoryMode", story_levels())):
+        out += [obj(levels_name, children=made), obj(positions_name, children=spawn_points(places))]
+    return out + [level_switches()]
 
 
 # --- Day story scenes -------------------------------------------------------------
@@ -322,11 +318,31 @@ def day_cutscenes():
 
 # --- StoryMode cutscenes ----------------------------------------------------------
 
+# What stands in each story cutscene: its props (place_prop kinds) and where its people
+# stand in its two beats, laid out in front of the cutscene camera.
+CUTSCENE_PROPS = {
+    "Lvel4StartingTimeLine": ["vehicle", "vehicle", "sandbags"], "Level4EndingTimeLine": ["vehicle", "barrel"],
+    "Level5StartingTimeLine": ["building", "crate", "crate"], "Level5EndingTimeLine": ["building", "barrel"],
+    "Level6StartingTimeLine": ["rock", "rock", "tent"], "Level6EndingTimeLine": ["rock", "rock"],
+    "Level8StartingTimeline": ["vehicle", "vehicle", "vehicle"], "Level8EndingTimeline": ["vehicle", "vehicle", "tent"],
+}
+
+
+def cutscene_props(name):
+    kinds = CUTSCENE_PROPS.get(name, ["building", "sandbags", "crate"])
+    placed = []
+    for i, kind in enumerate(kinds):
+        placed += place_prop(kind, "%s%d" % (kind.capitalize(), i + 1), [-14 + 14 * i, 0, -8 + 3 * (i % 2)],
+                             90 if kind == "vehicle" else 0, None, layout.THEMES["snow"])
+    first = [figure("Actor%d" % i, -4 + 4 * i, -20, [0.3, 0.36, 0.22, 1]) for i in range(3)]
+    second = obj("Beat2", children=[figure("Actor%d" % i, -6 + 4 * i, -14, [0.3, 0.36, 0.22, 1]) for i in range(4)],
+                 active=False)
+    return obj("%sProps" % name, children=placed + first + [second], active=False)
+
+
 def story_cutscenes():
     """The timeline manager, its player, camera and the props its cutscenes show."""
-    props = obj("CutsceneProps", children=[
-        obj("%sProps" % name, children=[figure("Actor", 0, 12, [0.3, 0.36, 0.22, 1])], active=False)
-        for name in CUTSCENES])
+    props = obj("CutsceneProps", children=[cutscene_props(name) for name in CUTSCENES])
     manager = obj("TimelineManager", [
         comp("TimelinePlayer", extrapolationMode="None"),
         comp("TimelineManager", CutsceneCamera="StoryCutscenes/CutsceneCamera", Fade="UiCanvas/HUD",
@@ -468,7 +484,8 @@ def interface():
         color=(0, 0, 0, 1))
     cutscene = obj("CutscenePanel", [rect(*FULL)], children=[
         button("SkipButton", "Skip", [call("StoryCutscenes/TimelineManager", "TimelineManager.SkipCutscene")],
-               (1, 1), (1, 1), (160, 56), (-100, -50), key="pause")], active=False)
+               (1, 1), (1, 1), (160, 56), (-100, -50), key="pause"),
+        story_label("StoryLine", (0.1, 0.05), (0.9, 0.2))], active=False)
     return obj("UiCanvas", [comp("Canvas", sortOrder=10, referenceResolution=[1280, 720], matchWidthOrHeight=0.5)],
                children=[hud(), objective_panel(), pause, gun_panel(), cleared, failed, revive_panel(),
                          not_followed, rate, mode_unlock_panel(), cutscene, loading])

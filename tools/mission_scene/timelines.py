@@ -33,6 +33,29 @@ CUTSCENE_LIST = [
 
 CUTSCENES = [name for name, _, _ in CUTSCENE_LIST]
 
+# What each cutscene tells, typed on the cutscene panel while its props play it out.
+STORY_LINES = {
+    "Level1StartingTimeLine": "Drop zone reached. Their base lies past the ridge.",
+    "Level1EndingTimeLine": "The key is ours. Fall back to the landing zone.",
+    "Level2StartingTimeline": "Their data base sits in the main area. Clear the way in.",
+    "Level2EndingTimeLine": "Data copied. Their network is blind for now.",
+    "Level3StartingTimeLine": "The bomb is hidden in their security center. Find it.",
+    "Lvel4StartingTimeLine": "Tanks in the yard. Take out their crews first.",
+    "Level4EndingTimeLine": "The tanks are silent. Move on.",
+    "Level5StartingTimeLine": "The weapons store is guarded. Plant the charges.",
+    "Level5EndingTimeLine": "The store goes up in flames.",
+    "Level6StartingTimeLine": "The spy is held behind the rocks. Time is short.",
+    "Level6EndingTimeLine": "The spy is free. Get him out of the valley.",
+    "Level7StartingTimeLine": "They caught our spy again. Free him before he talks.",
+    "Level8StartingTimeline": "The supply train waits at the depot. Clear the platform.",
+    "Level8EndingTimeline": "Drone video: the rails run past a camp of theirs.",
+    "Level9StartingTimeLine": "Follow the rails to the camp the drone found.",
+    "Level9EndingTimeLine": "The camp is ours. One building is left.",
+    "Level10StaringTimeLine": "The documents are in the main building. Trust no door.",
+    "Level10EndingTimeLine": "Documents secured. Mission complete, soldier.",
+}
+STORY_LINE = "UiCanvas/CutscenePanel/StoryLine"
+
 HAND_BACK = 0.05  # seconds before the end: after both skip points
 
 
@@ -51,6 +74,9 @@ def timeline(name, duration, last):
         signal(0, props, "SetActive", True),
         signal(0, MANAGER, "TimelineManager.isTimeLine", True),
         signal(0, MANAGER, "TimelineManager.statu", True),
+        signal(0.2, STORY_LINE, "TextTyper.SetTypeWriterText", STORY_LINES[name]),
+        # Half-way, the scene's second beat: its soldiers move up.
+        signal(round(duration / 2, 3), props + "/Beat2", "SetActive", True),
         signal(end, props, "SetActive", False),
         signal(end, MANAGER, "TimelineManager.isTimeLine", False),
         signal(end, MANAGER, "TimelineManager.statu", False),

@@ -104,7 +104,7 @@ TEST_F(WindowPlay, TheMouseTurnsTheViewTheLeftButtonKillsAndEscapeOrFocusLossPau
   std::string log = Play("GamePlay", R"(30 shot objective
 40 key Return
 48 shot ahead
-50 move -249 14
+50 move -193 8
 52 shot turned
 55 press Right
 57 release Right
@@ -130,8 +130,9 @@ TEST_F(WindowPlay, TheMouseTurnsTheViewTheLeftButtonKillsAndEscapeOrFocusLossPau
 
   EXPECT_TRUE(Near(ahead, 600, 380, kBuilding)) << "the base ahead";
   EXPECT_TRUE(Near(ahead, 650, 360, kWhite, 40)) << "in play, the crosshair shows";
-  // 249 counts at 0.1 degrees a count: the view turned 25 degrees left.
-  EXPECT_TRUE(Near(turned, 600, 380, kGround, 30)) << "the base has gone from the middle";
+  // 193 counts at 0.1 degrees a count: the view turned 19 degrees left, onto a guard
+  // in front of the brick house at the left of Airstrike 1's yard.
+  EXPECT_FALSE(Near(turned, 600, 380, kBuilding)) << "the base has gone from the middle";
   EXPECT_TRUE(Near(turned, 900, 340, kBuilding)) << "it stands to the right now";
 
   EXPECT_NE(log.find("Enemy Killed"), std::string::npos) << "the left button's shot killed the soldier\n" << log;
