@@ -230,6 +230,7 @@ void Engine::OnEnabledChanged(Component& c) {
 }
 
 void Engine::Register(Component& c) {
+  byType_[&c.GetType()].push_back(&c);
   auto* b = dynamic_cast<Behaviour*>(&c);
   if (!b) return;
   const TypeInfo& type = c.GetType();
@@ -376,8 +377,40 @@ void Engine::CompactLists() {
     ++w;
   }
   objects_.resize(w);
+  for (auto& [type, list] : byType_) {
+    std::erase_if(list, [](const Component* c) { return c->destroying_ || c->owner_->destroying_; });
+  }
   graveyard_.clear();
   retiredComponents_.clear();
+}
+
+std::vector<Component*> Engine::ComponentsOfType(const TypeInfo& type) const {
+  if (belowFor_ != byType_.size()) {
+    below_.clear();
+    belowFor_ = byType_.size();
+  }
+  auto [cached, fresh] = below_.try_emplace(&type);
+  if (fresh) {
+    for (const auto& [t, list] : byType_) {
+      if (t->IsA(type)) cached->second.push_back(t);
+    }
+  }
+  std::vector<Component*> out;
+  for (const TypeInfo* t : cached->second) {
+    for (Component* c : byType_.find(t)->second) {
+      if (!c->destroying_ && !c->owner_->destroying_) out.push_back(c);
+    }
+  }
+  // Where an object is from its slot, a component from its place on the object.
+  auto place = [](const Component* c) {
+    const auto& list = c->owner_->components_;
+    size_t i = 0;
+    while (i < list.size() && list[i].get() != c) ++i;
+    return std::pair{c->owner_->slot_, i};
+  };
+  auto before = [&](const Component* a, const Component* b) { return place(a) < place(b); };
+  if (!std::is_sorted(out.begin(), out.end(), before)) std::sort(out.begin(), out.end(), before);
+  return out;
 }
 
 std::vector<SceneObject*> Engine::AllObjects() const {
