@@ -309,6 +309,7 @@ void Engine::RetireComponent(Component& c) {
   if (c.destroying_) return;
   if (c.enableCalled_) DisableComponent(c);
   c.destroying_ = true;
+  retiredTypes_.push_back(&byType_[&c.GetType()]);
   if (auto* b = dynamic_cast<Behaviour*>(&c)) scheduler_.StopAll(b);
   if (c.created_) c.OnDestroy();
   c.ReleaseId();
@@ -377,9 +378,12 @@ void Engine::CompactLists() {
     ++w;
   }
   objects_.resize(w);
-  for (auto& [type, list] : byType_) {
-    std::erase_if(list, [](const Component* c) { return c->destroying_ || c->owner_->destroying_; });
+  std::sort(retiredTypes_.begin(), retiredTypes_.end());
+  retiredTypes_.erase(std::unique(retiredTypes_.begin(), retiredTypes_.end()), retiredTypes_.end());
+  for (std::vector<Component*>* list : retiredTypes_) {
+    std::erase_if(*list, [](const Component* c) { return c->destroying_ || c->owner_->destroying_; });
   }
+  retiredTypes_.clear();
   graveyard_.clear();
   retiredComponents_.clear();
 }

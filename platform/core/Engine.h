@@ -147,6 +147,7 @@ class Engine {
   // Every component by its exact type, so a search by type does not visit every object;
   // retired ones leave when the lists are compacted.
   std::unordered_map<const TypeInfo*, std::vector<Component*>> byType_;
+  std::vector<std::vector<Component*>*> retiredTypes_;  // lists holding a retired component
   // The indexed types below each searched type, made again when a new type is indexed.
   mutable std::unordered_map<const TypeInfo*, std::vector<const TypeInfo*>> below_;
   mutable size_t belowFor_ = 0;

@@ -345,7 +345,11 @@ void SceneBuilder::AddComponents(Element list, SceneObject& object, FileScope& s
     auto where = [i] { return "components[" + std::to_string(i) + "]"; };
     ++i;
     if (!item.is_object()) throw fail(where() + ": expected an object, found " + Describe(item));
-    const std::optional<Element> typeName = Member(item, "type");
+    std::optional<Element> typeName, nested;
+    for (auto field : JsonDocument::Fields(item)) {
+      if (field.key == "type") typeName = field.value;
+      if (field.key == "fields") nested = field.value;
+    }
     if (!typeName || !IsText(*typeName)) throw fail(where() + ": missing \"type\" (the component type's name)");
     const std::string_view name = Text(*typeName);
     const TypeInfo* type = TypeRegistry::Instance().Find(name);
@@ -354,7 +358,7 @@ void SceneBuilder::AddComponents(Element list, SceneObject& object, FileScope& s
     Component* component = object.AddComponent(*type);
     QueueFields(item, *component, *type, object, scope, true);
     // Fields whose names the entry's own keys take ("type") go in a nested object.
-    if (const std::optional<Element> nested = Member(item, "fields")) {
+    if (nested) {
       if (!nested->is_object()) throw fail(where() + ": fields: expected an object, found " + Describe(*nested));
       QueueFields(*nested, *component, *type, object, scope, false);
     }
