@@ -151,7 +151,7 @@ class ScriptedMission : public Airstrike20 {
 };
 
 void BM_MissionRun(benchmark::State& state) {
-  double slowest = 0, slowestPlay = 0, total = 0, totalCpu = 0, slowestCpu = 0;
+  double slowest = 0, slowestPlay = 0, slowestPlayAt = 0, total = 0, totalCpu = 0, slowestCpu = 0;
   int frames = 0, kills = 0, gunships = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -163,6 +163,7 @@ void BM_MissionRun(benchmark::State& state) {
       double s = f.wall;
       slowest = std::max(slowest, s);
       if (clearedBefore == run->cleared()) {
+        if (s > slowestPlay) slowestPlayAt = run->time();
         slowestPlay = std::max(slowestPlay, s);
         slowestCpu = std::max(slowestCpu, f.cpu);
       }
@@ -180,6 +181,7 @@ void BM_MissionRun(benchmark::State& state) {
   state.counters["slowestFrame_us"] = slowest * 1e6;
   // Apart from the frame that commits the win to disk (its wait is the disk's).
   state.counters["slowestPlayFrame_us"] = slowestPlay * 1e6;
+  state.counters["slowestPlayFrameAt_s"] = slowestPlayAt;  // which moment of the mission, to profile it
   state.counters["meanFrame_us"] = frames ? total / frames * 1e6 : 0;
   // The same by processor time, which other programs on the machine do not inflate.
   state.counters["xRealTimeCpu"] = frames ? kRunSeconds * static_cast<double>(state.iterations()) / totalCpu : 0;

@@ -17,6 +17,7 @@ struct Collision;
 class Behaviour : public Component {
  public:
   static const TypeInfo& StaticType();
+  using EngineComponentType = Behaviour;
 
   // Runs the sequence at once up to its first wait; it then resumes each frame after
   // the updates. Ended when this object is deactivated or destroyed.

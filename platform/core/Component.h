@@ -17,6 +17,7 @@ class TypeBuilder;
   static const ::engine::TypeInfo& StaticType();                             \
   const ::engine::TypeInfo& GetType() const override { return StaticType(); } \
   static void Reflect(::engine::TypeBuilder<Class>& t);                      \
+  using EngineComponentType = Class;                                         \
                                                                              \
  private:
 

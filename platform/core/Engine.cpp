@@ -230,6 +230,7 @@ void Engine::OnEnabledChanged(Component& c) {
 }
 
 void Engine::Register(Component& c) {
+  byType_[&c.GetType()].push_back(&c);
   auto* b = dynamic_cast<Behaviour*>(&c);
   if (!b) return;
   const TypeInfo& type = c.GetType();
@@ -308,6 +309,7 @@ void Engine::RetireComponent(Component& c) {
   if (c.destroying_) return;
   if (c.enableCalled_) DisableComponent(c);
   c.destroying_ = true;
+  retiredTypes_.push_back(&byType_[&c.GetType()]);
   if (auto* b = dynamic_cast<Behaviour*>(&c)) scheduler_.StopAll(b);
   if (c.created_) c.OnDestroy();
   c.ReleaseId();
@@ -376,8 +378,43 @@ void Engine::CompactLists() {
     ++w;
   }
   objects_.resize(w);
+  std::sort(retiredTypes_.begin(), retiredTypes_.end());
+  retiredTypes_.erase(std::unique(retiredTypes_.begin(), retiredTypes_.end()), retiredTypes_.end());
+  for (std::vector<Component*>* list : retiredTypes_) {
+    std::erase_if(*list, [](const Component* c) { return c->destroying_ || c->owner_->destroying_; });
+  }
+  retiredTypes_.clear();
   graveyard_.clear();
   retiredComponents_.clear();
+}
+
+std::vector<Component*> Engine::ComponentsOfType(const TypeInfo& type) const {
+  if (belowFor_ != byType_.size()) {
+    below_.clear();
+    belowFor_ = byType_.size();
+  }
+  auto [cached, fresh] = below_.try_emplace(&type);
+  if (fresh) {
+    for (const auto& [t, list] : byType_) {
+      if (t->IsA(type)) cached->second.push_back(t);
+    }
+  }
+  std::vector<Component*> out;
+  for (const TypeInfo* t : cached->second) {
+    for (Component* c : byType_.find(t)->second) {
+      if (!c->destroying_ && !c->owner_->destroying_) out.push_back(c);
+    }
+  }
+  // Where an object is from its slot, a component from its place on the object.
+  auto place = [](const Component* c) {
+    const auto& list = c->owner_->components_;
+    size_t i = 0;
+    while (i < list.size() && list[i].get() != c) ++i;
+    return std::pair{c->owner_->slot_, i};
+  };
+  auto before = [&](const Component* a, const Component* b) { return place(a) < place(b); };
+  if (!std::is_sorted(out.begin(), out.end(), before)) std::sort(out.begin(), out.end(), before);
+  return out;
 }
 
 std::vector<SceneObject*> Engine::AllObjects() const {

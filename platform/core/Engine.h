@@ -6,6 +6,8 @@
 #include <utility>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -19,6 +21,12 @@ namespace engine {
 class Behaviour;
 class Component;
 class EngineSubsystem;
+struct TypeInfo;
+
+// A type that declares its own registry entry (ENGINE_COMPONENT), as opposed to an
+// interface or an unregistered subclass that inherits its parent's.
+template <class T>
+concept RegisteredComponent = std::is_same_v<typename T::EngineComponentType, T>;
 
 struct EngineConfig {
   uint64_t seed = 0;
@@ -110,6 +118,9 @@ class Engine {
   void EnableComponent(Component& c);
   void DisableComponent(Component& c);
   void Register(Component& c);
+  // Live components of the type and the types below it, in object order and each
+  // object's component order, as a walk of every object would find them.
+  std::vector<Component*> ComponentsOfType(const TypeInfo& type) const;
   void RunStarts();
   void FlushDestroys();
   void DestroyNow(SceneObject& object, bool sceneTeardown = false);
@@ -133,6 +144,13 @@ class Engine {
   std::vector<DelayedDestroy> delayedDestroy_;
   std::vector<std::unique_ptr<SceneObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> retiredComponents_;
+  // Every component by its exact type, so a search by type does not visit every object;
+  // retired ones leave when the lists are compacted.
+  std::unordered_map<const TypeInfo*, std::vector<Component*>> byType_;
+  std::vector<std::vector<Component*>*> retiredTypes_;  // lists holding a retired component
+  // The indexed types below each searched type, made again when a new type is indexed.
+  mutable std::unordered_map<const TypeInfo*, std::vector<const TypeInfo*>> below_;
+  mutable size_t belowFor_ = 0;
   int cloneDepth_ = 0;
   bool listsDirty_ = false;
   bool inFrame_ = false;
@@ -140,6 +158,13 @@ class Engine {
 
 template <class T>
 T* Engine::FindObjectOfType(bool includeInactive) const {
+  if constexpr (RegisteredComponent<T>) {
+    for (Component* c : ComponentsOfType(T::StaticType())) {
+      T* t = static_cast<T*>(c);
+      if (includeInactive || t->gameObject().activeInHierarchy()) return t;
+    }
+    return nullptr;
+  }
   for (const auto& o : objects_) {
     if (!o || o->IsDestroying() || (!includeInactive && !o->activeInHierarchy())) continue;
     if (T* t = o->GetComponent<T>()) return t;
@@ -150,6 +175,13 @@ T* Engine::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
+  if constexpr (RegisteredComponent<T>) {
+    for (Component* c : ComponentsOfType(T::StaticType())) {
+      T* t = static_cast<T*>(c);
+      if (includeInactive || t->gameObject().activeInHierarchy()) out.push_back(t);
+    }
+    return out;
+  }
   for (const auto& o : objects_) {
     if (!o || o->IsDestroying() || (!includeInactive && !o->activeInHierarchy())) continue;
     for (T* t : o->GetComponents<T>()) out.push_back(t);

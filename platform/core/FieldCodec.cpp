@@ -51,10 +51,13 @@ std::string ObjectPathOf(const Object* target) {
 SceneObject* ResolveObjectRef(const nlohmann::json& j, ReferenceResolver& refs) {
   if (j.is_null()) return nullptr;
   if (!j.is_string()) throw FieldError("expected an object path, found " + DescribeJson(j));
-  const std::string path = j.get<std::string>();
+  return ResolveObjectPath(j.get_ref<const std::string&>(), refs);
+}
+
+SceneObject* ResolveObjectPath(std::string_view path, ReferenceResolver& refs) {
   if (path.empty()) return nullptr;
   SceneObject* object = refs.Resolve(path);
-  if (!object) throw FieldError("no object at \"" + path + "\"");
+  if (!object) throw FieldError("no object at \"" + std::string(path) + "\"");
   return object;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -64,6 +65,7 @@ struct FieldCodec<std::string> : FieldCodecBase<std::string> {
     if (!j.is_string()) throw FieldError("expected a text, found " + DescribeJson(j));
     out = j.get<std::string>();
   }
+  static void ReadText(std::string_view text, std::string& out, ReferenceResolver&) { out.assign(text); }
   static nlohmann::json Write(const std::string& v) { return v; }
 };
 
@@ -136,6 +138,7 @@ struct FieldCodec<Color> : FieldCodecBase<Color> {
 
 std::string ObjectPathOf(const Object* target);
 SceneObject* ResolveObjectRef(const nlohmann::json& j, ReferenceResolver& refs);
+SceneObject* ResolveObjectPath(std::string_view path, ReferenceResolver& refs);
 
 // References are written as an object path; a component reference names the object
 // that carries the component, whose first component of that type is taken.
@@ -143,7 +146,21 @@ template <class T>
 struct FieldCodec<Ref<T>> {
   static constexpr const char* kKind = "ref";
   static void Read(const nlohmann::json& j, Ref<T>& out, ReferenceResolver& refs) {
-    SceneObject* object = ResolveObjectRef(j, refs);
+    Take(ResolveObjectRef(j, refs), j.is_string() ? j.get_ref<const std::string&>() : std::string_view{}, out);
+  }
+  static void ReadText(std::string_view path, Ref<T>& out, ReferenceResolver& refs) {
+    Take(ResolveObjectPath(path, refs), path, out);
+  }
+  static nlohmann::json Write(const Ref<T>& r) {
+    if (!r) return nullptr;
+    return ObjectPathOf(r.Get());
+  }
+  static void Copy(const Ref<T>& from, Ref<T>& to, const CloneMap& map) {
+    to = static_cast<T*>(map.Remap(from.Get()));
+  }
+
+ private:
+  static void Take(SceneObject* object, std::string_view path, Ref<T>& out) {
     if (!object) {
       out = nullptr;
       return;
@@ -152,16 +169,9 @@ struct FieldCodec<Ref<T>> {
       out = object;
     } else {
       T* c = object->GetComponent<T>();
-      if (!c) throw FieldError("object \"" + j.get<std::string>() + "\" has no " + T::StaticType().name);
+      if (!c) throw FieldError("object \"" + std::string(path) + "\" has no " + T::StaticType().name);
       out = c;
     }
-  }
-  static nlohmann::json Write(const Ref<T>& r) {
-    if (!r) return nullptr;
-    return ObjectPathOf(r.Get());
-  }
-  static void Copy(const Ref<T>& from, Ref<T>& to, const CloneMap& map) {
-    to = static_cast<T*>(map.Remap(from.Get()));
   }
 };
 

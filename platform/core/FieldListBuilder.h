@@ -63,6 +63,13 @@ class FieldListBuilder {
     f.read = [access](void* s, const nlohmann::json& j, ReferenceResolver& refs) {
       FieldCodec<M>::Read(j, access(s), refs);
     };
+    if constexpr (requires(std::string_view text, M& m, ReferenceResolver& refs) {
+                    FieldCodec<M>::ReadText(text, m, refs);
+                  }) {
+      f.readText = [access](void* s, std::string_view text, ReferenceResolver& refs) {
+        FieldCodec<M>::ReadText(text, access(s), refs);
+      };
+    }
     f.write = [access](const void* s) { return FieldCodec<M>::Write(access(const_cast<void*>(s))); };
     f.copy = [access](const void* from, void* to, const CloneMap& map) {
       FieldCodec<M>::Copy(access(const_cast<void*>(from)), access(to), map);

@@ -56,6 +56,13 @@ void CheckKeys(Element node, std::initializer_list<std::string_view> allowed, st
   if (first) throw UnknownKeyError(file, where, *first, allowed);
 }
 
+// The first of two optional keys in sorted order.
+std::optional<std::string_view> First(std::optional<std::string_view> a, std::optional<std::string_view> b) {
+  if (!a) return b;
+  if (!b) return a;
+  return std::min(*a, *b);
+}
+
 // The transform's three numbers without building a document for them; false for
 // anything else, which ReadVec3 then explains.
 bool ReadVec3Quickly(Element value, Vec3& out) {
@@ -95,6 +102,30 @@ std::string SceneBuilder::Spot::Shown() const {
   if (list.empty()) return name ? std::string(*name) : "object";
   const std::string parentShown = parent ? scope.Shown(*parent) : "";
   return Join(parentShown, name ? std::string(*name) : std::string(list) + "[" + std::to_string(index) + "]");
+}
+
+SceneBuilder::NodeKeys::NodeKeys(Element node) {
+  for (auto field : JsonDocument::Fields(node)) {
+    const std::string_view key = field.key;
+    std::optional<Element>* slot = nullptr;
+    switch (key.empty() ? '\0' : key.front()) {
+      case 'n': slot = key == "name" ? &name : nullptr; break;
+      case 't': slot = key == "tag" ? &tag : key == "template" ? &templ : nullptr; break;
+      case 'l': slot = key == "layer" ? &layer : nullptr; break;
+      case 'a': slot = key == "active" ? &active : nullptr; break;
+      case 'p': slot = key == "position" ? &position : nullptr; break;
+      case 'r': slot = key == "rotation" ? &rotation : nullptr; break;
+      case 's': slot = key == "scale" ? &scale : nullptr; break;
+      case 'c': slot = key == "components" ? &components : key == "children" ? &children : nullptr; break;
+      case 'o': slot = key == "overrides" ? &overrides : nullptr; break;
+      default: break;
+    }
+    if (slot) {
+      *slot = field.value;
+    } else {
+      unknown = First(unknown, key);
+    }
+  }
 }
 
 SceneBuilder::SceneBuilder(std::filesystem::path contentRoot, Scene& scene, Engine& engine)
@@ -161,13 +192,16 @@ void SceneBuilder::ApplyStatics(Element doc, const std::string& path, FileScope&
 
 void SceneBuilder::BuildChildren(Element node, std::string_view key, SceneObject* parent,
                                  const std::string& parentPath, FileScope& scope) {
-  const std::optional<Element> list = Member(node, key);
-  if (!list) return;
-  if (!list->is_array())
+  if (const std::optional<Element> list = Member(node, key)) BuildList(*list, key, parent, parentPath, scope);
+}
+
+void SceneBuilder::BuildList(Element list, std::string_view key, SceneObject* parent, const std::string& parentPath,
+                             FileScope& scope) {
+  if (!list.is_array())
     throw SceneFileError(scope.file(), parent ? scope.Shown(*parent) : "",
-                         std::string(key) + ": expected a list, found " + Describe(*list));
+                         std::string(key) + ": expected a list, found " + Describe(list));
   size_t i = 0;
-  for (Element item : JsonDocument::Items(*list)) BuildNode(Spot{scope, parent, parentPath, item, key, i++}, {});
+  for (Element item : JsonDocument::Items(list)) BuildNode(Spot{scope, parent, parentPath, item, key, i++}, {});
 }
 
 SceneObject& SceneBuilder::BuildNode(const Spot& spot, Rename rename) {
@@ -177,17 +211,18 @@ SceneObject& SceneBuilder::BuildNode(const Spot& spot, Rename rename) {
     throw SceneFileError(spot.scope.file(), spot.Shown(),
                          "objects are nested more than " + std::to_string(kMaxDepth) + " deep");
   ++depth_;
-  SceneObject& made = Member(spot.node, "template") ? BuildInstance(spot, rename) : BuildObject(spot, rename);
+  const NodeKeys keys(spot.node);
+  SceneObject& made = keys.templ ? BuildInstance(spot, keys, rename) : BuildObject(spot, keys, rename);
   --depth_;
   return made;
 }
 
-SceneObject& SceneBuilder::BuildObject(const Spot& spot, Rename rename) {
-  const Element node = spot.node;
+SceneObject& SceneBuilder::BuildObject(const Spot& spot, const NodeKeys& keys, Rename rename) {
   const std::string& file = spot.scope.file();
-  CheckKeys(node, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"}, file,
-            spot.Shown());
-  const std::optional<Element> name = Member(node, "name");
+  if (auto unknown = First(keys.unknown, keys.overrides ? std::optional<std::string_view>("overrides") : std::nullopt))
+    throw UnknownKeyError(file, spot.Shown(), *unknown,
+                          {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"});
+  const std::optional<Element>& name = keys.name;
   if (!name) throw SceneFileError(file, spot.Shown(), "missing \"name\"");
   if (std::string problem = NameProblem(*name); !problem.empty()) throw SceneFileError(file, spot.Shown(), problem);
   const std::string_view actual = rename ? *rename : Text(*name);
@@ -198,21 +233,24 @@ SceneObject& SceneBuilder::BuildObject(const Spot& spot, Rename rename) {
   const std::string path = Join(spot.parentPath, actual);
   for (FileScope* scope : open_) scope->Add(object, path);
 
-  ApplyObjectValues(node, object, spot.scope);
-  if (const std::optional<Element> list = Member(node, "components")) AddComponents(*list, object, spot.scope);
-  BuildChildren(node, "children", &object, path, spot.scope);
+  ApplyObjectValues(keys, object, spot.scope);
+  if (keys.components) AddComponents(*keys.components, object, spot.scope);
+  if (keys.children) BuildList(*keys.children, "children", &object, path, spot.scope);
   return object;
 }
 
-SceneObject& SceneBuilder::BuildInstance(const Spot& spot, Rename rename) {
-  const Element node = spot.node;
+SceneObject& SceneBuilder::BuildInstance(const Spot& spot, const NodeKeys& keys, Rename rename) {
   const std::string& file = spot.scope.file();
-  CheckKeys(node, {"template", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides"}, file,
-            spot.Shown());
-  const Element templ = *Member(node, "template");
+  auto given = [](const std::optional<Element>& value, std::string_view key) {
+    return value ? std::optional<std::string_view>(key) : std::nullopt;
+  };
+  if (auto unknown = First(keys.unknown, First(given(keys.components, "components"), given(keys.children, "children"))))
+    throw UnknownKeyError(file, spot.Shown(), *unknown,
+                          {"template", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides"});
+  const Element templ = *keys.templ;
   if (!IsText(templ) || Text(templ).empty())
     throw SceneFileError(file, spot.Shown(), "template: expected a template file path, found " + Describe(templ));
-  if (const std::optional<Element> name = Member(node, "name")) {
+  if (const std::optional<Element>& name = keys.name) {
     if (std::string problem = NameProblem(*name); !problem.empty()) throw SceneFileError(file, spot.Shown(), problem);
     if (!rename) rename = Text(*name);
   }
@@ -236,9 +274,8 @@ SceneObject& SceneBuilder::BuildInstance(const Spot& spot, Rename rename) {
   } catch (const FieldError& e) {
     throw SceneFileError(file, spot.Shown(), e.what());
   }
-  ApplyObjectValues(node, *root, spot.scope);
-  if (const std::optional<Element> list = Member(node, "overrides"))
-    ApplyOverrides(*list, *root, spot.scope, *inner, key);
+  ApplyObjectValues(keys, *root, spot.scope);
+  if (keys.overrides) ApplyOverrides(*keys.overrides, *root, spot.scope, *inner, key);
   return *root;
 }
 
@@ -268,25 +305,25 @@ SceneBuilder::Element SceneBuilder::TemplateObject(const std::string& key) {
   return *object;
 }
 
-void SceneBuilder::ApplyObjectValues(Element node, SceneObject& object, FileScope& scope) {
+void SceneBuilder::ApplyObjectValues(const NodeKeys& keys, SceneObject& object, FileScope& scope) {
   auto fail = [&](const std::string& problem) { return SceneFileError(scope.file(), scope.Shown(object), problem); };
-  if (const std::optional<Element> tag = Member(node, "tag")) {
+  if (const std::optional<Element>& tag = keys.tag) {
     if (!IsText(*tag)) throw fail("tag: expected a text, found " + Describe(*tag));
     object.tag = std::string(Text(*tag));
   }
-  if (const std::optional<Element> layer = Member(node, "layer")) {
+  if (const std::optional<Element>& layer = keys.layer) {
     int64_t value = 0;
     if (layer->type() != Type::INT64 || (value = layer->get_int64().value_unsafe()) < 0 || value > 31)
       throw fail("layer: expected an integer from 0 to 31, found " + Describe(*layer));
     object.layer = static_cast<int>(value);
   }
-  if (const std::optional<Element> active = Member(node, "active")) {
+  if (const std::optional<Element>& active = keys.active) {
     if (!active->is_bool()) throw fail("active: expected true or false, found " + Describe(*active));
     object.SetActive(active->get_bool().value_unsafe());
   }
   Transform& t = object.transform();
   for (const char* key : {"position", "rotation", "scale"}) {
-    const std::optional<Element> value = Member(node, key);
+    const std::optional<Element>& value = key[0] == 'p' ? keys.position : key[0] == 'r' ? keys.rotation : keys.scale;
     if (!value) continue;
     Vec3 v;
     try {
@@ -308,7 +345,11 @@ void SceneBuilder::AddComponents(Element list, SceneObject& object, FileScope& s
     auto where = [i] { return "components[" + std::to_string(i) + "]"; };
     ++i;
     if (!item.is_object()) throw fail(where() + ": expected an object, found " + Describe(item));
-    const std::optional<Element> typeName = Member(item, "type");
+    std::optional<Element> typeName, nested;
+    for (auto field : JsonDocument::Fields(item)) {
+      if (field.key == "type") typeName = field.value;
+      if (field.key == "fields") nested = field.value;
+    }
     if (!typeName || !IsText(*typeName)) throw fail(where() + ": missing \"type\" (the component type's name)");
     const std::string_view name = Text(*typeName);
     const TypeInfo* type = TypeRegistry::Instance().Find(name);
@@ -317,7 +358,7 @@ void SceneBuilder::AddComponents(Element list, SceneObject& object, FileScope& s
     Component* component = object.AddComponent(*type);
     QueueFields(item, *component, *type, object, scope, true);
     // Fields whose names the entry's own keys take ("type") go in a nested object.
-    if (const std::optional<Element> nested = Member(item, "fields")) {
+    if (nested) {
       if (!nested->is_object()) throw fail(where() + ": fields: expected an object, found " + Describe(*nested));
       QueueFields(*nested, *component, *type, object, scope, false);
     }
@@ -413,7 +454,11 @@ void SceneBuilder::SetFields() {
   for (size_t i = 0; i < pending_.size(); ++i) {
     const PendingField p = pending_[i];
     try {
-      p.field->read(p.self, JsonDocument::ToJson(p.value), *p.scope);
+      if (p.field->readText && IsText(p.value)) {
+        p.field->readText(p.self, Text(p.value), *p.scope);
+      } else {
+        p.field->read(p.self, JsonDocument::ToJson(p.value), *p.scope);
+      }
     } catch (const SceneLoadError&) {
       throw;
     } catch (const std::exception& e) {

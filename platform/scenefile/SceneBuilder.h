@@ -62,9 +62,18 @@ class SceneBuilder {
     std::string Shown() const;
   };
 
+  // An object node's keys, read in one pass (the last of a repeated key counts); the
+  // first key no node takes, in sorted order, for the message.
+  struct NodeKeys {
+    std::optional<Element> name, tag, layer, active, position, rotation, scale, components, children, templ,
+        overrides;
+    std::optional<std::string_view> unknown;
+    explicit NodeKeys(Element node);
+  };
+
   SceneObject& BuildNode(const Spot& spot, Rename rename);
-  SceneObject& BuildObject(const Spot& spot, Rename rename);
-  SceneObject& BuildInstance(const Spot& spot, Rename rename);
+  SceneObject& BuildObject(const Spot& spot, const NodeKeys& keys, Rename rename);
+  SceneObject& BuildInstance(const Spot& spot, const NodeKeys& keys, Rename rename);
   struct Instance {
     SceneObject& root;
     FileScope& scope;  // the template's own paths
@@ -73,7 +82,9 @@ class SceneBuilder {
                          Rename rename);
   void BuildChildren(Element node, std::string_view key, SceneObject* parent,
                      const std::string& parentPath, FileScope& scope);
-  void ApplyObjectValues(Element node, SceneObject& object, FileScope& scope);
+  void BuildList(Element list, std::string_view key, SceneObject* parent, const std::string& parentPath,
+                 FileScope& scope);
+  void ApplyObjectValues(const NodeKeys& keys, SceneObject& object, FileScope& scope);
   void AddComponents(Element list, SceneObject& object, FileScope& scope);
   void ApplyOverrides(Element list, SceneObject& root, FileScope& outer, FileScope& inner,
                       const std::string& templateKey);

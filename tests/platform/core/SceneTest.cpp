@@ -133,6 +133,40 @@ TEST_F(Scenes, FindByTypeInLoadOrder) {
   EXPECT_EQ(engine.FindObjectOfType<Recorder>(true)->label, "a1");
 }
 
+// The search by type keeps the order of a walk over every object, however the
+// components came: added later to an older object, copied, of a type below the one
+// asked for; what was destroyed is gone once the frame ends.
+TEST(FindByType, KeepsObjectOrderThroughAddsClonesAndDestroys) {
+  Engine engine;
+  auto label = [](Component* c) {
+    if (auto* r = dynamic_cast<Recorder*>(c)) return r->label;
+    return "q" + std::to_string(static_cast<enginetest::Quiet*>(c)->value);
+  };
+  auto found = [&] {
+    std::vector<std::string> out;
+    for (Behaviour* b : engine.FindObjectsOfType<Behaviour>(true)) out.push_back(label(b));
+    return out;
+  };
+  SceneObject& first = engine.CreateObject("first");
+  SceneObject& second = engine.CreateObject("second");
+  second.AddComponent<Recorder>()->label = "r2";
+  first.AddComponent<enginetest::Quiet>()->value = 1;
+  first.AddComponent<Recorder>()->label = "r1";
+  EXPECT_THAT(found(), ElementsAre("q1", "r1", "r2"));
+  SceneObject& copy = engine.Clone(first);
+  copy.GetComponent<Recorder>()->label = "c1";
+  second.SetActive(false);
+  EXPECT_THAT(found(), ElementsAre("q1", "r1", "r2", "q1", "c1"));
+  EXPECT_EQ(engine.FindObjectsOfType<Recorder>().size(), 2u);
+  engine.Destroy(*first.GetComponent<Recorder>());
+  engine.Destroy(copy);
+  EXPECT_THAT(found(), ElementsAre("q1", "r1", "r2", "q1", "c1"));  // until the frame ends
+  engine.Step(0.02);
+  EXPECT_THAT(found(), ElementsAre("q1", "r2"));
+  EXPECT_EQ(engine.FindObjectOfType<Recorder>(), nullptr);
+  EXPECT_EQ(engine.FindObjectOfType<Recorder>(true)->label, "r2");
+}
+
 // A wired call whose plain argument cannot fit its operation fails when the scene loads,
 // not later when the button is pressed.
 TEST(SceneEventValidate, RejectsPlainArgumentsOfTheWrongKind) {

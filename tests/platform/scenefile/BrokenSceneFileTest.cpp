@@ -145,6 +145,14 @@ const BrokenCase kCases[] = {
     {"UnknownKeyOnInstance", Instance(R"({ "template": "templates/soldier.json", "name": "S1", "children": [] })"),
      "scenes/broken.json: S1: unknown key \"children\" (expected template, name, tag, layer, active, position, "
      "rotation, scale, overrides)"},
+    // Of several keys the node does not take, the first in sorted order is named.
+    {"InstanceKeyOnObject", R"({ "objects": [ { "zoom": 1, "name": "A", "overrides": [] } ] })",
+     "scenes/broken.json: A: unknown key \"overrides\" (expected name, tag, layer, active, position, rotation, "
+     "scale, components, children)"},
+    {"ObjectKeysOnInstance",
+     Instance(R"({ "template": "templates/soldier.json", "name": "S1", "components": [], "bogus": 1 })"),
+     "scenes/broken.json: S1: unknown key \"bogus\" (expected template, name, tag, layer, active, position, "
+     "rotation, scale, overrides)"},
     {"BadRotation", R"({ "objects": [ { "name": "A", "rotation": [0, 90] } ] })",
      "scenes/broken.json: A: rotation: expected three numbers [x, y, z], found a list"},
     {"LayerOutOfRange", R"({ "objects": [ { "name": "A", "layer": 32 } ] })",
