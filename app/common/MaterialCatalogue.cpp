@@ -8,7 +8,7 @@
 #include "platform/scenefile/SceneFileError.h"
 
 void MaterialCatalogue::Load(const std::filesystem::path& file) {
-  CatalogueFile::ForEach(file, "materials", {"name", "color", "texture", "tile", "decal"}, [](const nlohmann::json& entry, const std::string& shown,
+  CatalogueFile::ForEach(file, "materials", kKeys, [](const nlohmann::json& entry, const std::string& shown,
                                                                    const std::string& where) {
     auto material = std::make_shared<engine::Material>();
     material->name = entry["name"].get<std::string>();

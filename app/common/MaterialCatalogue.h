@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
+#include <string_view>
 
 // The game's materials by name, from content/materials.json:
 //   {"materials": [{"name": "SkyDay", "color": "#8DB8E6"}, ...]}
@@ -11,5 +13,8 @@
 // SceneLoadError naming the file and the entry.
 class MaterialCatalogue {
  public:
+  // The keys an entry may have (a decal material draws flat on the surface it lies on).
+  inline static const std::initializer_list<std::string_view> kKeys{"name", "color", "texture", "tile", "decal"};
+
   static void Load(const std::filesystem::path& file);
 };

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/CatalogueFile.h"
+#include "app/common/MaterialCatalogue.h"
 #include "app/contentcheck/MissionContentCheck.h"
 #include "game/core/GameConstantsLocal.h"
 #include "game/mission/GamePlay.h"
@@ -68,7 +69,7 @@ void CheckTimeline(const Paths& paths, const engine::TimelineAsset& timeline, en
 
 ContentChecker::ContentChecker(const std::filesystem::path& contentDir) : contentDir_(contentDir) {
   clips_ = Names(contentDir / "clips.json", "clips", {"name", "length", "group", "caption", "file"});
-  materials_ = Names(contentDir / "materials.json", "materials", {"name", "color", "texture", "tile"});
+  materials_ = Names(contentDir / "materials.json", "materials", MaterialCatalogue::kKeys);
   pictures_ = Names(contentDir / "textures.json", "textures", {"name", "file", "width", "height"});
   for (const auto& n : Names(contentDir / "sprites.json", "sprites", {"name", "file"})) pictures_.insert(n);
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/PrefKeys.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -27,6 +28,19 @@ void CharacterOutfit::OnStart() {
     // Placed in the scene relative to the anchor, so it keeps its local pose on it.
     if (engine::SceneObject* on = anchor.Get(); wear && on) outfit->transform().SetParent(&on->transform(), false);
     outfit->SetActive(wear);
+  }
+  // The outfit's own sleeves and gloves stand in for the weapons' stock hands.
+  if (engine::SceneObject* on = anchor.Get(); on && worn >= 0 && outfits[static_cast<size_t>(worn)]) HideHands(*on);
+}
+
+void CharacterOutfit::HideHands(engine::SceneObject& object) {
+  for (engine::Transform* child : object.transform().children()) {
+    engine::SceneObject& c = child->gameObject();
+    if (c.name == "Hands") {
+      c.SetActive(false);
+    } else {
+      HideHands(c);
+    }
   }
 }
 

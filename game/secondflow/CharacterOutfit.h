@@ -9,7 +9,7 @@ namespace game {
 
 // Dresses the player of an activity level as the character chosen on the selection
 // screen: the outfit of that index (the arms and gloves seen in first person) goes onto
-// `anchor`, the others stay hidden.
+// `anchor`, the others stay hidden, and so do the weapons' stock hands ("Hands") below it.
 class CharacterOutfit : public engine::Behaviour {
   ENGINE_COMPONENT(CharacterOutfit)
  public:
@@ -20,6 +20,9 @@ class CharacterOutfit : public engine::Behaviour {
   void OnStart() override;
   // The outfit for a stored choice; one the level does not have falls back to the first.
   static int OutfitFor(int chosen, size_t count);
+
+ private:
+  static void HideHands(engine::SceneObject& object);
 };
 
 }  // namespace game

@@ -162,8 +162,8 @@ TEST_F(Look, EachModeShowsItsTexturedLevelAndItsWeather) {
     if (!c.snow) {
       EXPECT_GT(Spread(png, 300, 560, 40), 4) << "the ground's texture";
     }
-    // The sky between the HUD's top row and the horizon.
-    int speckles = Speckles(png, 120, 130, 1080, 280);
+    // The sky between the HUD's top row and the watchtowers' roofs.
+    int speckles = Speckles(png, 120, 130, 1080, 240);
     if (c.rain || c.snow) {
       EXPECT_GT(speckles, 150) << (c.rain ? "rain" : "snow");
     } else {
