@@ -16,6 +16,7 @@ void SoldierClips::Reflect(engine::TypeBuilder<SoldierClips>& t) {
   t.Field("walkFrom", &SoldierClips::walkFrom)
       .Field("runFrom", &SoldierClips::runFrom)
       .Field("hitTime", &SoldierClips::hitTime)
+      .Field("holdsWeapon", &SoldierClips::holdsWeapon)
       .Field("current", &SoldierClips::current);
 }
 
@@ -26,10 +27,11 @@ void SoldierClips::OnStart() {
   if (mind_) bursts_ = mind_->burstsOpened;
 }
 
-std::string SoldierClips::ClipFor(float speed, bool fighting) const {
+std::string SoldierClips::ClipFor(float speed) const {
+  if (holdsWeapon) return "aim";
   if (speed > runFrom) return "run";
   if (speed > walkFrom) return "walk";
-  return fighting ? "aim" : "idle";
+  return "idle";
 }
 
 void SoldierClips::OnUpdate() {
@@ -38,12 +40,7 @@ void SoldierClips::OnUpdate() {
   last_ = now;
   float dt = engine::Time::deltaTime();
   if (dead_ || !model_ || dt <= 0) return;
-  bool fighting = false;
-  if (mind_) {
-    using A = EnemyAI::Activity;
-    fighting = mind_->activity == A::Alert || mind_->activity == A::Attack || mind_->activity == A::Hunt;
-  }
-  std::string want = ClipFor(std::sqrt(dx * dx + dz * dz) / dt, fighting);
+  std::string want = ClipFor(std::sqrt(dx * dx + dz * dz) / dt);
   if (want != current) {
     current = want;
     model_->SetClip(want);

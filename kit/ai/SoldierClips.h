@@ -14,9 +14,10 @@ namespace kit {
 
 class EnemyAI;
 
-// Picks the clip a character's model plays from what it is doing: idle standing, walk
-// or run by its pace, aim while its mind is on a fight, a kick as each burst opens and
-// a flinch when hit. At death the ragdoll carries the model and the clips stop.
+// Picks the clip a character's model plays from what it is doing: one holding a weapon
+// keeps it at the ready ("aim": the held weapon is placed for that pose), one without
+// stands idle, walks or runs by its pace; a kick as each burst opens and a flinch when
+// hit. At death the ragdoll carries the model and the clips stop.
 class SoldierClips : public engine::Behaviour, public DamageListener {
   ENGINE_COMPONENT(SoldierClips)
  public:
@@ -24,6 +25,7 @@ class SoldierClips : public engine::Behaviour, public DamageListener {
   float walkFrom = 0.3f;
   float runFrom = 2.5f;
   float hitTime = 0.35f;
+  bool holdsWeapon = true;
 
   // State: the looping clip chosen last.
   std::string current;
@@ -33,8 +35,8 @@ class SoldierClips : public engine::Behaviour, public DamageListener {
   void OnDamaged(DamageReceiver& receiver, const DamageInfo& hit) override;
   void OnDeath(DamageReceiver& receiver, bool counted) override;
 
-  // The looping clip for a pace and whether the mind is fighting.
-  std::string ClipFor(float speed, bool fighting) const;
+  // The looping clip at a pace.
+  std::string ClipFor(float speed) const;
 
  private:
   engine::ModelRenderer* model_ = nullptr;

@@ -5,15 +5,18 @@
 namespace kittest {
 namespace {
 
-TEST(SoldierClips, ThePaceAndTheFightPickTheLoopingClip) {
+TEST(SoldierClips, AWeaponIsKeptAtTheReadyAndEmptyHandsWalkOrRunByThePace) {
   kit::SoldierClips clips;
   struct Case {
+    bool holdsWeapon;
     float speed;
-    bool fighting;
     const char* clip;
-  } cases[] = {{0, false, "idle"},  {0, true, "aim"},  {0.2f, true, "aim"},  {1.5f, false, "walk"},
-               {1.5f, true, "walk"}, {3.5f, true, "run"}, {3.5f, false, "run"}};
-  for (const Case& c : cases) EXPECT_EQ(clips.ClipFor(c.speed, c.fighting), c.clip) << c.speed << " " << c.fighting;
+  } cases[] = {{true, 0, "aim"},   {true, 1.5f, "aim"},   {true, 3.5f, "aim"},
+               {false, 0, "idle"}, {false, 1.5f, "walk"}, {false, 3.5f, "run"}};
+  for (const Case& c : cases) {
+    clips.holdsWeapon = c.holdsWeapon;
+    EXPECT_EQ(clips.ClipFor(c.speed), c.clip) << c.holdsWeapon << " " << c.speed;
+  }
 }
 
 }  // namespace
