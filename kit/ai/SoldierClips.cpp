@@ -17,6 +17,7 @@ void SoldierClips::Reflect(engine::TypeBuilder<SoldierClips>& t) {
       .Field("runFrom", &SoldierClips::runFrom)
       .Field("hitTime", &SoldierClips::hitTime)
       .Field("holdsWeapon", &SoldierClips::holdsWeapon)
+      .Field("heldWeapon", &SoldierClips::heldWeapon)
       .Field("current", &SoldierClips::current);
 }
 
@@ -55,6 +56,9 @@ void SoldierClips::OnDamaged(DamageReceiver&, const DamageInfo&) {
   if (!dead_ && model_) model_->PlayOnce("hit", hitTime);
 }
 
-void SoldierClips::OnDeath(DamageReceiver&, bool) { dead_ = true; }
+void SoldierClips::OnDeath(DamageReceiver&, bool) {
+  dead_ = true;
+  if (engine::SceneObject* weapon = heldWeapon.Get()) weapon->SetActive(false);
+}
 
 }  // namespace kit

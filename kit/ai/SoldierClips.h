@@ -4,6 +4,7 @@
 
 #include "kit/damage/DamageListener.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Vec3.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ class SoldierClips : public engine::Behaviour, public DamageListener {
   float runFrom = 2.5f;
   float hitTime = 0.35f;
   bool holdsWeapon = true;
+  // The weapon in the hands, put away at death (it is placed for the living pose).
+  engine::Ref<engine::SceneObject> heldWeapon;
 
   // State: the looping clip chosen last.
   std::string current;
