@@ -18,8 +18,10 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "shared"))
 
 import characters  # noqa: E402
+from committed import write_or_check  # noqa: E402
 import glb  # noqa: E402
 import guns  # noqa: E402
 import icons  # noqa: E402
@@ -132,22 +134,7 @@ def main():
         stale.append("content/sprites.json")
     elif not check:
         outputs.append(("sprites.json", sprite_catalogue(sprites)))
-    for name, data in outputs:
-        path = os.path.join(CONTENT, name)
-        if check:
-            try:
-                with open(path, "rb") as f:
-                    same = f.read() == data
-            except OSError:
-                same = False
-            if not same:
-                stale.append("content/" + name)
-            continue
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(data)
-    if stale:
-        sys.exit("not what tools/models/make_models.py makes (run it and commit): " + ", ".join(stale))
+    write_or_check(CONTENT, outputs, check, "tools/models/make_models.py", stale)
 
 
 if __name__ == "__main__":

@@ -19,6 +19,9 @@ import sys
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "shared"))
+from committed import write_or_check  # noqa: E402
+
 CONTENT = os.path.join(HERE, "..", "..", "content")
 SIZE = 128
 
@@ -236,24 +239,7 @@ def pictures():
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    stale = []
-    for name, data in pictures():
-        path = os.path.join(CONTENT, name)
-        if check:
-            try:
-                with open(path, "rb") as f:
-                    same = f.read() == data
-            except OSError:
-                same = False
-            if not same:
-                stale.append("content/" + name)
-            continue
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(data)
-    if stale:
-        sys.exit("not what tools/textures/make_textures.py makes (run it and commit): " + ", ".join(stale))
+    write_or_check(CONTENT, pictures(), "--check" in sys.argv[1:], "tools/textures/make_textures.py")
 
 
 if __name__ == "__main__":
