@@ -68,7 +68,7 @@ void CheckTimeline(const Paths& paths, const engine::TimelineAsset& timeline, en
 
 ContentChecker::ContentChecker(const std::filesystem::path& contentDir) : contentDir_(contentDir) {
   clips_ = Names(contentDir / "clips.json", "clips", {"name", "length", "group", "caption", "file"});
-  materials_ = Names(contentDir / "materials.json", "materials", {"name", "color", "texture", "tile"});
+  materials_ = Names(contentDir / "materials.json", "materials", {"name", "color", "texture", "tile", "decal"});
   pictures_ = Names(contentDir / "textures.json", "textures", {"name", "file", "width", "height"});
   for (const auto& n : Names(contentDir / "sprites.json", "sprites", {"name", "file"})) pictures_.insert(n);
 }
