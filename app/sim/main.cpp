@@ -230,7 +230,7 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 1000))
       ->needs(modeOption);
   auto* allFlag = autoplay->add_flag("--all", options.all, "Every level of every mode");
-  autoplay->add_option("--gun", options.gun, "Own and take this gun of guns.json (default: the garage's choice)");
+  autoplay->add_option("--gun", options.gun, "Own and take this gun of guns.json (default: what a player reaching the mode owns)");
   allFlag->excludes(modeOption);
   autoplay->fallthrough();
   app.require_subcommand(1);

@@ -3,7 +3,8 @@
 // Target: every level won, the whole at 1,000x real time or more.
 //   BM_AutoplayEveryLevel/seed/gun: wins per mode, the slowest level (seconds of
 //   processor time) and the game's time against real time, panels and load included.
-//   gun 0 takes the garage's starting gun, 1 the rifle.
+//   gun 0 takes the gun a player reaching the mode owns (the machine gun on Airstrike,
+//   else the garage's starting gun), 1 the rifle.
 //   BM_AutoplayLevel/mode/level: one level (Day 1, Airstrike 20) for a quick look.
 
 #include <stdlib.h>

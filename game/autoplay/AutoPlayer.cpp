@@ -58,6 +58,10 @@ constexpr double kRepathSeconds = 2;
 constexpr double kStuckSeconds = 1.5;
 constexpr float kStuckDistance = 0.4f;
 constexpr double kPanelRead = 4;
+// Hit by what it cannot see: the look turns along the damage indicator, this far out
+// and (where gunships fly) this much higher, about where they hover.
+constexpr float kIndicatorLook = 40;
+constexpr float kGunshipRise = 12;
 // Grenades go at groups of soldiers this far off, this close together.
 constexpr float kGrenadeMin = 10;
 constexpr float kGrenadeMax = 30;
@@ -183,6 +187,7 @@ void AutoPlayer::Play(GamePlay& mission, kit::PlayerController& player) {
       (weapon->roundsLeft == 0 || s_.now - s_.lastSighting > kQuietBeforeReload)) {
     controls_.Press(InputAction::Reload);
   }
+  if (s_.now - s_.lastHurt < kHurtMemory && FaceShooter(mission, player, dt)) return;
   Explore(mission, player, dt);
 }
 
@@ -308,6 +313,21 @@ float AutoPlayer::AimAt(const kit::CameraController& view, Vec3 point, float rat
   return error;
 }
 
+bool AutoPlayer::FaceShooter(GamePlay& mission, kit::PlayerController& player, float dt) {
+  const kit::CameraController* view = player.cameraController.Get();
+  const engine::SceneObject* shooter = mission.enemy.Get();
+  if (!view || !shooter) return false;
+  // The damage indicator gives a bearing, not a height: where gunships fly, the look
+  // goes up to where they hover.
+  Vec3 bearing = Flat(shooter->transform().position() - player.transform().position());
+  if (bearing.SqrLength() < 1e-6f) return false;
+  bearing = bearing.Normalized();
+  float rise = G::SelectedMode == G::Mode::Airstrike ? kGunshipRise : 0;
+  StopWalking();
+  AimAt(*view, senses_.eye() + bearing * kIndicatorLook + Vec3{0, rise, 0}, kTurnRate, dt);
+  return true;
+}
+
 bool AutoPlayer::ThrowGrenadeAt(const SeenThing& target, kit::PlayerController& player, float dt) {
   if (s_.now < s_.nextGrenade || target.kind != SeenThing::Kind::Enemy) return false;
   float distance = Vec3::Distance(Flat(target.feet), Flat(player.transform().position()));
@@ -371,31 +391,45 @@ Vec3 AutoPlayer::ThreatFrom(const GamePlay& mission, Vec3 at) const {
   return best ? best->aimPoint : at + bearing * 25 + Vec3{0, 1.5f, 0};
 }
 
+const SeenThing* AutoPlayer::GunshipInView() const {
+  for (const SeenThing& t : senses_.things()) {
+    if (t.kind == SeenThing::Kind::Helicopter && !t.gone && s_.now - t.lastSeen < kHurtMemory) return &t;
+  }
+  return nullptr;
+}
+
+bool AutoPlayer::FindCover(Vec3 at, Vec3 threat) {
+  const kit::NavGrid* grid = kit::NavGrid::For(engine_);
+  engine::PhysicsWorld* world = engine::PhysicsWorld::Of(engine_);
+  if (!grid || !world) return false;
+  float eyeHeight = senses_.eye().y - at.y;
+  for (float radius : {3.0f, 6.0f, 9.0f}) {
+    for (int k = 0; k < 16; ++k) {
+      float a = static_cast<float>(k) * 22.5f / kRadToDeg;
+      Vec3 spot = at + Vec3{std::sin(a) * radius, 0, std::cos(a) * radius};
+      std::optional<float> floor = grid->FloorAt(spot);
+      if (!floor || !grid->Reachable(at, spot)) continue;
+      spot.y = *floor;
+      // Hidden from the shooter even standing up.
+      if (world->Linecast(spot + Vec3{0, eyeHeight, 0}, threat, ~engine::LayerMask::Of({11, 13, 20}),
+                          engine::QueryTriggerInteraction::Ignore)) {
+        s_.cover = {true, false, spot, s_.now + kCoverSeconds};
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 bool AutoPlayer::TakeCover(GamePlay& mission, kit::PlayerController& player, float dt) {
   Cover& cover = s_.cover;
   Vec3 at = player.transform().position();
   float margin = (player.hitPoints - kDownAt) / std::max(player.maxHitPoints - kDownAt, 1.0f);
   bool hurt = s_.now - s_.lastHurt < kHurtMemory;
-  const kit::NavGrid* grid = kit::NavGrid::For(engine_);
-  if (!cover.active && hurt && margin < kCoverMargin && grid) {
-    engine::PhysicsWorld* world = engine::PhysicsWorld::Of(engine_);
-    Vec3 threat = ThreatFrom(mission, at);
-    float eyeHeight = senses_.eye().y - at.y;
-    for (float radius : {3.0f, 6.0f, 9.0f}) {
-      for (int k = 0; k < 16 && !cover.active; ++k) {
-        float a = static_cast<float>(k) * 22.5f / kRadToDeg;
-        Vec3 spot = at + Vec3{std::sin(a) * radius, 0, std::cos(a) * radius};
-        std::optional<float> floor = grid->FloorAt(spot);
-        if (!floor || !grid->Reachable(at, spot)) continue;
-        spot.y = *floor;
-        // Hidden from the shooter even standing up.
-        if (world && world->Linecast(spot + Vec3{0, eyeHeight, 0}, threat, ~engine::LayerMask::Of({11, 13, 20}),
-                                     engine::QueryTriggerInteraction::Ignore)) {
-          cover = {true, false, spot, s_.now + kCoverSeconds};
-        }
-      }
-      if (cover.active) break;
-    }
+  const SeenThing* gunship = GunshipInView();
+  if (!cover.active && hurt && margin < kCoverMargin) {
+    // A gunship in the sky is the shooter to hide from when one is about.
+    FindCover(at, gunship ? gunship->aimPoint : ThreatFrom(mission, at));
   }
   if (!cover.active) return false;
   if (!cover.arrived) {

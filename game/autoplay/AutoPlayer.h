@@ -67,8 +67,14 @@ class AutoPlayer {
   void Play(GamePlay& mission, kit::PlayerController& player);
   SeenThing* ChooseTarget(const GamePlay& mission);
   void Fight(SeenThing& target, kit::PlayerController& player, kit::Weapon* weapon, float dt);
+  // Hurt by nothing in view: turns to where the damage indicator points; false without one.
+  bool FaceShooter(GamePlay& mission, kit::PlayerController& player, float dt);
   bool ThrowGrenadeAt(const SeenThing& target, kit::PlayerController& player, float dt);
   bool TakeCover(GamePlay& mission, kit::PlayerController& player, float dt);
+  // A spot near `at` hidden from the threat, taken as cover; false if none.
+  bool FindCover(engine::Vec3 at, engine::Vec3 threat);
+  // A gunship seen a moment ago and still flying.
+  const SeenThing* GunshipInView() const;
   void Explore(GamePlay& mission, kit::PlayerController& player, float dt);
   void Scan(const kit::CameraController& view, float dt);
   // Walks the grid towards the goal; false once it has arrived or no way leads there.

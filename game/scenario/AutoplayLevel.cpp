@@ -79,6 +79,10 @@ std::optional<int> GunIndexOf(std::string_view name) {
 
 AutoplayResult PlayLevelWithBot(engine::ScenarioSession& session, Mode mode, int level, uint64_t seed,
                                 std::optional<int> gun) {
+  // Airstrike opens once Day's twenty levels are won; their rewards (29,050 cash and five
+  // diamonds, and the garage's first diamond) buy its machine gun (4,000 cash and three
+  // diamonds), the gun a player takes against gunships.
+  if (!gun && mode == Mode::Airstrike) gun = GunIndexOf("Machine Gun");
   if (gun) {
     std::vector<std::string> names = GunCatalogue::Names();
     if (*gun >= 0 && static_cast<size_t>(*gun) < names.size()) {

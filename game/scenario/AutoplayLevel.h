@@ -17,7 +17,8 @@ namespace game {
 // One level played by the autoplay bot in a session, as a player reaches it: mode and
 // level chosen, no opening cutscene, the mission scene loaded, then played until it is
 // won or lost (or the level's time and a minute more have gone by).
-// With a gun index, the player owns that gun and takes it (as the garage's Select).
+// With a gun index, the player owns that gun and takes it (as the garage's Select);
+// without one, the gun a player reaching the mode could have bought.
 AutoplayResult PlayLevelWithBot(engine::ScenarioSession& session, GameConstantsLocal::Mode mode, int level,
                                 uint64_t seed, std::optional<int> gun = std::nullopt);
 // The gun index of a gun of the catalogue by name.
