@@ -118,6 +118,12 @@ Vec3 EnemyAI::PlayerCentre() const {
 }
 
 void EnemyAI::OnUpdate() {
+  // The level's paths are laid out on its first frame, when every soldier and wall has
+  // started, rather than as a hitch on the first stride of play.
+  if (!navReady_ && !patrolPoints.empty()) {
+    navReady_ = true;
+    NavGrid::For(gameObject().engine());
+  }
   float dt = engine::Time::deltaTime();
   if (dt <= 0) return;
   if (FightTargetAI(dt)) return;

@@ -128,6 +128,7 @@ class EnemyAI : public engine::Behaviour, public DamageListener {
   double waitUntil_ = 0;
   double nextBurstTime_ = 0;
   bool engaged_ = false;
+  bool navReady_ = false;
   engine::Vec3 noisePosition_;
   double noiseUntil_ = -1;
   mutable struct {

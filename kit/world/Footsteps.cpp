@@ -71,8 +71,13 @@ void Footsteps::OnUpdate() {
   // A teleport or a respawn is no stride.
   constexpr float kFastestStride = 30;
   if (!std::isfinite(moved) || moved > kFastestStride * dt) return;
+  if (moved / dt < minSpeed) {
+    travelled_ = 0;
+    return;
+  }
+  // Looked up only for a stride: most feet in a level stand still most frames.
   auto* body = GetComponent<PlayerBody>();
-  if (moved / dt < minSpeed || (body && !body->grounded && !body->inWater)) {
+  if (body && !body->grounded && !body->inWater) {
     travelled_ = 0;
     return;
   }

@@ -516,7 +516,7 @@ void PhysicsWorld::PollCollider(ColliderEntry& e) {
       e.rotation = rel.rotation;
       e.center = c.center;
       e.body->compound->updateChildTransform(e.childIndex, ToBt(rel.Apply(c.center), rel.rotation));
-      if (e.body->inWorld) world_->updateSingleAabb(e.body->body.get());
+      if (e.body->inWorld) UpdateBodyAabb(*e.body->body);
     }
     return;
   }
@@ -578,7 +578,14 @@ void PhysicsWorld::PollBody(BodyEntry& b) {
   // A kinematic body keeps its last pose, from which Bullet works out its sweep velocity.
   if (!b.kinematic) body.setInterpolationWorldTransform(target);
   body.activate(true);
-  if (b.inWorld) world_->updateSingleAabb(&body);
+  if (b.inWorld) UpdateBodyAabb(body);
+}
+
+void PhysicsWorld::UpdateBodyAabb(btRigidBody& body) {
+  // The step about to run refreshes the bounds of every awake body itself; a living
+  // soldier's animated parts would otherwise have theirs worked out twice a step.
+  if (stepping_ && body.isActive()) return;
+  world_->updateSingleAabb(&body);
 }
 
 void PhysicsWorld::WriteBack(BodyEntry& b) {
@@ -600,7 +607,9 @@ void PhysicsWorld::WriteBack(BodyEntry& b) {
 // --- stepping --------------------------------------------------------------------------
 
 void PhysicsWorld::PhysicsStep(double fixedDeltaSeconds) {
+  stepping_ = true;
   SyncTransforms();
+  stepping_ = false;
   for (auto& b : bodies_) {
     if (b->inWorld) b->velocityBeforeStep = FromBt(b->body->getLinearVelocity());
   }

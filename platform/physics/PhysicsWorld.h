@@ -22,6 +22,7 @@ class btConvexShape;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btGhostPairCallback;
+class btRigidBody;
 class btSequentialImpulseConstraintSolver;
 
 namespace engine {
@@ -150,6 +151,7 @@ class PhysicsWorld final : public EngineSubsystem {
   void PollStandalonePose(ColliderEntry& entry);
   void PollBody(BodyEntry& entry);
   void WriteBack(BodyEntry& entry);
+  void UpdateBodyAabb(btRigidBody& body);
   void RemoveFromList(ColliderEntry& entry);
   void RemoveFromList(BodyEntry& entry);
   void AddToBullet(BodyEntry& entry);
@@ -182,6 +184,7 @@ class PhysicsWorld final : public EngineSubsystem {
   std::vector<std::unique_ptr<BodyEntry>> bodies_;
   std::vector<std::unique_ptr<JointEntry>> joints_;
   bool jointsDirty_ = false;
+  bool stepping_ = false;  // syncing for the step, which updates awake bodies' bounds itself
   std::vector<ColliderEntry*> pendingColliders_;
   std::vector<BodyEntry*> pendingBodies_;
 };
