@@ -16,7 +16,7 @@ void SoldierClips::Reflect(engine::TypeBuilder<SoldierClips>& t) {
   t.Field("walkFrom", &SoldierClips::walkFrom)
       .Field("runFrom", &SoldierClips::runFrom)
       .Field("hitTime", &SoldierClips::hitTime)
-      .Field("holdsWeapon", &SoldierClips::holdsWeapon)
+      .Field("alwaysReady", &SoldierClips::alwaysReady)
       .Field("heldWeapon", &SoldierClips::heldWeapon)
       .Field("current", &SoldierClips::current);
 }
@@ -28,11 +28,11 @@ void SoldierClips::OnStart() {
   if (mind_) bursts_ = mind_->burstsOpened;
 }
 
-std::string SoldierClips::ClipFor(float speed) const {
-  if (holdsWeapon) return "aim";
+std::string SoldierClips::ClipFor(float speed, bool fighting) const {
+  if (alwaysReady) return "aim";
   if (speed > runFrom) return "run";
   if (speed > walkFrom) return "walk";
-  return "idle";
+  return fighting ? "aim" : "idle";
 }
 
 void SoldierClips::OnUpdate() {
@@ -41,7 +41,12 @@ void SoldierClips::OnUpdate() {
   last_ = now;
   float dt = engine::Time::deltaTime();
   if (dead_ || !model_ || dt <= 0) return;
-  std::string want = ClipFor(std::sqrt(dx * dx + dz * dz) / dt);
+  bool fighting = false;
+  if (mind_) {
+    using A = EnemyAI::Activity;
+    fighting = mind_->activity == A::Alert || mind_->activity == A::Attack || mind_->activity == A::Hunt;
+  }
+  std::string want = ClipFor(std::sqrt(dx * dx + dz * dz) / dt, fighting);
   if (want != current) {
     current = want;
     model_->SetClip(want);

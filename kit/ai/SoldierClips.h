@@ -15,10 +15,11 @@ namespace kit {
 
 class EnemyAI;
 
-// Picks the clip a character's model plays from what it is doing: one holding a weapon
-// keeps it at the ready ("aim": the held weapon is placed for that pose), one without
-// stands idle, walks or runs by its pace; a kick as each burst opens and a flinch when
-// hit. At death the ragdoll carries the model and the clips stop.
+// Picks the clip a character's model plays from what it is doing: idle standing, walk
+// or run by its pace, aim while its mind is on a fight; a kick as each burst opens and
+// a flinch when hit. One `alwaysReady` keeps the aim pose throughout (a held weapon
+// placed for that pose that does not follow the hand). At death the ragdoll carries
+// the model and the clips stop.
 class SoldierClips : public engine::Behaviour, public DamageListener {
   ENGINE_COMPONENT(SoldierClips)
  public:
@@ -26,7 +27,7 @@ class SoldierClips : public engine::Behaviour, public DamageListener {
   float walkFrom = 0.3f;
   float runFrom = 2.5f;
   float hitTime = 0.35f;
-  bool holdsWeapon = true;
+  bool alwaysReady = false;
   // The weapon in the hands, put away at death (it is placed for the living pose).
   engine::Ref<engine::SceneObject> heldWeapon;
 
@@ -38,8 +39,8 @@ class SoldierClips : public engine::Behaviour, public DamageListener {
   void OnDamaged(DamageReceiver& receiver, const DamageInfo& hit) override;
   void OnDeath(DamageReceiver& receiver, bool counted) override;
 
-  // The looping clip at a pace.
-  std::string ClipFor(float speed) const;
+  // The looping clip at a pace, fighting or not.
+  std::string ClipFor(float speed, bool fighting) const;
 
  private:
   engine::ModelRenderer* model_ = nullptr;

@@ -5,17 +5,18 @@
 namespace kittest {
 namespace {
 
-TEST(SoldierClips, AWeaponIsKeptAtTheReadyAndEmptyHandsWalkOrRunByThePace) {
+TEST(SoldierClips, ThePaceAndTheFightPickTheLoopingClip) {
   kit::SoldierClips clips;
   struct Case {
-    bool holdsWeapon;
+    bool alwaysReady;
     float speed;
+    bool fighting;
     const char* clip;
-  } cases[] = {{true, 0, "aim"},   {true, 1.5f, "aim"},   {true, 3.5f, "aim"},
-               {false, 0, "idle"}, {false, 1.5f, "walk"}, {false, 3.5f, "run"}};
+  } cases[] = {{false, 0, false, "idle"},   {false, 0, true, "aim"},     {false, 1.5f, true, "walk"},
+               {false, 3.5f, false, "run"}, {true, 0, false, "aim"},     {true, 3.5f, true, "aim"}};
   for (const Case& c : cases) {
-    clips.holdsWeapon = c.holdsWeapon;
-    EXPECT_EQ(clips.ClipFor(c.speed), c.clip) << c.holdsWeapon << " " << c.speed;
+    clips.alwaysReady = c.alwaysReady;
+    EXPECT_EQ(clips.ClipFor(c.speed, c.fighting), c.clip) << c.alwaysReady << " " << c.speed << " " << c.fighting;
   }
 }
 
