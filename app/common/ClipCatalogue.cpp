@@ -26,7 +26,7 @@ std::filesystem::path SoundPath(const std::filesystem::path& catalogue, const nl
 }  // namespace
 
 void ClipCatalogue::Load(const std::filesystem::path& file) {
-  CatalogueFile::ForEach(file, "clips", {"name", "length", "group", "caption", "file"},
+  CatalogueFile::ForEach(file, "clips", kKeys,
                          [&](const nlohmann::json& entry, const std::string& shown, const std::string& where) {
     const std::string name = entry["name"].get<std::string>();
     std::shared_ptr<engine::AudioClip> clip;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
+#include <string_view>
 
 // The game's sounds by name, from content/clips.json:
 //   {"clips": [{"name": "uiClick", "length": 0.03}, ...]}
@@ -13,5 +15,8 @@
 // SceneLoadError naming the file and the entry.
 class ClipCatalogue {
  public:
+  // The keys an entry may have.
+  inline static const std::initializer_list<std::string_view> kKeys{"name", "length", "group", "caption", "file"};
+
   static void Load(const std::filesystem::path& file);
 };

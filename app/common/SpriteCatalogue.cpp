@@ -7,7 +7,7 @@
 #include "platform/scenefile/SceneFileError.h"
 
 void SpriteCatalogue::Load(const std::filesystem::path& file) {
-  CatalogueFile::ForEach(file, "sprites", {"name", "file"},
+  CatalogueFile::ForEach(file, "sprites", kKeys,
                          [](const nlohmann::json& entry, const std::string& shown, const std::string& where) {
                            if (!entry.contains("file") || !entry["file"].is_string() ||
                                entry["file"].get<std::string>().empty())

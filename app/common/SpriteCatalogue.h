@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
+#include <string_view>
 
 // The interface's pictures by name, from content/sprites.json:
 //   {"sprites": [{"name": "hitmarker", "file": "sprites/hitmarker.png"}, ...]}
@@ -9,5 +11,8 @@
 // and the entry.
 class SpriteCatalogue {
  public:
+  // The keys an entry may have.
+  inline static const std::initializer_list<std::string_view> kKeys{"name", "file"};
+
   static void Load(const std::filesystem::path& file);
 };

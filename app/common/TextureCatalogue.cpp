@@ -7,7 +7,7 @@
 #include "platform/scenefile/SceneFileError.h"
 
 void TextureCatalogue::Load(const std::filesystem::path& file) {
-  CatalogueFile::ForEach(file, "textures", {"name", "file", "width", "height"},
+  CatalogueFile::ForEach(file, "textures", kKeys,
                          [](const nlohmann::json& entry, const std::string& shown, const std::string& where) {
                            auto texture = std::make_shared<engine::Texture>();
                            texture->name = entry["name"].get<std::string>();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
+#include <string_view>
 
 // The game's textures by name, from content/textures.json:
 //   {"textures": [{"name": "RifleDesert", "file": "textures/skin_desert.png",
@@ -10,5 +12,8 @@
 // SceneLoadError naming the file and the entry.
 class TextureCatalogue {
  public:
+  // The keys an entry may have.
+  inline static const std::initializer_list<std::string_view> kKeys{"name", "file", "width", "height"};
+
   static void Load(const std::filesystem::path& file);
 };

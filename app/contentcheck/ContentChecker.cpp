@@ -5,7 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/CatalogueFile.h"
+#include "app/common/ClipCatalogue.h"
 #include "app/common/MaterialCatalogue.h"
+#include "app/common/SpriteCatalogue.h"
+#include "app/common/TextureCatalogue.h"
 #include "app/contentcheck/MissionContentCheck.h"
 #include "game/core/GameConstantsLocal.h"
 #include "game/mission/GamePlay.h"
@@ -68,10 +71,10 @@ void CheckTimeline(const Paths& paths, const engine::TimelineAsset& timeline, en
 }  // namespace
 
 ContentChecker::ContentChecker(const std::filesystem::path& contentDir) : contentDir_(contentDir) {
-  clips_ = Names(contentDir / "clips.json", "clips", {"name", "length", "group", "caption", "file"});
+  clips_ = Names(contentDir / "clips.json", "clips", ClipCatalogue::kKeys);
   materials_ = Names(contentDir / "materials.json", "materials", MaterialCatalogue::kKeys);
-  pictures_ = Names(contentDir / "textures.json", "textures", {"name", "file", "width", "height"});
-  for (const auto& n : Names(contentDir / "sprites.json", "sprites", {"name", "file"})) pictures_.insert(n);
+  pictures_ = Names(contentDir / "textures.json", "textures", TextureCatalogue::kKeys);
+  for (const auto& n : Names(contentDir / "sprites.json", "sprites", SpriteCatalogue::kKeys)) pictures_.insert(n);
 }
 
 std::vector<ContentFault> ContentChecker::CheckBuildList(const std::vector<engine::BuildEntry>& list,
