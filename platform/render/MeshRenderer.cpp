@@ -9,7 +9,9 @@ namespace engine {
 ENGINE_DEFINE_COMPONENT(MeshRenderer, Renderer)
 
 void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) {
-  t.Field("mesh", &MeshRenderer::mesh).Field("color", &MeshRenderer::color);
+  t.Field("mesh", &MeshRenderer::mesh)
+      .Field("color", &MeshRenderer::color)
+      .Field("castShadows", &MeshRenderer::castShadows);
 }
 
 Vec3 MeshRenderer::MeshExtents(PrimitiveMesh mesh) {

@@ -12,6 +12,8 @@ class MeshRenderer : public Renderer {
  public:
   PrimitiveMesh mesh = PrimitiveMesh::Cube;
   Color color = Color::White();
+  // False keeps it out of the shadow map: it is lit and shadowed but throws no shadow.
+  bool castShadows = true;
 
   Color drawColor() const { return material ? material->color : color; }
   // Half the size of the unscaled mesh.

@@ -229,8 +229,7 @@ void ModelDraw::Collect(const Engine& engine, SceneRenderer& into) {
           sphere = {c.x, c.y, c.z, m.radius * LargestScale(place)};
         }
         SceneRenderer::Batch& batch = into.batches_[BatchKeyOf<SceneRenderer::BatchKey>(slot, textures_.Get(texture), color.a < 1)];
-        batch.instances.push_back(inst);
-        batch.spheres.push_back(sphere);
+        batch.Add(inst, sphere, color.a >= 1 && r->castShadows);
         if (color.a >= 1) {
           pose = SceneRenderer::Fnv(inst.model, sizeof inst.model, SceneRenderer::Fnv(&slot, sizeof slot, pose));
           if (m.skin >= 0) pose = SceneRenderer::Fnv(&skinnedVersion, sizeof skinnedVersion, pose);

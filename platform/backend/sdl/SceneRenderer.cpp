@@ -164,6 +164,7 @@ void SceneRenderer::Collect(const Engine& engine, Vec3 eye) {
   for (auto& [key, batch] : batches_) {
     batch.instances.clear();
     batch.spheres.clear();
+    batch.casts.clear();
   }
   casters_.clear();
   for (MeshRenderer* r : engine.FindObjectsOfType<MeshRenderer>()) {
@@ -183,9 +184,9 @@ void SceneRenderer::Collect(const Engine& engine, Vec3 eye) {
     int buffers = static_cast<int>(r->mesh) * PrimitiveGeometry::kDetailLevels + (coarse ? 1 : 0);
     Layer layer = r->material && r->material->decal ? Layer::Decal : c.a < 1 ? Layer::Transparent : Layer::Opaque;
     Batch& batch = batches_[{buffers, texture, layer}];
-    batch.instances.push_back(inst);
-    batch.spheres.push_back({position.x, position.y, position.z, size * meshes_[static_cast<size_t>(buffers)].radius});
-    if (layer == Layer::Opaque && Casts(buffers)) {
+    bool casts = layer == Layer::Opaque && Casts(buffers) && r->castShadows;
+    batch.Add(inst, {position.x, position.y, position.z, size * meshes_[static_cast<size_t>(buffers)].radius}, casts);
+    if (casts) {
       casters_.push_back({r, batch.spheres.back(), Fnv(inst.model, sizeof inst.model, Fnv(&buffers, sizeof buffers))});
     }
     ++stats_.meshInstances;
@@ -420,7 +421,7 @@ void SceneRenderer::DrawBatches(const Mat4& viewProjection, Vec3 eye, Layer laye
     order_.clear();
     for (uint32_t i = 0; i < batch.spheres.size(); ++i) {
       const std::array<float, 4>& sphere = batch.spheres[i];
-      if (!InFrustum(planes, sphere)) continue;
+      if ((forLight && !batch.casts[i]) || !InFrustum(planes, sphere)) continue;
       float d = forLight ? 0 : Vec3::Distance({sphere[0], sphere[1], sphere[2]}, eye);
       order_.emplace_back(layer == Layer::Transparent ? -d : d, i);
     }

@@ -77,6 +77,12 @@ class SceneRenderer {
   struct Batch {
     std::vector<Instance> instances;
     std::vector<std::array<float, 4>> spheres;  // centre, radius
+    std::vector<uint8_t> casts;  // whether each draws into the shadow map
+    void Add(const Instance& instance, const std::array<float, 4>& sphere, bool castsShadow) {
+      instances.push_back(instance);
+      spheres.push_back(sphere);
+      casts.push_back(castsShadow);
+    }
   };
   struct LineVertex {
     float position[3];

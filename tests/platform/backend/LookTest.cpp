@@ -113,6 +113,33 @@ TEST_F(Look, AShadowMovesWithWhatCastsIt) {
   EXPECT_LT(DarkerIn(landed, falling, 440, 270, 580, 330, 25), 30) << "and not left behind";
 }
 
+// A crate (a primitive) and a barrel (a model) above the ground under the sun: marked
+// not to cast shadows, neither darkens the ground, shadows on or off; marked to, both do.
+TEST_F(Look, WhatCastsNoShadowStaysOutOfTheShadowMap) {
+  auto shoot = [&](const char* name, bool casts, bool shadows) {
+    fs::create_directories(dir_ / "data");
+    std::ofstream(dir_ / "data" / "settings.toml") << "[display]\nshadows = " << (shadows ? "true" : "false") << "\n";
+    std::string c = casts ? "true" : "false";
+    return Shoot(ContentWith(dir_ / name, "Hover", R"({"objects": [
+      {"name": "Eye", "tag": "MainCamera", "position": [0, 6, -6], "rotation": [40, 0, 0],
+       "components": [{"type": "Camera", "fieldOfView": 60, "clearColor": [0.5, 0.6, 0.7, 1]}]},
+      {"name": "Sun", "rotation": [60, -30, 0], "components": [{"type": "Light"}]},
+      {"name": "Ground", "scale": [4, 1, 4], "components": [{"type": "MeshRenderer", "mesh": "Plane", "material": "Ground"}]},
+      {"name": "Crate", "position": [-1.5, 1.5, 1], "scale": [1.2, 1.2, 1.2],
+       "components": [{"type": "MeshRenderer", "material": "Metal", "castShadows": )" + c + R"(}]},
+      {"name": "Barrel", "position": [1.5, 1, 1], "scale": [1.5, 1.5, 1.5],
+       "components": [{"type": "ModelRenderer", "model": "models/explosive_barrel.glb", "castShadows": )" + c + R"(}]}]})"),
+                 "Hover", 3);
+  };
+  Png quiet = shoot("quiet", false, true);
+  Png off = shoot("off", false, false);
+  Png casting = shoot("casting", true, true);
+  ASSERT_TRUE(quiet.loaded() && off.loaded() && casting.loaded());
+  EXPECT_LT(DarkerIn(quiet, off, 0, 0, 1280, 720, 20), 100) << "a shadow from what casts none";
+  EXPECT_GT(DarkerIn(casting, quiet, 0, 0, 640, 720, 20), 1000) << "the crate's shadow, once it casts";
+  EXPECT_GT(DarkerIn(casting, quiet, 640, 0, 1280, 720, 20), 1000) << "the barrel's shadow, once it casts";
+}
+
 // A bullet mark laid exactly on a concrete wall, as close as the wall itself: its dark
 // core shows whole (no flicker of the wall through it) and the wall round it is untouched.
 TEST_F(Look, ABulletMarkLiesOnTheWallWithoutFightingIt) {
