@@ -36,6 +36,8 @@ with open(os.path.join(CONTENT, "guns.json"), encoding="utf-8") as _f:
     GUNS = [gun["name"] for gun in json.load(_f)["guns"]]
 # The shared settings panel and caption line, placed at the scene's root.
 SETTINGS = "SettingsMenu"
+# A button whose face is its own picture shows it untinted.
+PICTURE_FACE = (1, 1, 1, 1)
 
 
 # --- interface pieces -------------------------------------------------------------
@@ -374,10 +376,10 @@ def hud():
     indicator = obj("DamageIndicator", [rect(*CENTRE, (300, 300))], children=[
         image("Arrow", [1, 1, 1, 0], (0.5, 1), (0.5, 1), (60, 40), (0, -20), sprite="damageArrow", raycast=False)])
     guns_button = button("ChangeGunButton", None, [gm("OnClickGunButton")], (1, 0), (1, 0), (110, 110), (-260, 80),
-                         sprite="gunIcon", key="guns", children=[
+                         color=PICTURE_FACE, sprite="gunIcon", key="guns", children=[
                              label("Label", "Guns", (0, 0), (1, 0), (0, 28), (0, -16), font=20)])
     knife = button("KnifeButton", None, [gm("OnClickKnifeButton")], (1, 0), (1, 0), (110, 110), (-130, 80),
-                   sprite="knifeIcon", key="knife", children=[
+                   color=PICTURE_FACE, sprite="knifeIcon", key="knife", children=[
                        label("Label", "Knife", (0, 0), (1, 0), (0, 28), (0, -16), font=20)])
     # Offered by a story level's departure point; its click listeners are the trigger's.
     departure = button("DepartureButton", "Leave", [], (0.5, 0), (0.5, 0), (240, 70), (0, 140), active=False,

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Builds the game's low-poly models from parts (content/models/*.glb): the soldier, the
 victim and the player's hands (skinned, eight clips each), every gun of content/guns.json,
-the knife and the frag grenade, the helicopter and its rotors, and the level props; and
-paints the gun icons from the gun models (content/sprites/icon_*.png, catalogued in
-content/sprites.json); and puts the models on the templates that show them (templates.py).
+the knife and the frag grenade, the helicopter and its rotors, the level props and the
+spent case; and paints the gun icons from the gun models (content/sprites/icon_*.png) and
+the HUD's Guns and Knife button faces (gunIcon, knifeIcon), catalogued in
+content/sprites.json; and puts the models on the templates that show them (templates.py).
 
     python3 tools/models/make_models.py           # writes them
     python3 tools/models/make_models.py --check   # fails if a committed one differs
@@ -23,8 +24,10 @@ sys.path.insert(0, os.path.join(HERE, "..", "shared"))
 import characters  # noqa: E402
 from committed import write_or_check  # noqa: E402
 import glb  # noqa: E402
+import hud_icons  # noqa: E402
 import guns  # noqa: E402
 import icons  # noqa: E402
+import shell  # noqa: E402
 import templates  # noqa: E402
 import validate  # noqa: E402
 import world  # noqa: E402
@@ -72,6 +75,8 @@ def models():
     for stem, make in world.PROPS.items():
         mesh, colours, _ = make()
         yield "models/%s.glb" % stem, single(mesh, colours, stem), "prop"
+    mesh, colours = shell.shell()
+    yield "models/shell.glb", single(mesh, colours, "shell"), "prop"
 
 
 def engine_colours():
@@ -83,18 +88,32 @@ def engine_colours():
     return out
 
 
-def gun_icons():
-    """(file under content/, bytes, sprite name) of every weapon's icon."""
-    engine = engine_colours()
-    for stem, sprite, g in weapons():
-        colours = g.colours()
+def picture(g, engine):
+    """A weapon painted from its model: rows of RGBA, muzzle to the right."""
+    colours = g.colours()
 
-        def colour_of(material, colours=colours):
-            tint = colours[material]
-            base = engine.get(material, (1, 1, 1))
-            return tuple(base[i] * tint[i] for i in range(3))
-        tris = [t for mesh in guns.meshes(g) for t in mesh.triangles()]
-        yield "sprites/%s.png" % sprite, icons.png(icons.paint(tris, colour_of)), sprite
+    def colour_of(material):
+        tint = colours[material]
+        base = engine.get(material, (1, 1, 1))
+        return tuple(base[i] * tint[i] for i in range(3))
+    tris = [t for mesh in guns.meshes(g) for t in mesh.triangles()]
+    return icons.paint(tris, colour_of)
+
+
+# The HUD's button faces: sprite name -> the weapon (file stem) shown on it.
+HUD_FACES = {"gunIcon": "rifle", "knifeIcon": "knife"}
+
+
+def gun_icons():
+    """(file under content/, bytes, sprite name) of every weapon's icon, then the HUD's
+    button faces made from two of them."""
+    engine = engine_colours()
+    pictures = {}
+    for stem, sprite, g in weapons():
+        pictures[stem] = picture(g, engine)
+        yield "sprites/%s.png" % sprite, icons.png(pictures[stem]), sprite
+    for sprite, stem in HUD_FACES.items():
+        yield "sprites/%s.png" % sprite, hud_icons.face(pictures[stem]), sprite
 
 
 def sprite_catalogue(names):
