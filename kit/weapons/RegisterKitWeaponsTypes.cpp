@@ -4,6 +4,7 @@
 #include "kit/weapons/FragGrenadeThrower.h"
 #include "kit/weapons/MuzzleFlash.h"
 #include "kit/weapons/PlayerWeaponHitHandler.h"
+#include "kit/weapons/ShellEjector.h"
 #include "kit/weapons/Weapon.h"
 #include "kit/weapons/WeaponInventory.h"
 
@@ -15,6 +16,7 @@ void RegisterKitWeaponsTypes() {
   Weapon::StaticType();
   FragGrenadeThrower::StaticType();
   MuzzleFlash::StaticType();
+  ShellEjector::StaticType();
   PlayerWeaponHitHandler::StaticType();
 }
 

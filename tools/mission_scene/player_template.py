@@ -55,6 +55,12 @@ def muzzle_flash(muzzle):
                                comp("MuzzleFlash")], layer=11, position=muzzle)
 
 
+def shell_ejector(muzzle):
+    """The port on the gun's right, over the grip, that throws the spent cases out."""
+    return obj("ShellEjector", [comp("ShellEjector")], layer=11,
+               position=[0.03, muzzle[1], round(0.03 + 0.2 * muzzle[2], 4)])
+
+
 def hands(k):
     """The player's arms on a long gun, at true size whatever the gun is drawn at."""
     return obj("Hands", [comp("ModelRenderer", model="models/hands.glb", clip="idle")], layer=11,
@@ -68,7 +74,7 @@ def gun(content, entry):
     fire = w.pop("fire", "sniperShot")
     weapon = comp("Weapon", gunName=name, carried=True, force=6 if "sniperIndex" in w else 3)
     k, grip, muzzle = held(content, name, scale[2], GUN_POSITION)
-    children = [muzzle_flash(muzzle)]
+    children = [muzzle_flash(muzzle), shell_ejector(muzzle)]
     if name != "Pistol":
         children.append(hands(k))
     if "sniperIndex" in w:
