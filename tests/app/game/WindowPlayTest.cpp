@@ -162,9 +162,11 @@ TEST_F(WindowPlay, TheHudKeepsToItsCornersFromFourByThreeToTwentyOneByNine) {
     // The pause button: 70 units, 50 across and 80 down from the top left.
     auto [px, py] = at(50 * scale, 80 * scale);
     EXPECT_TRUE(Near(hud, px, py, kOrange)) << c.size << ": the pause button";
-    // The knife button: 110 units, 130 in and 80 up from the bottom right.
+    // The knife button: 110 units, 130 in and 80 up from the bottom right; its face's
+    // orange rim is 4 units wide.
     auto [kx, ky] = at(c.width - 130 * scale, c.height - 80 * scale);
-    EXPECT_TRUE(Near(hud, kx, ky, kOrange)) << c.size << ": the knife button";
+    EXPECT_TRUE(Near(hud, kx - static_cast<int>(52.8 * scale), ky, kOrange)) << c.size << ": the knife button's rim";
+    EXPECT_FALSE(Near(hud, kx - static_cast<int>(40 * scale), ky, kOrange, 40)) << c.size << ": inside its rim";
     EXPECT_FALSE(Near(hud, kx + static_cast<int>(70 * scale), ky, kOrange, 40)) << c.size << ": right of it";
     EXPECT_TRUE(Near(hud, c.width / 2 + 10, c.height / 2, kWhite, 40)) << c.size << ": the crosshair in the middle";
   }
