@@ -3,7 +3,8 @@
 // play, each stepped and drawn at 1280 by 720, with shadows on and off. The profiled
 // runs wait for the driver after each part of the frame and report its milliseconds
 // (shadowMs, opaqueMs, skyMs, transparentMs, uiMs); the others report the frame rate as
-// the window gets it. Needs a display; on a machine without one run it as
+// the window gets it. The mission's scale% runs draw the 3D view at the resolution scale
+// a slow machine would choose, stretched over the window as the game does. Needs a display; on a machine without one run it as
 //   xvfb-run -a -s '-screen 0 1920x1080x24' env LIBGL_ALWAYS_SOFTWARE=1 render_bench
 // and bench/render/threads.sh runs it at LP_NUM_THREADS 2, 4 and all.
 
@@ -25,6 +26,7 @@
 #include "game/core/GameConstantsLocal.h"
 #include "game/mission/GamePlay.h"
 #include "kit/player/PlayerController.h"
+#include "platform/backend/sdl/ScaledView.h"
 #include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/backend/sdl/SdlWindow.h"
 #include "platform/backend/sdl/TextureCache.h"
@@ -88,6 +90,7 @@ void AddWidgets(Engine& e, int count) {
 struct Drawing {
   bool shadows = true;
   bool profiled = false;
+  float scale = 1;  // the resolution scale the 3D view is drawn at
 };
 
 void DrawFrames(benchmark::State& state, const char* file, const char* name,
@@ -118,11 +121,16 @@ void DrawFrames(benchmark::State& state, const char* file, const char* name,
   scene.SetShadows(drawing.shadows);
   scene.SetProfiling(drawing.profiled);
   UiRenderer ui(textures);
+  ScaledView view;
+  view.SetScale(drawing.scale);
   double shadowMs = 0, opaqueMs = 0, skyMs = 0, transparentMs = 0, uiMs = 0;
   int redrawn = 0;
   for (auto _ : state) {
     e.Step(1.0 / 60);
-    scene.Render(e, window->pixelWidth(), window->pixelHeight());
+    int drawWidth = 0, drawHeight = 0;
+    view.Begin(window->pixelWidth(), window->pixelHeight(), drawWidth, drawHeight);
+    scene.Render(e, drawWidth, drawHeight);
+    view.End(window->pixelWidth(), window->pixelHeight());
     auto uiStart = std::chrono::steady_clock::now();
     ui.Render(e, window->pixelWidth(), window->pixelHeight(), inPlay);
     glFinish();
@@ -142,6 +150,7 @@ void DrawFrames(benchmark::State& state, const char* file, const char* name,
   }
   state.counters["shadowRedraws"] = static_cast<double>(redrawn) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
   state.counters["casters"] = scene.stats().shadowCasters;
+  state.counters["shadowTexels"] = scene.stats().shadowTexels;
   state.counters["instances"] = scene.stats().meshInstances;
   state.counters["inView"] = scene.stats().meshesDrawn;
   state.counters["drawCalls"] = scene.stats().drawCalls;
@@ -163,7 +172,7 @@ BENCHMARK(BM_ShowcaseFrame)->Args({2000, 200})->Args({0, 0})->Unit(benchmark::kM
 // The heaviest mission level (Airstrike 20: soldiers, gunships, the whole base) in play at
 // 1280 by 720, stepped and drawn as the window does, HUD and crosshair included.
 void BM_MissionFrame(benchmark::State& state) {
-  Drawing drawing{state.range(0) != 0, state.range(1) != 0};
+  Drawing drawing{state.range(0) != 0, state.range(1) != 0, static_cast<float>(state.range(2)) / 100};
   auto dir = std::filesystem::temp_directory_path() / ("commando-render-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   auto store = PreferenceStore::Open(dir);
@@ -184,10 +193,12 @@ void BM_MissionFrame(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_MissionFrame)
-    ->ArgNames({"shadows", "profiled"})
-    ->Args({1, 0})
-    ->Args({0, 0})
-    ->Args({1, 1})
+    ->ArgNames({"shadows", "profiled", "scale%"})
+    ->Args({1, 0, 100})
+    ->Args({0, 0, 100})
+    ->Args({1, 1, 100})
+    ->Args({1, 0, 75})
+    ->Args({1, 0, 50})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -328,10 +328,8 @@ void SceneRenderer::SetLighting(Vec3 eye) {
   glUniform1f(meshProgram_->Uniform("uShadowStrength"), shadowsLive_ ? kShadowStrength : 0.0f);
   glUniformMatrix4fv(meshProgram_->Uniform("uLightViewProjection"), 1, GL_FALSE,
                      shadowMap_.lightViewProjection().data());
-  const float texel = 1.0f / ShadowMap::kSize;
-  glUniform1f(meshProgram_->Uniform("uShadowTexel"), texel);
   // A texel and a half of the map, in metres.
-  glUniform1f(meshProgram_->Uniform("uShadowNormalOffset"), 3.0f * ShadowMap::kReach * texel);
+  glUniform1f(meshProgram_->Uniform("uShadowNormalOffset"), 3.0f * ShadowMap::kReach / ShadowMap::kSize);
   glUniform1i(meshProgram_->Uniform("uShadowMap"), 1);
   shadowMap_.Bind(GL_TEXTURE1);
 }
@@ -347,17 +345,15 @@ void SceneRenderer::RenderShadows(const Camera& camera) {
   bool moved = shadowMap_.Fit(light, t.position(), t.forward());
   auto byOwner = [](const Caster& a, const Caster& b) { return a.owner < b.owner; };
   std::sort(casters_.begin(), casters_.end(), byOwner);
-  ShadowMap::Region region{0, 0, 0, 0};
+  regions_.clear();
   if (moved || !mapValid_) {
-    region = {};
+    regions_.push_back({});
   } else {
-    // The box round every shadow that changed: where a caster was and where it is.
-    int x0 = ShadowMap::kSize, y0 = ShadowMap::kSize, x1 = 0, y1 = 0;
+    // Round every shadow that changed, where its caster was and where it is; soldiers
+    // about the base each get their own small patch rather than one box round them all.
     auto add = [&](const Caster& c) {
       ShadowMap::Region r = shadowMap_.RegionOf(c.sphere);
-      if (r.width <= 0) return;
-      x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
-      x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
+      if (r.width > 0) AddRegion(r);
     };
     size_t i = 0, j = 0;
     while (i < mapped_.size() || j < casters_.size()) {
@@ -373,17 +369,43 @@ void SceneRenderer::RenderShadows(const Camera& camera) {
         ++i, ++j;
       }
     }
-    if (x1 <= x0) return;  // nothing that casts moved: the map still holds
-    region = {x0, y0, x1 - x0, y1 - y0};
+    if (regions_.empty()) return;  // nothing that casts moved: the map still holds
   }
   mapped_ = casters_;
   mapValid_ = true;
-  shadowMap_.Begin(region);
-  DrawCasters(shadowMap_.lightViewProjection(), shadowMap_.Narrowed(region));
+  for (size_t k = 0; k < regions_.size(); ++k) {
+    const ShadowMap::Region& region = regions_[k];
+    if (k == 0) {
+      shadowMap_.Begin(region);
+    } else {
+      shadowMap_.Also(region);
+    }
+    DrawCasters(shadowMap_.lightViewProjection(), shadowMap_.Narrowed(region));
+    stats_.shadowTexels += region.width * region.height;
+  }
   shadowMap_.End();
   stats_.shadowRedrawn = true;
-  stats_.shadowTexels = region.width * region.height;
   glEnable(GL_CULL_FACE);
+}
+
+void SceneRenderer::AddRegion(ShadowMap::Region r) {
+  // Merged with any it touches, again and again, so no texel is drawn twice.
+  auto touches = [](const ShadowMap::Region& a, const ShadowMap::Region& b) {
+    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+  };
+  for (size_t k = 0; k < regions_.size();) {
+    const ShadowMap::Region& o = regions_[k];
+    if (!touches(o, r)) {
+      ++k;
+      continue;
+    }
+    int x0 = std::min(o.x, r.x), y0 = std::min(o.y, r.y);
+    int x1 = std::max(o.x + o.width, r.x + r.width), y1 = std::max(o.y + o.height, r.y + r.height);
+    r = {x0, y0, x1 - x0, y1 - y0};
+    regions_.erase(regions_.begin() + static_cast<std::ptrdiff_t>(k));
+    k = 0;
+  }
+  regions_.push_back(r);
 }
 
 void SceneRenderer::DrawCasters(const Mat4& lightViewProjection, const Mat4& cull) {
@@ -414,31 +436,39 @@ void SceneRenderer::DrawMeshes(const Mat4& viewProjection, const Camera& camera,
 
 void SceneRenderer::DrawBatches(const Mat4& viewProjection, Vec3 eye, Layer layer, bool forLight) {
   std::array<std::array<float, 4>, 6> planes = FrustumPlanes(viewProjection);
+  // What the view can see of each batch: solids near to far, within a batch and from
+  // batch to batch by their nearest piece, so hidden pixels fail the depth test before
+  // they are shaded; see-through ones far to near, so they blend over what is behind.
+  bool farFirst = layer == Layer::Transparent;
+  visible_.clear();
+  drawn_.clear();
   for (const auto& [key, batch] : batches_) {
     if (batch.instances.empty() || std::get<2>(key) != layer || (forLight && !Casts(std::get<0>(key)))) continue;
-    // What the view can see of it: solids near to far, so hidden pixels are not
-    // shaded, see-through ones far to near, so they blend over what is behind them.
     order_.clear();
     for (uint32_t i = 0; i < batch.spheres.size(); ++i) {
       const std::array<float, 4>& sphere = batch.spheres[i];
       if ((forLight && !batch.casts[i]) || !InFrustum(planes, sphere)) continue;
       float d = forLight ? 0 : Vec3::Distance({sphere[0], sphere[1], sphere[2]}, eye);
-      order_.emplace_back(layer == Layer::Transparent ? -d : d, i);
+      order_.emplace_back(farFirst ? -d : d, i);
     }
     if (order_.empty()) continue;
     if (!forLight) std::sort(order_.begin(), order_.end());
-    visible_.clear();
+    drawn_.push_back({order_.front().first, std::get<0>(key), std::get<1>(key), visible_.size(), order_.size()});
     for (const auto& [distance, i] : order_) visible_.push_back(batch.instances[i]);
-    const MeshBuffers& b = meshes_[static_cast<size_t>(std::get<0>(key))];
-    if (!forLight) glBindTexture(GL_TEXTURE_2D, std::get<1>(key));
+  }
+  if (!forLight) {
+    std::stable_sort(drawn_.begin(), drawn_.end(), [](const Drawn& a, const Drawn& b) { return a.key < b.key; });
+  }
+  for (const Drawn& d : drawn_) {
+    const MeshBuffers& b = meshes_[static_cast<size_t>(d.buffers)];
+    if (!forLight) glBindTexture(GL_TEXTURE_2D, d.texture);
     glBindVertexArray(b.vao);
     glBindBuffer(GL_ARRAY_BUFFER, b.instances);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(visible_.size() * sizeof(Instance)), visible_.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.count * sizeof(Instance)), visible_.data() + d.first,
                  GL_STREAM_DRAW);
-    glDrawElementsInstanced(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(visible_.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(d.count));
     ++stats_.drawCalls;
-    (forLight ? stats_.shadowCasters : stats_.meshesDrawn) += static_cast<int>(visible_.size());
+    (forLight ? stats_.shadowCasters : stats_.meshesDrawn) += static_cast<int>(d.count);
   }
 }
 
@@ -472,6 +502,8 @@ void SceneRenderer::DrawLines(const Engine& engine, const Mat4& viewProjection, 
 
 void SceneRenderer::DrawParticles(const Engine& engine, const Mat4& viewProjection, const Camera& camera) {
   billboards_.clear();
+  // Rain and snow fall all round the eye: most of it is behind or beside the view.
+  std::array<std::array<float, 4>, 6> planes = FrustumPlanes(viewProjection);
   for (ParticleSystem* system : ParticleSystem::ActiveSystems()) {
     if (&system->gameObject().engine() != &engine) continue;
     bool local = system->simulationSpace == SimulationSpace::Local;
@@ -479,10 +511,13 @@ void SceneRenderer::DrawParticles(const Engine& engine, const Mat4& viewProjecti
     for (const Particle& p : system->GetParticles()) {
       Vec3 at = local ? t.TransformPoint(p.position) : p.position;
       Billboard b{};
+      float reach = p.startSize;
       if (system->streak > 0) {
         Vec3 along = (local ? t.rotation() * p.velocity : p.velocity) * system->streak;
         b.streak[0] = along.x, b.streak[1] = along.y, b.streak[2] = along.z;
+        reach += along.Length();
       }
+      if (!InFrustum(planes, {at.x, at.y, at.z, reach})) continue;
       b.centerSize[0] = at.x, b.centerSize[1] = at.y, b.centerSize[2] = at.z, b.centerSize[3] = p.startSize;
       Color c = p.startColor;
       // Fades out over the last third of its life.

@@ -113,6 +113,8 @@ class SceneRenderer {
   // of its pieces to casters_, and this draws them with depthProgram_ (positions at
   // attribute 0, the model matrix per instance at 3 to 6, as MeshBuffers have them).
   void DrawCasters(const Mat4& lightViewProjection, const Mat4& cull);
+  // Adds a patch of the shadow map to draw again this frame, merged with those it meets.
+  void AddRegion(ShadowMap::Region region);
   // Hash of a caster's pose, so the shadow map can tell what moved.
   static uint64_t Fnv(const void* data, size_t bytes, uint64_t h = 1469598103934665603ull);
   void Mark(double& milliseconds);
@@ -134,6 +136,7 @@ class SceneRenderer {
   };
   std::vector<Caster> casters_;  // this frame's, by owner
   std::vector<Caster> mapped_;   // as the shadow map holds them, by owner
+  std::vector<ShadowMap::Region> regions_;  // of the map, drawn again this frame
   bool mapValid_ = false;
   bool profiling_ = false;
   double markedAt_ = 0;
@@ -147,6 +150,14 @@ class SceneRenderer {
   // Per camera and batch: what is in view, in the order it is drawn.
   std::vector<std::pair<float, uint32_t>> order_;
   std::vector<Instance> visible_;
+  // A batch's share of visible_, with the distance it is drawn in order of.
+  struct Drawn {
+    float key;
+    int buffers;
+    GLuint texture;
+    size_t first, count;
+  };
+  std::vector<Drawn> drawn_;
   std::vector<LineVertex> lineVertices_;
   std::vector<Billboard> billboards_;
   std::array<float, 12> lightDirections_{};

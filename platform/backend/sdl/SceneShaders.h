@@ -53,7 +53,6 @@ uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 // 0 without shadows; else how much of the first light a shadow takes away.
 uniform float uShadowStrength;
-uniform float uShadowTexel;
 uniform vec3 uAmbient;
 uniform int uLightCount;
 uniform vec3 uLightDirection[4];
@@ -79,20 +78,14 @@ vec3 ToneMap(vec3 c) {
   vec3 over = max(c - knee, 0.0);
   return min(c, vec3(knee)) + over / (1.0 + over / (1.0 - knee));
 }
-// How much of the first light reaches here, 1 outside the map. Each lookup filters 2
-// by 2 texels; near the eye, where a texel spans pixels, four of them soften the edge.
-float Sunlit(float distance) {
+// How much of the first light reaches here, 1 outside the map. One lookup, which the
+// map's linear filter makes a 2 by 2 comparison: more taps near the eye cost a software
+// renderer about a third of the solid pass.
+float Sunlit() {
   vec2 edge = abs(vShadow.xy * 2.0 - 1.0);
   float fade = smoothstep(0.8, 1.0, max(edge.x, edge.y));
   if (fade >= 1.0 || vShadow.z >= 1.0) return 1.0;
-  float lit;
-  if (distance < 6.0) {
-    float t = uShadowTexel * 0.75;
-    lit = 0.25 * (texture(uShadowMap, vShadow + vec3(-t, -t, 0.0)) + texture(uShadowMap, vShadow + vec3(t, -t, 0.0)) +
-                  texture(uShadowMap, vShadow + vec3(-t, t, 0.0)) + texture(uShadowMap, vShadow + vec3(t, t, 0.0)));
-  } else {
-    lit = texture(uShadowMap, vShadow);
-  }
+  float lit = texture(uShadowMap, vShadow);
   return mix(1.0 - uShadowStrength * (1.0 - lit), 1.0, fade);
 }
 void main() {
@@ -103,7 +96,7 @@ void main() {
   vec3 light = uAmbient;
   for (int i = 0; i < uLightCount; ++i) {
     float facing = max(dot(n, -uLightDirection[i]), 0.0);
-    if (i == 0 && uShadowStrength > 0.0 && facing > 0.0) facing *= Sunlit(distance);
+    if (i == 0 && uShadowStrength > 0.0 && facing > 0.0) facing *= Sunlit();
     light += uLightColor[i] * facing;
   }
   if (uViewLightRange > 0.0) {

@@ -91,9 +91,7 @@ void ShadowMap::Begin(const Region& region) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, kSize, kSize);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(region.x, region.y, region.width, region.height);
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  Also(region);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
@@ -101,6 +99,12 @@ void ShadowMap::Begin(const Region& region) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
+}
+
+void ShadowMap::Also(const Region& region) {
+  glScissor(region.x, region.y, region.width, region.height);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 void ShadowMap::End() {

@@ -41,6 +41,8 @@ class ShadowMap {
   // Into the map, the depth of `region` cleared and drawing held to it, with the depth
   // bias that keeps lit faces lit; End restores the framebuffer and viewport.
   void Begin(const Region& region = {});
+  // Between Begin and End: drawing moves on to another region, its depth cleared.
+  void Also(const Region& region);
   void End();
   // For sampling with depth comparison at texture unit `unit`.
   void Bind(GLenum unit) const;

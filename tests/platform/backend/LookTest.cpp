@@ -94,8 +94,9 @@ TEST_F(Look, ASoldierCastsAShadowThatTheSettingTurnsOff) {
   EXPECT_LT(DarkerIn(off, on, 0, 0, 1280, 720, 20), 200) << "shadows off darkens nothing shadows on lit";
 }
 
-// A crate falls from high up onto the ground under the sun. Its shadow moves with it:
-// the ground its first shadow fell on is lit once it has landed, nothing left behind.
+// Two crates, far apart, fall from high up onto the ground under the sun. Each shadow
+// moves with its crate: the ground its first shadow fell on is lit once it has landed,
+// nothing left behind, though the map is drawn again round each apart.
 TEST_F(Look, AShadowMovesWithWhatCastsIt) {
   fs::path content = ContentWith(dir_, "Fall", R"({"objects": [
     {"name": "Eye", "tag": "MainCamera", "position": [0, 5, -8], "rotation": [25, 0, 0],
@@ -104,13 +105,17 @@ TEST_F(Look, AShadowMovesWithWhatCastsIt) {
     {"name": "Ground", "scale": [4, 1, 4], "components": [
       {"type": "MeshRenderer", "mesh": "Plane", "material": "Ground"}, {"type": "BoxCollider", "size": [10, 0.1, 10]}]},
     {"name": "Crate", "position": [0, 6, 2], "components": [
+      {"type": "MeshRenderer", "material": "Metal"}, {"type": "BoxCollider"}, {"type": "Rigidbody"}]},
+    {"name": "Far Crate", "position": [7, 6, 8], "components": [
       {"type": "MeshRenderer", "material": "Metal"}, {"type": "BoxCollider"}, {"type": "Rigidbody"}]}]})");
   Png landed = Shoot(content, "Fall", 90, "1280x720", "1 shot " + (dir_ / "falling.png").string() + "\n");
   Png falling(dir_ / "falling.png");
   ASSERT_TRUE(landed.loaded() && falling.loaded());
-  // Left of the crate's landing place, where the first shadow lay.
+  // Left of each crate's landing place, where its first shadow lay.
   EXPECT_GT(DarkerIn(falling, landed, 440, 270, 580, 330, 25), 300) << "the first shadow, gone once it landed";
   EXPECT_LT(DarkerIn(landed, falling, 440, 270, 580, 330, 25), 30) << "and not left behind";
+  EXPECT_GT(DarkerIn(falling, landed, 720, 226, 800, 250, 25), 150) << "the far crate's first shadow, gone";
+  EXPECT_LT(DarkerIn(landed, falling, 720, 226, 800, 250, 25), 15) << "and not left behind";
 }
 
 // A crate (a primitive) and a barrel (a model) above the ground under the sun: marked
