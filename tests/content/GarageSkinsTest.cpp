@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Material.h"
+#include "platform/render/RenderSettings.h"
 
 namespace contenttest {
 namespace {
@@ -47,6 +49,20 @@ TEST(GarageSkins, ATriedSkinIsWornUntilTheGarageOpensAgainAndAConfirmedOneStays)
   world.engine().RunFrames(12, 0.02);
   EXPECT_EQ(Worn("GunRifle"), "RifleDesert") << "the mission's rifle wears it";
   engine::PlayerPrefs::Bind(nullptr);
+}
+
+// Back from a mission, the garage shows its own look: no sky, fog or night light is
+// left over from the level.
+TEST(GarageLook, NoneOfAMissionsSkyOrFogIsLeftOver) {
+  ContentWorld world;
+  engine::RenderSettings::skybox = std::make_shared<engine::Material>();
+  engine::RenderSettings::fog = true;
+  engine::RenderSettings::viewLightRange = 20;
+  ASSERT_EQ(world.Load(4), "");
+  EXPECT_EQ(engine::RenderSettings::skybox, nullptr);
+  EXPECT_FALSE(engine::RenderSettings::fog);
+  EXPECT_EQ(engine::RenderSettings::viewLightRange, 0);
+  engine::RenderSettings::Reset();
 }
 
 }  // namespace
