@@ -199,6 +199,7 @@ BENCHMARK(BM_MissionFrame)
     ->Args({1, 1, 100})
     ->Args({1, 0, 75})
     ->Args({1, 0, 50})
+    ->Args({1, 1, 75})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
