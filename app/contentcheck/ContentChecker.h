@@ -16,7 +16,7 @@ class Engine;
 // trips on it: every scene loads (references, components, fields, clips), every asset a
 // component names is in its catalogue, every timeline signal and animation event reaches
 // an operation, and the mission scene holds what each level of each mode needs (see
-// MissionContentCheck). The game's modules and catalogues must be registered first
+// MissionContentCheck, ActivityContentCheck). The game's modules and catalogues must be registered first
 // (GameStartup::Prepare).
 class ContentChecker {
  public:
