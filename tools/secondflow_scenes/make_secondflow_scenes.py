@@ -205,15 +205,15 @@ def course(i):
     distance = 15 + i * 0.9 + rng.uniform(0, 3)
     ahead = (math.sin(bearing), math.cos(bearing))
     side = (ahead[1], -ahead[0])
-    yaw = math.degrees(bearing)
+    yaw = round(math.degrees(bearing), 2)
 
     def at(along, across, y):
         return [round(ahead[0] * along + side[0] * across, 2), y, round(ahead[1] * along + side[1] * across, 2)]
-    wall_len = rng.uniform(5, 9)
+    wall_len = round(rng.uniform(5, 9), 2)
     wall = block("Wall", at(distance * 0.55, rng.uniform(-1.5, 1.5), 1.25), [wall_len, 2.5, 0.4],
                  rng.choice(["Concrete", "Brick"]), yaw)
     crates = [block("Crate%d" % k, at(distance * f, rng.choice([-1, 1]) * rng.uniform(1.8, 3), 0.6), [1.2, 1.2, 1.2],
-                    "Metal", rng.uniform(0, 90)) for k, f in enumerate((0.3, 0.8))]
+                    "Metal", round(rng.uniform(0, 90), 2)) for k, f in enumerate((0.3, 0.8))]
     return at(distance, 0, 1), [wall] + crates
 
 
