@@ -206,9 +206,11 @@ int Run(const Options& options, const char* argv0, std::chrono::steady_clock::ti
     if (options.autoplay) bot.emplace(game, engine::Input::Current(), game::AutoPlayer::Options{true, options.seed});
     int64_t frame = 0;
     window.beforeStep = [&] {
-      // The briefing is confirmed after the first frame, as the replay's start does.
-      if (recorded && frame++ == 1) ReplayStart::Confirm(game, *recorded);
-      if (bot) bot->Frame();
+      // The briefing is confirmed after the first frame, as the replay's start does; the
+      // bot waits for that, so that it does not confirm it a frame early.
+      const int64_t now = frame++;
+      if (recorded && now == 1) ReplayStart::Confirm(game, *recorded);
+      if (bot && (!recorded || now >= 1)) bot->Frame();
     };
     exitCode = engine::GameWindow::Run(game, &runtime.audio(), std::move(window));
     if (recording) {

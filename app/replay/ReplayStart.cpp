@@ -49,8 +49,7 @@ void ReplayStart::Load(engine::Engine& engine, const ReplayFile& file) {
 
 void ReplayStart::Confirm(engine::Engine& engine, const ReplayFile& file) {
   if (SceneOf(file.mode) != kMissionScene) return;
+  // A level that opens on its story shows no briefing yet: the player meets it later.
   engine::SceneObject* ok = engine.FindObject(kObjectiveOk);
-  engine::Button* button = ok ? ok->GetComponent<engine::Button>() : nullptr;
-  if (!button) throw ReplayStartError(std::string("nothing to click: no button at ") + kObjectiveOk);
-  button->Click();
+  if (engine::Button* button = ok ? ok->GetComponent<engine::Button>() : nullptr) button->Click();
 }

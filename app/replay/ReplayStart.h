@@ -20,7 +20,8 @@ class ReplayStart {
   // Before the first frame: the run state and the scene. Throws ReplayStartError for a
   // mode that does not exist or a scene that does not load.
   static void Load(engine::Engine& engine, const ReplayFile& file);
-  // After the first frame: the mission's briefing confirmed, as its OK button does.
+  // After the first frame: the mission's briefing confirmed, as its OK button does, when
+  // it is shown.
   static void Confirm(engine::Engine& engine, const ReplayFile& file);
 };
 
