@@ -25,6 +25,9 @@
 #include "app/replay/ReplayStart.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/GameConstantsLocal.h"
+#include "game/core/PrefKeys.h"
+#include "game/secondflow/FlowScenes.h"
+#include "game/secondflow/FlowScreen.h"
 #include "platform/core/EnumNames.h"
 #include "platform/ads/SimulatedAdNetworks.h"
 #include "platform/adsoverlay/AdOverlay.h"
@@ -44,6 +47,7 @@ namespace {
 constexpr int kUsageOrLoadError = 2;
 // A recorded session steps the game by the replays' frame time.
 constexpr double kRecordFrameSeconds = 0.02;
+constexpr const char* kMissionScene = "GamePlay";
 
 struct Options : CommonOptions {
   std::optional<std::string> windowed;
@@ -56,6 +60,7 @@ struct Options : CommonOptions {
   bool autoplay = false;
   std::optional<std::string> mission;
   std::optional<std::string> record;
+  bool sceneGiven = false;
 };
 
 // A fresh folder for a recorded session's store, removed afterwards.
@@ -191,11 +196,20 @@ int Run(const Options& options, const char* argv0, std::chrono::steady_clock::ti
       window.frameSeconds = recorded->frameSeconds;
     }
     engine::AdOverlay::Create(game);
-    if (recorded) {
+    std::optional<ReplayFile> level = recorded;
+    if (!level && options.mission && !options.sceneGiven) level = RecordingOf(*options.mission, options.seed);
+    // Played, not recorded, an activity level opens over the flow's base scene, whose
+    // loader its restart, next level and menu go through.
+    const bool overFlow = level && !recorded && level->scene != kMissionScene;
+    if (overFlow) {
+      engine::PlayerPrefs::SetInt(game::prefkeys::kActivity, level->level - 1);
+      game.scenes().LoadSceneNow(game.scenes().BuildIndexOf(game::flowscenes::kBase));
+    } else if (level) {
+      // The level of --mission, started as a recording starts it.
       try {
-        ReplayStart::Load(game, *recorded);
+        ReplayStart::Load(game, *level);
       } catch (const ReplayStartError& e) {
-        throw UsageError(std::string("--record: ") + e.what());
+        throw UsageError(std::string("--mission: ") + e.what());
       }
     } else {
       if (options.mission) ChooseMission(*options.mission);
@@ -210,6 +224,10 @@ int Run(const Options& options, const char* argv0, std::chrono::steady_clock::ti
       // bot waits for that, so that it does not confirm it a frame early.
       const int64_t now = frame++;
       if (recorded && now == 1) ReplayStart::Confirm(game, *recorded);
+      if (overFlow && now == 1) {
+        game::flow::Unload(game::flowscenes::kMainMenu);
+        game::flow::Load(level->scene);
+      }
       if (bot && (!recorded || now >= 1)) bot->Frame();
     };
     exitCode = engine::GameWindow::Run(game, &runtime.audio(), std::move(window));
@@ -259,10 +277,12 @@ int main(int argc, char** argv) {
   app.add_flag("--autoplay", options.autoplay,
                "The autoplay bot plays the missions (from the mission scene unless --scene says otherwise)");
   app.add_option("--mission", options.mission,
-                 "Start at the mission scene playing MODE:LEVEL, e.g. Day:3 (unless --scene says otherwise)");
+                 "Start at the mission scene playing MODE:LEVEL, e.g. Day:3, or at activity level N of the "
+                 "character-select flow with Activity:N (unless --scene says otherwise)");
   try {
     app.parse(argc, argv);
-    if ((options.autoplay || options.mission) && app.count("--scene") == 0) options.scene = "GamePlay";
+    options.sceneGiven = app.count("--scene") > 0;
+    if ((options.autoplay || options.mission) && !options.sceneGiven) options.scene = "GamePlay";
     if (options.record && app.count("--scene")) {
       throw CLI::ValidationError("--record", "starts at the level of --mission, not at a --scene");
     }

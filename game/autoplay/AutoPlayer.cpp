@@ -588,8 +588,15 @@ void AutoPlayer::PlayActivity(GameManager& level) {
     kit::NavGrid::Invalidate(engine_);
   }
   kit::PlayerController* player = level.Player.Get();
-  // The end panels stand until a button is pressed; the bot leaves them to the player.
-  if (!player || Shown(level.winpanal) || Shown(level.GameOver) || Shown(level.PausePana) || !player->inPlay()) {
+  if (Shown(level.winpanal)) {
+    // In the window, the next level once the win has been read.
+    Idle();
+    double real = engine::Time::unscaledTime();
+    if (s_.clearedSince < 0) s_.clearedSince = real;
+    if (options_.pressNext && real - s_.clearedSince >= kPanelRead) controls_.Press("confirm");
+    return;
+  }
+  if (!player || Shown(level.GameOver) || Shown(level.PausePana) || !player->inPlay()) {
     Idle();
     return;
   }

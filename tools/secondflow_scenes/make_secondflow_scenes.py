@@ -293,6 +293,9 @@ def level(scene_name, free):
                 GREY, (0, 0), (0, 0)),
             image("Indicator", [1, 1, 1, 0], *CENTRE, (60, 60), (0, 160), raycast=False),
             dialogue, win, over, pause]
+    # Enter takes the panel's first way on, as on the missions' panels.
+    win["children"][1]["components"][2]["hotkey"] = "confirm"
+    over["children"][1]["components"][2]["hotkey"] = "confirm"
     # The buttons at the corners sit inside the screen.
     kids[4]["components"][0]["anchoredPosition"] = [-60, -60]
     kids[4]["components"][2]["hotkey"] = "pause"  # Escape pauses, as in the missions
