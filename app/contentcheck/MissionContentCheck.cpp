@@ -1,7 +1,6 @@
 #include "app/contentcheck/MissionContentCheck.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "app/contentcheck/BriefingCounts.h"
