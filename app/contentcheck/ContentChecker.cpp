@@ -9,11 +9,13 @@
 #include "app/common/MaterialCatalogue.h"
 #include "app/common/SpriteCatalogue.h"
 #include "app/common/TextureCatalogue.h"
+#include "app/contentcheck/ActivityContentCheck.h"
 #include "app/contentcheck/MissionContentCheck.h"
 #include "game/core/GameConstantsLocal.h"
 #include "game/mission/GamePlay.h"
 #include "game/mission/TimelineController.h"
 #include "game/mission/TimelineManager.h"
+#include "game/secondflow/ActivityManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldError.h"
@@ -142,5 +144,8 @@ std::vector<ContentFault> ContentChecker::CheckScene(engine::Engine& engine, con
     }
   }
   if (auto* gp = engine.FindObjectOfType<game::GamePlay>(true)) MissionContentCheck::Check(engine, *gp, scene, out);
+  if (auto* activities = engine.FindObjectOfType<game::ActivityManager>(true)) {
+    ActivityContentCheck::Check(engine, *activities, scene, out);
+  }
   return out;
 }

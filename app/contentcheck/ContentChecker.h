@@ -15,8 +15,9 @@ class Engine;
 // What the game expects of its scene content and cannot see for itself until a player
 // trips on it: every scene loads (references, components, fields, clips), every asset a
 // component names is in its catalogue, every timeline signal and animation event reaches
-// an operation, and the mission scene holds what each level of each mode needs (see
-// MissionContentCheck). The game's modules and catalogues must be registered first
+// an operation, the mission scene holds what each level of each mode needs (see
+// MissionContentCheck) and an activity level what each of its levels needs (see
+// ActivityContentCheck). The game's modules and catalogues must be registered first
 // (GameStartup::Prepare).
 class ContentChecker {
  public:

@@ -1,10 +1,10 @@
 #include "app/contentcheck/MissionContentCheck.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "app/contentcheck/BriefingCounts.h"
+#include "app/contentcheck/LevelGeometry.h"
 #include "app/contentcheck/WalkGrid.h"
 #include "game/combat/DepartureTrigger.h"
 #include "game/combat/SecurityBreachHadler.h"
@@ -28,6 +28,9 @@
 namespace {
 
 using Mode = game::GameConstantsLocal::Mode;
+using levelgeometry::LiveUnder;
+using levelgeometry::OfCharacter;
+using levelgeometry::SolidAround;
 
 struct Faults {
   const std::string& scene;
@@ -43,14 +46,6 @@ engine::SceneObject* Child(const engine::Ref<engine::SceneObject>& parent, int i
 
 engine::SceneObject* Entry(const std::vector<engine::Ref<engine::SceneObject>>& list, int index) {
   return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)].Get() : nullptr;
-}
-
-// Live once `root` is activated: every own flag from the object up to, not including, root.
-bool LiveUnder(const engine::SceneObject& object, const engine::SceneObject& root) {
-  for (const engine::Transform* t = &object.transform(); t && &t->gameObject() != &root; t = t->parent()) {
-    if (!t->gameObject().activeSelf()) return false;
-  }
-  return true;
 }
 
 struct Soldiers {
@@ -108,31 +103,10 @@ std::string ModeName(Mode mode) {
   return std::to_string(static_cast<int>(mode));
 }
 
-// Part of a character (its own hit boxes), not of the level's walls.
-bool OfCharacter(const engine::SceneObject& object) {
-  for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
-    if (!t->gameObject().GetComponents<kit::DamageReceiver>().empty()) return true;
-  }
-  return false;
-}
-
-// The solid box of the level that holds `point`, if any.
-const engine::BoxCollider* Inside(const engine::SceneObject& level, engine::Vec3 point) {
-  for (auto* box : level.GetComponentsInChildren<engine::BoxCollider>(true)) {
-    if (box->isTrigger || !LiveUnder(box->gameObject(), level) || OfCharacter(box->gameObject())) continue;
-    engine::Vec3 local = box->transform().InverseTransformPoint(point) - box->center;
-    if (std::fabs(local.x) < box->size.x / 2 && std::fabs(local.y) < box->size.y / 2 &&
-        std::fabs(local.z) < box->size.z / 2) {
-      return box;
-    }
-  }
-  return nullptr;
-}
-
 void CheckNobodyInsideWalls(const engine::SceneObject& level, const engine::SceneObject* spawn, Faults& f) {
   auto check = [&](const engine::SceneObject& who, const char* what) {
     engine::Vec3 chest = who.transform().position() + engine::Vec3{0, 1, 0};
-    if (const engine::BoxCollider* box = Inside(level, chest)) {
+    if (const engine::BoxCollider* box = SolidAround(level, chest)) {
       f.Add(who.Path(), std::string(what) + " stands inside " + box->gameObject().Path());
     }
   };

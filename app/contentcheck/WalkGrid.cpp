@@ -65,7 +65,7 @@ void WalkGrid::FloodFrom(engine::Vec3 from) {
       if (nx < 0 || nz < 0 || nx >= kSide || nz >= kSide) continue;
       size_t n = static_cast<size_t>(nz) * kSide + nx;
       if (blocked_[n] || reached_[n]) continue;
-      reached_[n] = 1;
+      reached_[n] = reached_[c] + 1;
       open.push_back(n);
     }
   }
@@ -74,3 +74,8 @@ void WalkGrid::FloodFrom(engine::Vec3 from) {
 bool WalkGrid::Blocked(engine::Vec3 at) const { return blocked_[At(at)] != 0; }
 
 bool WalkGrid::Reached(engine::Vec3 at) const { return !reached_.empty() && reached_[At(at)] != 0; }
+
+float WalkGrid::WalkDistance(engine::Vec3 at) const {
+  if (!Reached(at)) return -1;
+  return static_cast<float>(reached_[At(at)] - 1) * kCell;
+}

@@ -22,6 +22,8 @@ class WalkGrid {
   void FloodFrom(engine::Vec3 from);
   bool Blocked(engine::Vec3 at) const;
   bool Reached(engine::Vec3 at) const;
+  // Metres walked from the flood's start to `at` along the cells; negative when unreached.
+  float WalkDistance(engine::Vec3 at) const;
 
  private:
   static int Index(float v);
@@ -29,5 +31,6 @@ class WalkGrid {
 
   static constexpr int kSide = static_cast<int>(2 * kHalfWidth / kCell);
   std::vector<uint8_t> blocked_ = std::vector<uint8_t>(static_cast<size_t>(kSide) * kSide, 0);
-  std::vector<uint8_t> reached_;
+  // Steps from the start plus one, 0 where the flood did not reach.
+  std::vector<uint32_t> reached_;
 };

@@ -3,7 +3,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <stdlib.h>
+
 #include <chrono>
+#include <filesystem>
 #include <cstdint>
 #include <iostream>
 #include <memory>
@@ -17,8 +20,14 @@
 #include "app/common/LaunchObjects.h"
 #include "app/common/StartupErrors.h"
 #include "app/common/TimedSceneReader.h"
+#include "app/replay/InputRecording.h"
+#include "app/replay/ReplayFile.h"
+#include "app/replay/ReplayStart.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/GameConstantsLocal.h"
+#include "game/core/PrefKeys.h"
+#include "game/secondflow/FlowScenes.h"
+#include "game/secondflow/FlowScreen.h"
 #include "platform/core/EnumNames.h"
 #include "platform/ads/SimulatedAdNetworks.h"
 #include "platform/adsoverlay/AdOverlay.h"
@@ -36,6 +45,9 @@
 namespace {
 
 constexpr int kUsageOrLoadError = 2;
+// A recorded session steps the game by the replays' frame time.
+constexpr double kRecordFrameSeconds = 0.02;
+constexpr const char* kMissionScene = "GamePlay";
 
 struct Options : CommonOptions {
   std::optional<std::string> windowed;
@@ -47,6 +59,22 @@ struct Options : CommonOptions {
   bool timings = false;
   bool autoplay = false;
   std::optional<std::string> mission;
+  std::optional<std::string> record;
+  bool sceneGiven = false;
+};
+
+// A fresh folder for a recorded session's store, removed afterwards.
+struct ScratchFolder {
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "commando-record-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder for the recording");
+    path = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  std::filesystem::path path;
 };
 
 class UsageError : public std::runtime_error {
@@ -72,6 +100,25 @@ void ChooseMission(const std::string& text) {
   throw UsageError("--mission " + text + ": the modes are Day, Night, ChiefRescue, CommandoNight, Airstrike, StoryMode");
 }
 
+// "Day:3", "Activity:2": the level a recorded session plays, as the replay file names it.
+ReplayFile RecordingOf(const std::string& text, uint64_t seed) {
+  std::smatch parts;
+  ReplayFile file;
+  if (!std::regex_match(text, parts, std::regex(R"(([A-Za-z]+):(\d{1,3}))")) ||
+      ReplayStart::SceneOf(parts[1]).empty() || std::stoi(parts[2]) < 1) {
+    throw UsageError("--mission " + text + ": expected MODE:LEVEL with a mode of Day, Night, ChiefRescue, "
+                     "CommandoNight, Airstrike, StoryMode, Activity or FreeMode and a level from 1");
+  }
+  file.program = ReplayFile::kProgram;
+  file.seed = seed;
+  file.frameSeconds = kRecordFrameSeconds;
+  file.mode = parts[1];
+  file.level = std::stoi(parts[2]);
+  file.scene = ReplayStart::SceneOf(file.mode);
+  file.driver = "commando --record (a player in the window)";
+  return file;
+}
+
 // A build index ("3") or a scene name from the build list.
 int SceneIndex(const std::string& scene, const engine::SceneManager& scenes) {
   int count = scenes.sceneCountInBuildSettings();
@@ -89,7 +136,16 @@ int SceneIndex(const std::string& scene, const engine::SceneManager& scenes) {
 }
 
 int Run(const Options& options, const char* argv0, std::chrono::steady_clock::time_point started) {
-  GameStartup startup = GameStartup::Prepare(options.contentDir, options.dataDir, argv0);
+  // A recorded session starts as its replay will: on a fresh store, not the player's.
+  std::optional<ScratchFolder> scratch;
+  std::optional<ReplayFile> recorded;
+  std::optional<std::string> dataDir = options.dataDir;
+  if (options.record) {
+    recorded = RecordingOf(options.mission.value_or("Day:1"), options.seed);
+    scratch.emplace();
+    dataDir = scratch->path.string();
+  }
+  GameStartup startup = GameStartup::Prepare(options.contentDir, dataDir, argv0);
   engine::Input::Current().SetBindings(engine::InputBindings::FromSettings(*engine::Settings::Current()));
 
   engine::GameWindowOptions window;
@@ -133,16 +189,63 @@ int Run(const Options& options, const char* argv0, std::chrono::steady_clock::ti
     // A player's device: the simulated networks fill their videos on their own.
     runtime.ads().AnswerOnItsOwn(true);
     CreateLaunchObjects(game);
+    std::optional<InputRecording> recording;
+    if (recorded) {
+      recording.emplace(recorded->frameSeconds);
+      recording->Attach(game);
+      window.frameSeconds = recorded->frameSeconds;
+    }
     engine::AdOverlay::Create(game);
-    if (options.mission) ChooseMission(*options.mission);
-    game.scenes().LoadSceneNow(SceneIndex(options.scene, game.scenes()));
+    std::optional<ReplayFile> level = recorded;
+    if (!level && options.mission && !options.sceneGiven) level = RecordingOf(*options.mission, options.seed);
+    // Played, not recorded, an activity level opens over the flow's base scene, whose
+    // loader its restart, next level and menu go through.
+    const bool overFlow = level && !recorded && level->scene != kMissionScene;
+    if (overFlow) {
+      engine::PlayerPrefs::SetInt(game::prefkeys::kActivity, level->level - 1);
+      game.scenes().LoadSceneNow(game.scenes().BuildIndexOf(game::flowscenes::kBase));
+    } else if (level) {
+      // The level of --mission, started as a recording starts it.
+      try {
+        ReplayStart::Load(game, *level);
+      } catch (const ReplayStartError& e) {
+        throw UsageError(std::string("--mission: ") + e.what());
+      }
+    } else {
+      if (options.mission) ChooseMission(*options.mission);
+      game.scenes().LoadSceneNow(SceneIndex(options.scene, game.scenes()));
+    }
     // The bot plays whichever mission is loaded, pressing Next once a win has been read.
     std::optional<game::AutoPlayer> bot;
-    if (options.autoplay) {
-      bot.emplace(game, engine::Input::Current(), game::AutoPlayer::Options{true, options.seed});
-      window.beforeStep = [&bot] { bot->Frame(); };
-    }
+    if (options.autoplay) bot.emplace(game, engine::Input::Current(), game::AutoPlayer::Options{true, options.seed});
+    int64_t frame = 0;
+    window.beforeStep = [&] {
+      // The briefing is confirmed after the first frame, as the replay's start does; the
+      // bot waits for that, so that it does not confirm it a frame early.
+      const int64_t now = frame++;
+      if (recorded && now == 1) ReplayStart::Confirm(game, *recorded);
+      if (overFlow && now == 1) {
+        game::flow::Unload(game::flowscenes::kMainMenu);
+        game::flow::Load(level->scene);
+      }
+      if (bot && (!recorded || now >= 1)) bot->Frame();
+    };
     exitCode = engine::GameWindow::Run(game, &runtime.audio(), std::move(window));
+    if (recording) {
+      recording->Fill(*recorded, game);
+      if (recorded->frames == 0) {
+        std::cerr << "commando: --record " << *options.record << ": no frame was played; nothing recorded" << std::endl;
+        exitCode = exitCode ? exitCode : 1;
+      } else {
+        try {
+          recorded->Write(*options.record);
+          std::cout << *options.record << ": " << recorded->frames << " frames, " << recorded->endSummary << std::endl;
+        } catch (const ReplayFileError& e) {
+          std::cerr << "commando: " << e.what() << std::endl;
+          exitCode = 1;
+        }
+      }
+    }
   }
   engine::PlayerPrefs::Bind(nullptr);
   return exitCode;
@@ -166,15 +269,23 @@ int main(int argc, char** argv) {
   app.add_option("--replay", options.replay,
                  "Play the input recorded in this file into the window (see platform/backend/sdl/InputReplay.h)")
       ->check(CLI::ExistingFile);
+  app.add_option("--record", options.record,
+                 "Record the session (the level of --mission, default Day:1, on a fresh store and --seed) to this "
+                 "replay file when the window closes; commando-sim replay plays it again (docs/replay-files.md)");
   app.add_flag("--timings", options.timings,
                "Log how long start-up, each scene file and any slow frame took (the load-time report)");
   app.add_flag("--autoplay", options.autoplay,
                "The autoplay bot plays the missions (from the mission scene unless --scene says otherwise)");
   app.add_option("--mission", options.mission,
-                 "Start at the mission scene playing MODE:LEVEL, e.g. Day:3 (unless --scene says otherwise)");
+                 "Start at the mission scene playing MODE:LEVEL, e.g. Day:3, or at activity level N of the "
+                 "character-select flow with Activity:N (unless --scene says otherwise)");
   try {
     app.parse(argc, argv);
-    if ((options.autoplay || options.mission) && app.count("--scene") == 0) options.scene = "GamePlay";
+    options.sceneGiven = app.count("--scene") > 0;
+    if ((options.autoplay || options.mission) && !options.sceneGiven) options.scene = "GamePlay";
+    if (options.record && app.count("--scene")) {
+      throw CLI::ValidationError("--record", "starts at the level of --mission, not at a --scene");
+    }
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : kUsageOrLoadError;
   }

@@ -55,3 +55,12 @@ void InputRecording::LateFrameUpdate(double) {
   }
   ++frame_;
 }
+
+void InputRecording::Fill(ReplayFile& file, const engine::Engine& engine) const {
+  file.frames = frame_;
+  file.inputs = inputs_;
+  file.digests = digests_;
+  ReplayState end = ReplayState::Capture(engine);
+  file.endDigest = end.Digest();
+  file.endSummary = end.Summary();
+}

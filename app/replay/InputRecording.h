@@ -26,6 +26,9 @@ class InputRecording : public engine::EngineSubsystem {
   // What was recorded: the controls where they changed, and a digest each second.
   const std::vector<ReplayFile::Input>& inputs() const { return inputs_; }
   const std::vector<ReplayFile::Digest>& digests() const { return digests_; }
+  // What was recorded, into `file`: the frames, the controls, the digests and the
+  // state of `engine` at the end.
+  void Fill(ReplayFile& file, const engine::Engine& engine) const;
   // Playing back: the first digest that differs from the recording's.
   const std::optional<ReplayFile::Digest>& firstDifference() const { return firstDifference_; }
 

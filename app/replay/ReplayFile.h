@@ -13,6 +13,8 @@
 // at the end of every second, and the state at the end. The format is docs/replay-files.md.
 struct ReplayFile {
   static constexpr int kVersion = 1;
+  // The program version both recorders write.
+  static constexpr const char* kProgram = "commando 0.9";
   static constexpr int64_t kMaxFrames = 10'000'000;
 
   struct Input {

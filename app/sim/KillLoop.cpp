@@ -13,33 +13,17 @@
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/WriteAck.h"
 
 namespace {
-
-// One acknowledgement: which key, and the value its write returned with.
-struct Ack {
-  char key;  // 'c' CurrentCash (an integer added to), 's' Sensitivity (a float), 'm' ModePref (a text)
-  int value;
-};
 
 struct Acked {
   int cash = 0;
   int sensitivity = 0;
   int mode = 0;
-  void Take(const Ack& ack) { (ack.key == 'c' ? cash : ack.key == 's' ? sensitivity : mode) = ack.value; }
+  // 'c' CurrentCash (an integer added to), 's' Sensitivity (a float), 'm' ModePref (a text).
+  void Take(const engine::WriteAck& ack) { (ack.key == 'c' ? cash : ack.key == 's' ? sensitivity : mode) = ack.value; }
 };
-
-bool ReadAck(int fd, Ack& ack) {
-  char* at = reinterpret_cast<char*>(&ack);
-  size_t left = sizeof ack;
-  while (left > 0) {
-    ssize_t got = ::read(fd, at, left);
-    if (got <= 0) return false;
-    at += got;
-    left -= static_cast<size_t>(got);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -48,8 +32,7 @@ void WriteLoop(const std::filesystem::path& dataDir, int fd) {
     auto store = engine::PreferenceStore::Open(dataDir);
     engine::PlayerPrefs::Bind(store.get());
     auto tell = [fd](char key, int value) {
-      Ack ack{key, value};
-      if (::write(fd, &ack, sizeof ack) != sizeof ack) _exit(4);
+      if (!engine::SendAck(fd, {key, value})) _exit(4);
     };
     for (int n = engine::PlayerPrefs::GetInt("CurrentCash") + 1;; ++n) {
       tell('c', engine::PlayerPrefs::AddInt("CurrentCash", 1));
@@ -94,9 +77,9 @@ int KillLoop::Run(std::ostream& out) const {
     // From the first instant (the store being opened or made) to well into the writes.
     std::this_thread::sleep_for(std::chrono::microseconds(random() % 150'000));
     ::kill(child, SIGKILL);
-    Ack ack;
+    engine::WriteAck ack;
     long long before = acks;
-    while (ReadAck(fds[0], ack)) {
+    while (engine::ReadAck(fds[0], ack)) {
       acked.Take(ack);
       ++acks;
     }

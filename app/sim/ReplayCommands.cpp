@@ -12,6 +12,7 @@
 
 #include "app/replay/InputRecording.h"
 #include "app/replay/ReplayFile.h"
+#include "app/replay/ReplayStart.h"
 #include "app/replay/ReplayState.h"
 #include "game/core/GameConstantsLocal.h"
 #include "platform/core/Log.h"
@@ -26,38 +27,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kProgramVersion = "commando 0.9";
-constexpr const char* kMissionModes[] = {"Day", "Night", "ChiefRescue", "CommandoNight", "Airstrike", "StoryMode"};
-
-// The scene a mode plays in, or "" for a mode that does not exist.
-std::string SceneOf(const std::string& mode) {
-  for (const char* m : kMissionModes) {
-    if (mode == m) return "GamePlay";
-  }
-  if (mode == "Activity") return "StoryMode";
-  if (mode == "FreeMode") return "FreeMode";
-  return "";
-}
-
-std::string Number(double v) {
-  char b[48];
-  std::snprintf(b, sizeof b, "%.17g", v);
-  return b;
-}
-
-// The level's start, as a player reaches it: the mission past its briefing, or the
-// activity level on its chosen level.
-std::string StartScript(const ReplayFile& file) {
-  std::string s = "frametime " + Number(file.frameSeconds) + "\n";
-  if (file.scene == "GamePlay") {
-    s += "state set SelectedMode " + file.mode + "\nstate set LevelNo " + std::to_string(file.level) +
-         "\nscene load \"GamePlay\"\nclick UiCanvas/ObjectivePanel/OkButton\n";
-  } else {
-    s += "pref set Activity " + std::to_string(file.level - 1) + "\nscene load \"" + file.scene + "\"\n";
-  }
-  return s;
-}
 
 struct Scratch {
   Scratch() {
@@ -91,7 +60,14 @@ class LevelRun {
     };
     session_ = std::make_unique<engine::ScenarioSession>(setup);
     context_ = std::make_unique<engine::ScenarioContext>(*session_, out_, log_, name);
-    Steps(engine::ScenarioRunner::Compile(StartScript(header), "(the level's start)"));
+    session_->SetFrameSeconds(header.frameSeconds);
+    try {
+      ReplayStart::Load(session_->engine(), header);
+      session_->RunFrames(1);
+      ReplayStart::Confirm(session_->engine(), header);
+    } catch (const ReplayStartError& e) {
+      throw engine::ScenarioError(std::string("(the level's start): ") + e.what());
+    }
   }
 
   // Runs a script's lines; a script error or a refusal of the game throws ScenarioError.
@@ -114,6 +90,7 @@ class LevelRun {
   }
 
   const InputRecording& recording() const { return recording_; }
+  void Fill(ReplayFile& file) const { recording_.Fill(file, session_->engine()); }
   int failed() const { return context_->failed(); }
   ReplayState State() const { return ReplayState::Capture(session_->engine()); }
 
@@ -136,12 +113,12 @@ std::string Hex(uint64_t v) {
 
 int RecordLevel(const RecordRequest& request, engine::ScenarioSetup setup, std::ostream& out, std::ostream& err) {
   ReplayFile file;
-  file.program = kProgramVersion;
+  file.program = ReplayFile::kProgram;
   file.seed = request.seed;
   file.frameSeconds = request.frameSeconds;
   file.mode = request.mode;
   file.level = request.level;
-  file.scene = SceneOf(request.mode);
+  file.scene = ReplayStart::SceneOf(request.mode);
   file.driver = request.script;
   if (file.scene.empty()) {
     err << "commando-sim record: no mode \"" << request.mode
@@ -156,13 +133,8 @@ int RecordLevel(const RecordRequest& request, engine::ScenarioSetup setup, std::
       err << request.script << ": " << run.failed() << " expectations failed; nothing recorded" << std::endl;
       return 1;
     }
-    file.frames = run.recording().frames();
+    run.Fill(file);
     if (file.frames == 0) throw engine::ScenarioError(request.script + ": the level ran no frame; nothing to record");
-    file.inputs = run.recording().inputs();
-    file.digests = run.recording().digests();
-    ReplayState end = run.State();
-    file.endDigest = end.Digest();
-    file.endSummary = end.Summary();
     file.Write(request.out);
     out << request.out << ": " << file.frames << " frames, " << file.endSummary << std::endl;
     return 0;
@@ -179,12 +151,12 @@ int RecordLevel(const RecordRequest& request, engine::ScenarioSetup setup, std::
 int ReplayLevel(const std::string& path, engine::ScenarioSetup setup, std::ostream& out, std::ostream& err) {
   try {
     ReplayFile file = ReplayFile::Read(path);
-    if (SceneOf(file.mode).empty() || SceneOf(file.mode) != file.scene) {
+    if (ReplayStart::SceneOf(file.mode).empty() || ReplayStart::SceneOf(file.mode) != file.scene) {
       err << path << ": mode \"" << file.mode << "\" is not played in scene \"" << file.scene << "\"" << std::endl;
       return 2;
     }
-    if (file.program != kProgramVersion) {
-      out << path << ": recorded by " << file.program << ", replayed by " << kProgramVersion << std::endl;
+    if (file.program != ReplayFile::kProgram) {
+      out << path << ": recorded by " << file.program << ", replayed by " << ReplayFile::kProgram << std::endl;
     }
     LevelRun run(file, setup, &file, path, out);
     if (run.recording().frames() > file.frames) {

@@ -49,6 +49,7 @@ struct Options : CommonOptions {
   std::optional<std::string> gun;
   int level = 0;
   bool all = false;
+  std::string flow;
 };
 
 // The store as the game opens it, in the data folder the options name.
@@ -82,7 +83,17 @@ class UsageError : public std::runtime_error {
 
 int RunAutoplay(const Options& options, const char* argv0) {
   AutoplayRun run;
-  if (!options.all) {
+  if (options.all) {
+    run.secondFlow = true;
+  } else if (options.flow == "second") {
+    run.mainFlow = false;
+    run.secondFlow = true;
+    if (options.level > game::kActivityLevelCount) {
+      throw UsageError("autoplay --level " + std::to_string(options.level) + ": the activity levels are 1 to " +
+                       std::to_string(game::kActivityLevelCount));
+    }
+    run.level = options.level;
+  } else {
     run.mode = game::ModeFromName(options.mode);
     if (!run.mode) {
       throw UsageError("autoplay --mode " + options.mode +
@@ -222,14 +233,16 @@ int main(int argc, char** argv) {
   writeLoop->fallthrough();
   writeLoop->group("");
   CLI::App* autoplay = app.add_subcommand(
-      "autoplay", "The autoplay bot plays a level (--mode M --level N), a mode's levels (--mode M) or every level "
-                  "of every mode (--all) on --seed (default 1), printing per level won or lost, time, shots, hits "
+      "autoplay", "The autoplay bot plays a level (--mode M --level N), a mode's levels (--mode M), the second "
+                  "flow's activity levels (--flow second [--level N]) or every level of both flows (--all) on --seed (default 1), printing per level won or lost, time, shots, hits "
                   "and damage taken; exit 0 when every level was won (a scratch --data-dir unless one is given)");
   auto* modeOption = autoplay->add_option("--mode", options.mode, "Day, Night, ChiefRescue, CommandoNight, Airstrike or StoryMode");
-  autoplay->add_option("--level", options.level, "The level (default: every level of the mode)")
-      ->check(CLI::Range(1, 1000))
-      ->needs(modeOption);
-  auto* allFlag = autoplay->add_flag("--all", options.all, "Every level of every mode");
+  auto* flowOption = autoplay->add_option("--flow", options.flow, "main (the missions, by --mode) or second (the activity levels)")
+                         ->check(CLI::IsMember({"main", "second"}));
+  autoplay->add_option("--level", options.level, "The level (default: every level of the mode or flow)")
+      ->check(CLI::Range(1, 1000));
+  auto* allFlag = autoplay->add_flag("--all", options.all, "Every level of every mode and every activity level");
+  allFlag->excludes(flowOption);
   autoplay->add_option("--gun", options.gun, "Own and take this gun of guns.json (default: what a player reaching the mode owns)");
   allFlag->excludes(modeOption);
   autoplay->fallthrough();
@@ -245,8 +258,9 @@ int main(int argc, char** argv) {
     if (killLoop->parsed()) return RunKillLoop(options, argv[0]);
     if (checkContent->parsed()) return RunContentCheck(options, argv[0]);
     if (autoplay->parsed()) {
-      if (!options.all && options.mode.empty()) {
-        std::cerr << "commando-sim autoplay: name --mode M (with --level N for one level) or --all" << std::endl;
+      if (!options.all && options.mode.empty() != (options.flow == "second")) {
+        std::cerr << "commando-sim autoplay: name --mode M or --flow second (with --level N for one level), or --all"
+                  << std::endl;
         return kUsageOrLoadError;
       }
       try {

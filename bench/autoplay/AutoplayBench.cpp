@@ -13,7 +13,10 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -79,14 +82,16 @@ struct Game {
     double wall = 0;
     double cpu = 0;
   };
-  Played Play(Mode mode, int level, uint64_t seed, std::optional<int> gun) {
+  // A mission, or with `mode` empty the activity level `level` of the second flow.
+  Played Play(std::optional<Mode> mode, int level, uint64_t seed, std::optional<int> gun) {
     engine::ScenarioSetup fresh = setup;
     fresh.seed = seed;
     engine::ScenarioSession session(fresh);
     session.SetFrameSeconds(kFrame);
     Clock::time_point start = Clock::now();
     double cpuStart = ThreadSeconds();
-    Played p{game::PlayLevelWithBot(session, mode, level, seed, gun), 0, 0};
+    Played p{mode ? game::PlayLevelWithBot(session, *mode, level, seed, gun) : game::PlayActivityWithBot(session, level, seed),
+             0, 0};
     p.wall = std::chrono::duration<double>(Clock::now() - start).count();
     p.cpu = ThreadSeconds() - cpuStart;
     return p;
@@ -104,9 +109,13 @@ void BM_AutoplayEveryLevel(benchmark::State& state) {
   for (auto _ : state) {
     double game = 0, wall = 0, cpu = 0, slowest = 0;
     int won = 0, played = 0;
-    for (Mode m : kModes) {
+    // Every mode's missions, then the activity levels (no mode).
+    std::vector<std::optional<Mode>> kinds(std::begin(kModes), std::end(kModes));
+    kinds.push_back(std::nullopt);
+    for (std::optional<Mode> m : kinds) {
+      const std::string name(m ? game::ModeName(*m) : game::kActivityLevels);
       int modeWon = 0;
-      for (int n = 1; n <= game::LevelsOf(m); ++n) {
+      for (int n = 1; n <= (m ? game::LevelsOf(*m) : game::kActivityLevelCount); ++n) {
         Game::Played p = g.Play(m, n, seed, gun);
         ++played;
         modeWon += p.result.won ? 1 : 0;
@@ -115,13 +124,13 @@ void BM_AutoplayEveryLevel(benchmark::State& state) {
         cpu += p.cpu;
         if (p.cpu > slowest) {
           slowest = p.cpu;
-          state.SetLabel(std::string("slowest ") + std::string(game::ModeName(m)) + " " + std::to_string(n));
+          state.SetLabel("slowest " + name + " " + std::to_string(n));
         }
         if (!p.result.won) std::fprintf(stderr, "seed %llu: %s\n", static_cast<unsigned long long>(seed),
-                                        game::ResultLine(m, n, p.result).c_str());
+                                        game::ResultLine(name, n, p.result).c_str());
       }
       won += modeWon;
-      state.counters[std::string(game::ModeName(m)) + "Won"] = modeWon;
+      state.counters[name + "Won"] = modeWon;
     }
     state.counters["won"] = won;
     state.counters["levels"] = played;

@@ -6,6 +6,7 @@
 
 #include "game/core/GameConstantsLocal.h"
 #include "game/mission/GamePlay.h"
+#include "game/secondflow/GameManager.h"
 #include "kit/damage/DamageReceiver.h"
 #include "kit/nav/NavGrid.h"
 #include "kit/player/CameraController.h"
@@ -105,7 +106,11 @@ void AutoPlayer::Frame() {
   controls_.BeginFrame();
   GamePlay* mission = GamePlay::Current();
   if (!mission) {
-    Idle();
+    if (GameManager* level = engine_.FindObjectOfType<GameManager>()) {
+      PlayActivity(*level);
+    } else {
+      Idle();
+    }
     return;
   }
   if (mission->gameObject().Id() != missionOf_) {
@@ -232,7 +237,7 @@ SeenThing* AutoPlayer::ChooseTarget(const GamePlay& mission) {
   float bestDistance = 1e30f;
   for (SeenThing& t : senses_.things()) {
     if (!t.visible || t.gone || !t.object) continue;
-    if (t.kind == SeenThing::Kind::Zone || t.kind == SeenThing::Kind::Exit) continue;
+    if (t.kind == SeenThing::Kind::Zone || t.kind == SeenThing::Kind::Exit || t.kind == SeenThing::Kind::Goal) continue;
     if (t.kind == SeenThing::Kind::Victim && !victimsAllowed) continue;
     float d = Vec3::Distance(t.aimPoint, senses_.eye());
     // Keep on the one in the sights rather than flick between two.
@@ -533,6 +538,13 @@ void AutoPlayer::Explore(GamePlay& mission, kit::PlayerController& player, float
     AimAt(*view, lead->aimPoint, kScanRate, dt);
     return;
   }
+  Wander(player, dt);
+}
+
+void AutoPlayer::Wander(kit::PlayerController& player, float dt) {
+  const kit::CameraController* view = player.cameraController.Get();
+  if (!view) return;
+  Vec3 at = player.transform().position();
   const kit::NavGrid* grid = kit::NavGrid::For(engine_);
   if (!grid) {
     Scan(*view, dt);
@@ -564,6 +576,57 @@ void AutoPlayer::Explore(GamePlay& mission, kit::PlayerController& player, float
     s_.visited[static_cast<size_t>(s_.goalPlace)] = true;
     s_.scanLeft = kScanAtPlace;
   }
+}
+
+void AutoPlayer::PlayActivity(GameManager& level) {
+  if (level.gameObject().Id() != missionOf_) {
+    // A level scene added on top of the flow's base: its walls are new to the grid.
+    s_ = State{};
+    senses_ = BotSenses{};
+    controls_.ReleaseAll();
+    missionOf_ = level.gameObject().Id();
+    kit::NavGrid::Invalidate(engine_);
+  }
+  kit::PlayerController* player = level.Player.Get();
+  if (Shown(level.winpanal)) {
+    // In the window, the next level once the win has been read.
+    Idle();
+    double real = engine::Time::unscaledTime();
+    if (s_.clearedSince < 0) s_.clearedSince = real;
+    if (options_.pressNext && real - s_.clearedSince >= kPanelRead) controls_.Press("confirm");
+    return;
+  }
+  if (!player || Shown(level.GameOver) || Shown(level.PausePana) || !player->inPlay()) {
+    Idle();
+    return;
+  }
+  s_.now = engine::Time::time();
+  float dt = std::max(engine::Time::deltaTime(), 1e-3f);
+  senses_.Update(engine_, *player, s_.now);
+  const kit::CameraController* view = player->cameraController.Get();
+  if (!view) return;
+  SetStance(*player, Stance::Stand);
+  if (!s_.scannedAtStart) {
+    s_.scannedAtStart = true;
+    s_.scanLeft = kScanAtStart;
+  }
+  // The beacon last seen, still standing: walk into it.
+  const SeenThing* goal = nullptr;
+  for (const SeenThing& t : senses_.things()) {
+    if (t.kind == SeenThing::Kind::Goal && t.object && t.object->activeInHierarchy() && (!goal || t.lastSeen > goal->lastSeen))
+      goal = &t;
+  }
+  if (goal) {
+    // Into the beacon's middle: its light stands over the trigger.
+    if (!WalkTo(goal->feet, 0.3f, true, *player, dt)) controls_.Hold(InputAction::MoveForward, true);
+    return;
+  }
+  if (s_.scanLeft > 0) {
+    StopWalking();
+    Scan(*view, dt);
+    return;
+  }
+  Wander(*player, dt);
 }
 
 void AutoPlayer::StopWalking() {

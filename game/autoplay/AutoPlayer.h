@@ -22,6 +22,7 @@ class Weapon;
 
 namespace game {
 
+class GameManager;
 class GamePlay;
 
 // Plays a mission as a sensible player would, through the player's controls only: it
@@ -29,7 +30,8 @@ class GamePlay;
 // (zoomed at heads, led by their pace, the sniper a shot at a time), reloads when
 // empty or between fights, takes cover and crouches when hurt, walks the level's
 // navigation grid to where it last saw soldiers or to places it has not looked from,
-// and goes to a breach zone or a level's exit when the objective asks. It knows what a
+// and goes to a breach zone or a level's exit when the objective asks. In the second
+// flow's activity levels it looks for the beacon and walks into it. It knows what a
 // player knows: its eyes (BotSenses), the HUD and the objective's counts.
 class AutoPlayer {
  public:
@@ -76,6 +78,10 @@ class AutoPlayer {
   // A gunship seen a moment ago and still flying.
   const SeenThing* GunshipInView() const;
   void Explore(GamePlay& mission, kit::PlayerController& player, float dt);
+  // Walks to places on the grid it has not looked from, looking about at each.
+  void Wander(kit::PlayerController& player, float dt);
+  // An activity level of the second flow: finds its beacon by sight and walks into it.
+  void PlayActivity(GameManager& level);
   void Scan(const kit::CameraController& view, float dt);
   // Walks the grid towards the goal; false once it has arrived or no way leads there.
   bool WalkTo(engine::Vec3 goal, float arrive, bool run, kit::PlayerController& player, float dt);

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "game/mission/GamePlay.h"
+#include "game/secondflow/GameManager.h"
 #include "kit/damage/DamageReceiver.h"
 #include "kit/player/PlayerController.h"
 #include "kit/props/ExplosiveProp.h"
@@ -22,9 +23,7 @@ constexpr float kDownAt = 50;
 
 }  // namespace
 
-int AutoplayReport::ShotsSoFar(engine::Engine&) const {
-  GamePlay* mission = GamePlay::Current();
-  kit::WeaponInventory* inventory = mission ? mission->playerWeapons.Get() : nullptr;
+int AutoplayReport::ShotsSoFar(const kit::WeaponInventory* inventory) const {
   int shots = 0;
   if (inventory) {
     for (const auto& w : inventory->weapons) shots += w ? w->shotsFired : 0;
@@ -74,38 +73,18 @@ void AutoplayReport::GiveUp(const std::string& why) {
 void AutoplayReport::Frame(engine::Engine& engine) {
   if (result_.finished) return;
   GamePlay* mission = GamePlay::Current();
-  if (!mission) return;
-  if (mission->gameObject().Id() != mission_) {
-    *this = AutoplayReport{};
-    mission_ = mission->gameObject().Id();
+  if (!mission) {
+    if (GameManager* level = engine.FindObjectOfType<GameManager>()) FrameActivity(engine, *level);
+    return;
   }
+  Begin(mission->gameObject().Id());
   kit::PlayerController* player = mission->fpsPlayer.Get();
-  if (!started_ && !mission->isEnd) {
-    started_ = true;
-    shotsAtStart_ = lastShots_ = ShotsSoFar(engine);
-    TargetsHurt(engine);
-  }
+  if (!started_ && !mission->isEnd) Start(engine, mission->playerWeapons.Get());
   if (!started_) return;
   if (!mission->isEnd && !ended_) result_.seconds += engine::Time::deltaTime();
   if (mission->isEnd) ended_ = true;
   if (!mission->isEnd) ended_ = false;
-
-  int shots = ShotsSoFar(engine);
-  const double now = engine::Time::time();
-  for (int i = lastShots_; i < shots; ++i) pendingShots_.push_back(now);
-  result_.shots = shots - shotsAtStart_;
-  lastShots_ = shots;
-  std::erase_if(pendingShots_, [&](double at) { return now - at > kShotFlight; });
-  // Each target hurt this frame answers the oldest shot still in the air.
-  int hurtNow = TargetsHurt(engine);
-  size_t landed = std::min(static_cast<size_t>(hurtNow), pendingShots_.size());
-  result_.hits += static_cast<int>(landed);
-  pendingShots_.erase(pendingShots_.begin(), pendingShots_.begin() + static_cast<std::ptrdiff_t>(landed));
-  if (player) {
-    if (lastPlayerHitPoints_ >= 0 && player->hitPoints < lastPlayerHitPoints_)
-      result_.damageTaken += lastPlayerHitPoints_ - player->hitPoints;
-    lastPlayerHitPoints_ = player->hitPoints;
-  }
+  Tally(engine, mission->playerWeapons.Get(), player);
 
   if (Shown(mission->levelClearedPanel)) {
     result_.finished = result_.won = true;
@@ -122,6 +101,54 @@ void AutoplayReport::Frame(engine::Engine& engine) {
     } else {
       result_.why = "failed";
     }
+  }
+}
+
+void AutoplayReport::FrameActivity(engine::Engine& engine, GameManager& level) {
+  Begin(level.gameObject().Id());
+  kit::PlayerController* player = level.Player.Get();
+  kit::WeaponInventory* inventory = player ? kit::WeaponInventory::Of(*player) : nullptr;
+  if (!started_) Start(engine, inventory);
+  result_.seconds += engine::Time::deltaTime();
+  Tally(engine, inventory, player);
+  if (Shown(level.winpanal)) {
+    result_.finished = result_.won = true;
+  } else if (Shown(level.GameOver)) {
+    // The countdown's time-out is the level's one way to lose.
+    result_.finished = true;
+    result_.why = "time ran out";
+  }
+}
+
+void AutoplayReport::Begin(engine::ObjectId level) {
+  if (level == mission_) return;
+  *this = AutoplayReport{};
+  mission_ = level;
+}
+
+void AutoplayReport::Start(engine::Engine& engine, const kit::WeaponInventory* inventory) {
+  started_ = true;
+  shotsAtStart_ = lastShots_ = ShotsSoFar(inventory);
+  TargetsHurt(engine);
+}
+
+void AutoplayReport::Tally(engine::Engine& engine, const kit::WeaponInventory* inventory,
+                           const kit::PlayerController* player) {
+  int shots = ShotsSoFar(inventory);
+  const double now = engine::Time::time();
+  for (int i = lastShots_; i < shots; ++i) pendingShots_.push_back(now);
+  result_.shots = shots - shotsAtStart_;
+  lastShots_ = shots;
+  std::erase_if(pendingShots_, [&](double at) { return now - at > kShotFlight; });
+  // Each target hurt this frame answers the oldest shot still in the air.
+  int hurtNow = TargetsHurt(engine);
+  size_t landed = std::min(static_cast<size_t>(hurtNow), pendingShots_.size());
+  result_.hits += static_cast<int>(landed);
+  pendingShots_.erase(pendingShots_.begin(), pendingShots_.begin() + static_cast<std::ptrdiff_t>(landed));
+  if (player) {
+    if (lastPlayerHitPoints_ >= 0 && player->hitPoints < lastPlayerHitPoints_)
+      result_.damageTaken += lastPlayerHitPoints_ - player->hitPoints;
+    lastPlayerHitPoints_ = player->hitPoints;
   }
 }
 

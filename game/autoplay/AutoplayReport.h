@@ -11,7 +11,14 @@ class Engine;
 class SceneObject;
 }  // namespace engine
 
+namespace kit {
+class PlayerController;
+class WeaponInventory;
+}  // namespace kit
+
 namespace game {
+
+class GameManager;
 
 // How a mission played by the bot went.
 struct AutoplayResult {
@@ -29,7 +36,7 @@ struct AutoplayResult {
   std::string why;
 };
 
-// Watches a mission from outside the bot (the bot knows none of this): the outcome
+// Watches a mission (or an activity level) from outside the bot (the bot knows none of this): the outcome
 // from the mission's panels, its shots, hits and the damage the player took.
 class AutoplayReport {
  public:
@@ -41,7 +48,14 @@ class AutoplayReport {
   void GiveUp(const std::string& why);
 
  private:
-  int ShotsSoFar(engine::Engine& engine) const;
+  // An activity level of the second flow: won on its win panel, lost on its game-over.
+  void FrameActivity(engine::Engine& engine, GameManager& level);
+  // A level not watched before: from nothing.
+  void Begin(engine::ObjectId level);
+  void Start(engine::Engine& engine, const kit::WeaponInventory* inventory);
+  // Shots, hits and the damage taken this frame.
+  void Tally(engine::Engine& engine, const kit::WeaponInventory* inventory, const kit::PlayerController* player);
+  int ShotsSoFar(const kit::WeaponInventory* inventory) const;
   // How many of the level's targets lost hit points since the last frame.
   int TargetsHurt(engine::Engine& engine);
 

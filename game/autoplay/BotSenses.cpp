@@ -5,6 +5,7 @@
 
 #include "game/combat/DepartureTrigger.h"
 #include "game/combat/SecurityBreachHadler.h"
+#include "game/secondflow/ActivityGoal.h"
 #include "kit/core/PhysicsLayers.h"
 #include "kit/damage/DamageReceiver.h"
 #include "kit/damage/HitLocationReceiver.h"
@@ -28,6 +29,8 @@ constexpr unsigned kLookEvery = 3;
 constexpr float kCheckRange = 30;
 // Zones are walked into: seen from this near whatever the line.
 constexpr float kZoneFeel = 6;
+// A beacon's shaft of light stands this high over its middle.
+constexpr float kBeaconLight = 6;
 constexpr float kDegToRad = 0.0174532925f;
 
 const int kSightMask = ~engine::LayerMask::Of({kit::layers::kPlayer, kit::layers::kPlayerSecond});
@@ -51,6 +54,9 @@ void BotSenses::ListCandidates(engine::Engine& engine) {
   }
   for (DepartureTrigger* d : engine.FindObjectsOfType<DepartureTrigger>()) {
     candidates_.push_back({SeenThing::Kind::Exit, &d->gameObject(), nullptr});
+  }
+  for (ActivityGoal* g : engine.FindObjectsOfType<ActivityGoal>()) {
+    if (!g->reached) candidates_.push_back({SeenThing::Kind::Goal, &g->gameObject(), nullptr});
   }
 }
 
@@ -119,9 +125,10 @@ void BotSenses::Update(engine::Engine& engine, const kit::PlayerController& play
       const auto* p = object->GetComponent<kit::ExplosiveProp>();
       down = !p || p->detonated || !p->enabled();
     }
+    // A beacon shows by the shaft of light above it, over walls.
+    if (c.kind == SeenThing::Kind::Goal) aim = feet + Vec3{0, kBeaconLight, 0};
     bool seen = Sees(engine, aim, object);
-    if (!seen && !down && c.kind != SeenThing::Kind::Helicopter && c.kind != SeenThing::Kind::Zone &&
-        c.kind != SeenThing::Kind::Exit) {
+    if (!seen && !down && (c.kind == SeenThing::Kind::Enemy || c.kind == SeenThing::Kind::Victim)) {
       // A head behind a crate: the chest may still show.
       Vec3 chest = (aim + feet) * 0.5f;
       if (Sees(engine, chest, object)) {
@@ -129,7 +136,7 @@ void BotSenses::Update(engine::Engine& engine, const kit::PlayerController& play
         aim = c.head ? aim : chest;
       }
     }
-    if (!seen && (c.kind == SeenThing::Kind::Zone || c.kind == SeenThing::Kind::Exit)) {
+    if (!seen && (c.kind == SeenThing::Kind::Zone || c.kind == SeenThing::Kind::Exit || c.kind == SeenThing::Kind::Goal)) {
       seen = Vec3::Distance(feet, eye_) <= kZoneFeel;
     }
     if (!seen) {
@@ -156,7 +163,7 @@ void BotSenses::Update(engine::Engine& engine, const kit::PlayerController& play
 void BotSenses::CheckRemembered(engine::Engine& engine, double now) {
   for (SeenThing& t : things_) {
     if (t.gone || t.lost || t.visible || now - t.lastSeen < 1) continue;
-    if (t.kind == SeenThing::Kind::Zone || t.kind == SeenThing::Kind::Exit) continue;
+    if (t.kind == SeenThing::Kind::Zone || t.kind == SeenThing::Kind::Exit || t.kind == SeenThing::Kind::Goal) continue;
     Vec3 spot = t.feet + Vec3{0, 1.2f, 0};
     if (Vec3::Distance(spot, eye_) > kCheckRange) continue;
     if ((frame_ % kLookEvery) != 0) continue;

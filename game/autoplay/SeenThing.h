@@ -11,7 +11,8 @@ namespace game {
 
 // Something the autoplay bot has seen, as it remembers it.
 struct SeenThing {
-  enum class Kind { Enemy, Victim, Helicopter, Zone, Exit };
+  // Goal: an activity level's beacon, seen by its shaft of light.
+  enum class Kind { Enemy, Victim, Helicopter, Zone, Exit, Goal };
   Kind kind = Kind::Enemy;
   engine::Ref<engine::SceneObject> object;
   // Where it aims: a soldier's head, a gunship's middle, a zone's floor.

@@ -2,11 +2,15 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/GunCatalogue.h"
 #include "game/core/PrefKeys.h"
 #include "game/mission/GamePlay.h"
+#include "game/secondflow/FlowScenes.h"
+#include "game/secondflow/FlowScreen.h"
+#include "game/secondflow/MyTimer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -60,12 +64,13 @@ std::string_view ModeName(Mode mode) {
   return "?";
 }
 
-std::string ResultLine(Mode mode, int level, const AutoplayResult& r) {
+std::string ResultLine(Mode mode, int level, const AutoplayResult& r) { return ResultLine(ModeName(mode), level, r); }
+
+std::string ResultLine(std::string_view levels, int level, const AutoplayResult& r) {
   std::string outcome = r.won ? "won" : "lost (" + r.why + ")";
   char text[256];
   std::snprintf(text, sizeof text, "%s %d: %s in %.1f s, %d shots, %d hits, %.0f damage taken",
-                std::string(ModeName(mode)).c_str(), level, outcome.c_str(), r.seconds, r.shots, r.hits,
-                r.damageTaken);
+                std::string(levels).c_str(), level, outcome.c_str(), r.seconds, r.shots, r.hits, r.damageTaken);
   return text;
 }
 
@@ -96,7 +101,31 @@ AutoplayResult PlayLevelWithBot(engine::ScenarioSession& session, Mode mode, int
   engine::Engine& engine = session.engine();
   int scene = engine.scenes().BuildIndexOf("GamePlay");
   engine.scenes().LoadSceneNow(scene < 0 ? 5 : scene);
+  // The level's time limit is known once its start-up has run.
+  return PlayWithBot(session, seed, [] {
+    GamePlay* mission = GamePlay::Current();
+    return mission && mission->levelTime > 0 ? mission->levelTime + kSpareSeconds : kNoLimitSeconds;
+  });
+}
 
+AutoplayResult PlayActivityWithBot(engine::ScenarioSession& session, int level, uint64_t seed) {
+  // As the flow's level screen leaves it: the level chosen, the menu gone, the level
+  // scene added on the flow's base.
+  engine::PlayerPrefs::SetInt(prefkeys::kActivity, level - 1);
+  engine::Engine& engine = session.engine();
+  engine.scenes().LoadSceneNow(engine.scenes().BuildIndexOf(flowscenes::kBase));
+  session.RunFrames(2);
+  flow::Unload(flowscenes::kMainMenu);
+  flow::Load(flowscenes::kActivityLevel);
+  return PlayWithBot(session, seed, [&engine, level] {
+    const MyTimer* timer = engine.FindObjectOfType<MyTimer>();
+    const size_t i = static_cast<size_t>(level - 1);
+    return timer && i < timer->LevelTimes.size() ? timer->LevelTimes[i] + kSpareSeconds : kNoLimitSeconds;
+  });
+}
+
+AutoplayResult PlayWithBot(engine::ScenarioSession& session, uint64_t seed, const std::function<double()>& limit) {
+  engine::Engine& engine = session.engine();
   engine::Input& input = engine::Input::Current();
   AutoPlayer bot(engine, input, AutoPlayer::Options{false, seed});
   AutoplayReport report;
@@ -107,11 +136,6 @@ AutoplayResult PlayLevelWithBot(engine::ScenarioSession& session, Mode mode, int
     // As the window does each frame; only a press can click a button.
     if (bot.pressedButtonKey()) engine::UiHotkeys::Update(engine, input, kScreen);
   });
-  // The level's time limit is known once its start-up has run.
-  auto limit = [] {
-    GamePlay* mission = GamePlay::Current();
-    return mission && mission->levelTime > 0 ? mission->levelTime + kSpareSeconds : kNoLimitSeconds;
-  };
   const int64_t frames = session.FramesFor(kNoLimitSeconds + kSpareSeconds);
   int64_t played = 0;
   for (; played < frames && !report.done(); ++played) {

@@ -11,7 +11,8 @@ namespace game {
 ENGINE_DEFINE_COMPONENT(CharacterOutfit, engine::Behaviour)
 
 void CharacterOutfit::Reflect(engine::TypeBuilder<CharacterOutfit>& t) {
-  t.Field("outfits", &CharacterOutfit::outfits).Field("anchor", &CharacterOutfit::anchor).Field("worn", &CharacterOutfit::worn);
+  t.Field("outfits", &CharacterOutfit::outfits).Field("anchor", &CharacterOutfit::anchor)
+      .Field("replaces", &CharacterOutfit::replaces).Field("worn", &CharacterOutfit::worn);
 }
 
 int CharacterOutfit::OutfitFor(int chosen, size_t count) {
@@ -29,17 +30,17 @@ void CharacterOutfit::OnStart() {
     if (engine::SceneObject* on = anchor.Get(); wear && on) outfit->transform().SetParent(&on->transform(), false);
     outfit->SetActive(wear);
   }
-  // The outfit's own sleeves and gloves stand in for the weapons' stock hands.
-  if (engine::SceneObject* on = anchor.Get(); on && worn >= 0 && outfits[static_cast<size_t>(worn)]) HideHands(*on);
+  if (engine::SceneObject* on = anchor.Get(); on && !replaces.empty() && worn >= 0 && outfits[static_cast<size_t>(worn)])
+    HideReplaced(*on);
 }
 
-void CharacterOutfit::HideHands(engine::SceneObject& object) {
+void CharacterOutfit::HideReplaced(engine::SceneObject& object) const {
   for (engine::Transform* child : object.transform().children()) {
     engine::SceneObject& c = child->gameObject();
-    if (c.name == "Hands") {
+    if (c.name == replaces) {
       c.SetActive(false);
     } else {
-      HideHands(c);
+      HideReplaced(c);
     }
   }
 }

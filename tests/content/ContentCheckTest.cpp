@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,12 @@
 #include "game/core/GameConstantsLocal.h"
 #include "game/mission/GamePlay.h"
 #include "game/mission/TimelineManager.h"
+#include "game/secondflow/Activity.h"
+#include "game/secondflow/ActivityGoal.h"
+#include "game/secondflow/ActivityManager.h"
+#include "game/secondflow/GameManager.h"
+#include "game/secondflow/MyTimer.h"
+#include "kit/player/PlayerController.h"
 #include "kit/damage/DamageReceiver.h"
 #include "kit/props/ExplosiveProp.h"
 #include "kit/weapons/Weapon.h"
@@ -173,6 +180,89 @@ TEST(ContentCheck, FindsEachPlantedFault) {
   for (const auto& f : checker.CheckScene(world.engine(), "mission")) report += f.Text() + "\n";
   for (const Case& c : cases) {
     EXPECT_NE(report.find(c.message), std::string::npos) << c.what << ": wanted " << c.message;
+  }
+}
+
+engine::SceneObject& ActivityNo(engine::Engine& e, int i) {
+  return *e.FindObjectOfType<game::ActivityManager>(true)->Activities->GetChild(static_cast<size_t>(i));
+}
+
+engine::SceneObject& Named(engine::SceneObject& root, const char* name) {
+  for (engine::Transform* c : root.transform().children()) {
+    if (c->gameObject().name == name) return c->gameObject();
+  }
+  ADD_FAILURE() << root.Path() << " has no " << name;
+  return root;
+}
+
+// The activity level's faults, planted the same way: each kind in a level of its own.
+TEST(ContentCheck, FindsEachPlantedFaultOfAnActivityLevel) {
+  using Plant = std::function<void(engine::Engine&)>;
+  struct Case {
+    const char* what;
+    Plant plant;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"the last activity missing",
+       [](engine::Engine& e) { e.DestroyImmediate(ActivityNo(e, 10)); },
+       "holds 10 activities; a player reaches levels 0 to 10"},
+      {"a time missing",
+       [](engine::Engine& e) { e.FindObjectOfType<game::MyTimer>(true)->LevelTimes.resize(10); },
+       "LevelTimes holds 10 times"},
+      {"a level with no time",
+       [](engine::Engine& e) { e.FindObjectOfType<game::MyTimer>(true)->LevelTimes[7] = 0; },
+       "LevelTimes entry 7 is no time"},
+      {"a beacon that completes nothing",
+       [](engine::Engine& e) { Named(ActivityNo(e, 3), "Beacon").GetComponent<game::ActivityGoal>()->OnReached.calls.clear(); },
+       "level 3 (Activity3): no beacon whose reaching completes it"},
+      {"a completion the controller never shows",
+       [](engine::Engine& e) { ActivityNo(e, 6).GetComponent<game::Activity>()->OnComplete.calls.clear(); },
+       "level 6 (Activity6): its OnComplete never shows the win panel"},
+      {"a failure the controller never shows",
+       [](engine::Engine& e) { ActivityNo(e, 8).GetComponent<game::Activity>()->OnFailed.calls.clear(); },
+       "level 8 (Activity8): its OnFailed never shows the game-over panel"},
+      {"a beacon walled in",
+       [](engine::Engine& e) {
+         engine::SceneObject& level = ActivityNo(e, 4);
+         Named(level, "Wall").transform().SetPosition(Named(level, "Beacon").transform().position());
+         Named(level, "Wall").transform().SetLocalScale({6, 3, 6});
+       },
+       "level 4 (Activity4): its beacon cannot be reached on foot"},
+      {"a beacon too far for its time",
+       [](engine::Engine& e) { e.FindObjectOfType<game::MyTimer>(true)->LevelTimes[2] = 2; },
+       "level 2 (Activity2): its beacon is"},
+  };
+  ContentWorld world;
+  ASSERT_EQ(world.Load(world.engine().scenes().BuildIndexOf("StoryMode")), "");
+  ContentChecker checker(world.startup().contentDir);
+  {
+    std::string clean;
+    for (const auto& f : checker.CheckScene(world.engine(), "activity")) clean += f.Text() + "\n";
+    ASSERT_EQ(clean, "") << "the shipped scene is clean to begin with";
+  }
+  for (const Case& c : cases) c.plant(world.engine());
+  std::string report;
+  for (const auto& f : checker.CheckScene(world.engine(), "activity")) report += f.Text() + "\n";
+  for (const Case& c : cases) {
+    EXPECT_NE(report.find(c.message), std::string::npos) << c.what << ": wanted " << c.message << "\n" << report;
+  }
+  // Only what was planted: the levels left alone stay clean.
+  EXPECT_EQ(report.find("level 5 "), std::string::npos) << report;
+
+  // The spawn point is the whole level's: its faults in a scene of their own.
+  for (auto [what, to, message] : {std::tuple{"off the ground", engine::Vec3{200, 0, 200}, "the spawn point has no ground under it"},
+                                   std::tuple{"inside a crate", engine::Vec3{}, "the spawn point stands in a wall"}}) {
+    SCOPED_TRACE(what);
+    ContentWorld fresh;
+    ASSERT_EQ(fresh.Load(fresh.engine().scenes().BuildIndexOf("StoryMode")), "");
+    auto* player = fresh.engine().FindObjectOfType<game::GameManager>(true)->Player.Get();
+    engine::Vec3 at = to;
+    if (at.x == 0) at = Named(ActivityNo(fresh.engine(), 0), "Crate0").transform().position() - engine::Vec3{0, 0.6f, 0};
+    player->gameObject().transform().SetPosition(at);
+    std::string spawn;
+    for (const auto& f : checker.CheckScene(fresh.engine(), "activity")) spawn += f.Text() + "\n";
+    EXPECT_NE(spawn.find(message), std::string::npos) << spawn;
   }
 }
 

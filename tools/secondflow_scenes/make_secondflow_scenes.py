@@ -8,7 +8,9 @@ level and the free level.
 The output is committed beside it; run it again after a change.
 """
 
+import math
 import os
+import random
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -189,18 +191,44 @@ def level_selection():
 
 # --- levels ----------------------------------------------------------------------
 
+def block(name, position, scale, material, yaw=0):
+    return obj(name, [comp("MeshRenderer", mesh="Cube", material=material), comp("BoxCollider")], position=position,
+               rotation=[0, yaw, 0], scale=scale)
+
+
+def course(i):
+    """Level i's own ground between the spawn point (the origin, facing +z) and its beacon:
+    a wall across the straight way with a way round at either end, and crates to weave
+    through, seeded by the level so that each is laid out its own way."""
+    rng = random.Random(7000 + i)
+    bearing = math.radians(rng.uniform(-45, 45))
+    distance = 15 + i * 0.9 + rng.uniform(0, 3)
+    ahead = (math.sin(bearing), math.cos(bearing))
+    side = (ahead[1], -ahead[0])
+    yaw = round(math.degrees(bearing), 2)
+
+    def at(along, across, y):
+        return [round(ahead[0] * along + side[0] * across, 2), y, round(ahead[1] * along + side[1] * across, 2)]
+    wall_len = round(rng.uniform(5, 9), 2)
+    wall = block("Wall", at(distance * 0.55, rng.uniform(-1.5, 1.5), 1.25), [wall_len, 2.5, 0.4],
+                 rng.choice(["Concrete", "Brick"]), yaw)
+    crates = [block("Crate%d" % k, at(distance * f, rng.choice([-1, 1]) * rng.uniform(1.8, 3), 0.6), [1.2, 1.2, 1.2],
+                    "Metal", round(rng.uniform(0, 90), 2)) for k, f in enumerate((0.3, 0.8))]
+    return at(distance, 0, 1), [wall] + crates
+
+
 def activity(i):
     """Level i: reach the beacon. The beacon's trigger completes the activity; its dialogue
     trigger speaks when the activity starts, and a cutscene marker raises its events."""
     a = "Activities/Activity%d" % i
-    x = -12 + (i % 5) * 6
+    goal, cover = course(i)
     # A thin shaft of light over it shows the way from anywhere on the field.
     shaft = obj("Shaft", [comp("MeshRenderer", mesh="Cylinder", color=[1, 0.9, 0.45, 1])], position=[0, 6, 0],
                 scale=[0.15, 5, 0.15])
     beacon = obj("Beacon", [comp("MeshRenderer", mesh="Cylinder", color=[0.95, 0.75, 0.2, 1]),
                             comp("BoxCollider", isTrigger=True, size=[2, 4, 2]),
                             comp("ActivityGoal", OnReached=[call(a, "Activity.ActivityComplete")])],
-                 position=[x, 1, 14], children=[shaft])
+                 position=goal, children=[shaft])
     talk = obj("Dialogue", [comp("Dialogue", _Dialogue="Level %d: reach the beacon before the time runs out." % (i + 1))],
                active=False)
     cut = obj("Cutscene", [comp("TimelineEvents",
@@ -211,7 +239,7 @@ def activity(i):
                                                call(a + "/Cutscene", "SetActive", True)],
                                        OnComplete=[call("GameManager", "GameManager.ActivityComplete")],
                                        OnFailed=[call("GameManager", "GameManager.ActivityFailed")])],
-               children=[beacon, talk, cut])
+               children=[beacon, talk, cut] + cover)
 
 
 def outfit(name, colour):
@@ -265,6 +293,9 @@ def level(scene_name, free):
                 GREY, (0, 0), (0, 0)),
             image("Indicator", [1, 1, 1, 0], *CENTRE, (60, 60), (0, 160), raycast=False),
             dialogue, win, over, pause]
+    # Enter takes the panel's first way on, as on the missions' panels.
+    win["children"][1]["components"][2]["hotkey"] = "confirm"
+    over["children"][1]["components"][2]["hotkey"] = "confirm"
     # The buttons at the corners sit inside the screen.
     kids[4]["components"][0]["anchoredPosition"] = [-60, -60]
     kids[4]["components"][2]["hotkey"] = "pause"  # Escape pauses, as in the missions
@@ -281,7 +312,7 @@ def level(scene_name, free):
         obj("Activities", children=acts),
         # The character chosen on the selection screen, dressed on the player's camera.
         obj("Outfits", [comp("CharacterOutfit", outfits=["Outfits/" + n for n, *_ in CHARACTERS],
-                             anchor="Player/Lean/Main Camera")],
+                             anchor="Player/Lean/Main Camera", replaces="Hands")],
             children=[outfit(n, c) for n, c, *_ in CHARACTERS]),
         obj("IndicatorRoot", children=[obj("Helper")]),
         canvas(kids),

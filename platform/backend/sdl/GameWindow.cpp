@@ -81,6 +81,8 @@ int GameWindow::Play(Engine& engine, AudioSystem* audio, GameWindowOptions& opti
     windowOptions.vsync = false;
     windowOptions.allowOffscreen = true;
   }
+  // Paced by the loop itself to the fixed frame time.
+  if (options.frameSeconds) windowOptions.vsync = false;
   std::string error;
   auto window = SdlWindow::Open(windowOptions, error);
   if (!window) {
@@ -125,7 +127,8 @@ int GameWindow::Play(Engine& engine, AudioSystem* audio, GameWindowOptions& opti
   const double framePeriod = 1.0 / window->refreshRate();
   for (int frame = 0; running; ++frame) {
     auto now = WallClock::now();
-    double dt = capturing || replaying ? kCaptureFrameSeconds
+    double dt = options.frameSeconds ? *options.frameSeconds
+                : capturing || replaying ? kCaptureFrameSeconds
                           : std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, kMaxFrameSeconds);
     last = now;
 
@@ -181,7 +184,8 @@ int GameWindow::Play(Engine& engine, AudioSystem* audio, GameWindowOptions& opti
     if (Application::QuitRequested()) running = false;
     if (!window->vsync() && !capturing && !replaying) {
       // Without vsync the loop keeps to the display's rate by itself.
-      auto next = now + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(framePeriod));
+      auto next = now + std::chrono::duration_cast<WallClock::duration>(
+                            std::chrono::duration<double>(options.frameSeconds.value_or(framePeriod)));
       std::this_thread::sleep_until(next);
     }
   }

@@ -21,6 +21,9 @@ struct GameWindowOptions {
   int frames = 1;
   // Played into the window as the player's input, at a fixed 1/60 s a frame.
   std::optional<InputReplay> replay;
+  // Every frame steps this much game time, whatever the clock, and is paced to it (a
+  // recorded session, so that it replays the same headless).
+  std::optional<double> frameSeconds;
   // The start-up report: when the process started; the first frame and every slow
   // frame (a load, a hitch) are then logged with their times.
   std::optional<std::chrono::steady_clock::time_point> timedFrom;

@@ -37,7 +37,9 @@ class WindowPlay : public DisplayTest {
 
   // Plays `replay` (frames and events, "shot NAME" writing NAME.png here) from `scene`,
   // and returns what the game logged.
-  std::string Play(const std::string& scene, std::string replay, const std::string& size = "1280x720") {
+  // `options` go on to the game as they are.
+  std::string Play(const std::string& scene, std::string replay, const std::string& size = "1280x720",
+                   const std::string& options = "") {
     for (size_t at = replay.find("shot "); at != std::string::npos; at = replay.find("shot ", at)) {
       at += 5;
       size_t end = replay.find('\n', at);
@@ -48,7 +50,7 @@ class WindowPlay : public DisplayTest {
     std::string command = display_ + "env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
                           Quoted(COMMANDO_EXE) + " --content " + Quoted(kContent) + " --data-dir " +
                           Quoted(dir_ / "data") + (scene.empty() ? "" : " --scene " + scene) +
-                          " --windowed " + size + " --replay " + Quoted(dir_ / "input.txt") + " > " +
+                          " --windowed " + size + options + " --replay " + Quoted(dir_ / "input.txt") + " > " +
                           Quoted(dir_ / "log.txt") + " 2>&1";
     int status = std::system(command.c_str());
     std::ifstream log(dir_ / "log.txt");
@@ -243,6 +245,22 @@ TEST_F(WindowPlay, TheSniperScopeFramesTheZoomedViewInItsLens) {
   EXPECT_TRUE(Near(zoom, 1080, 200, {0, 0, 0}, 10)) << "and right of it";
   Rgb inside = zoom.At(560, 300);
   EXPECT_GT(inside.r + inside.g + inside.b, 200) << "the level through the lens";
+}
+
+// A session played in the window and recorded there replays headless to the same end:
+// the activity level behind its wall, walked round by the keys alone, won at the beacon.
+TEST_F(WindowPlay, ASessionRecordedInTheWindowReplaysHeadlessToTheSameEnd) {
+  const fs::path file = dir_ / "session.rec";
+  std::string log = Play("", "0 keydown A\n55 keyup A\n55 keydown W\n285 keyup W\n285 keydown D\n360 keyup D\n420 quit\n",
+                         "1280x720", " --seed 4 --mission Activity:3 --record " + Quoted(file));
+  ASSERT_NE(log.find("421 frames, won at"), std::string::npos) << log;
+  std::string command = Quoted(COMMANDO_SIM_EXE) + " --content " + Quoted(kContent) + " replay " + Quoted(file) + " > " +
+                        Quoted(dir_ / "replay.txt") + " 2>&1";
+  int status = std::system(command.c_str());
+  std::ifstream replayed(dir_ / "replay.txt");
+  std::string text((std::istreambuf_iterator<char>(replayed)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(status, 0) << command << "\n" << text;
+  EXPECT_NE(text.find("the same as recorded: won at"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -49,6 +49,34 @@ TEST_F(CharacterOutfitTest, TheChosenOutfitIsWornOnTheAnchorAndTheOthersStayHidd
   }
 }
 
+// What the outfit replaces is hidden wherever it sits below the anchor (one per gun),
+// and nothing else; without a name nothing is hidden.
+TEST_F(CharacterOutfitTest, HidesWhatItReplacesBelowTheAnchorOnly) {
+  for (const char* replaces : {"Hands", ""}) {
+    SCOPED_TRACE(replaces);
+    engine::SceneObject& camera = Make("Camera");
+    engine::SceneObject& rifle = Make("Rifle", &camera);
+    engine::SceneObject& rifleHands = Make("Hands", &rifle);
+    engine::SceneObject& pistolHands = Make("Hands", &Make("Pistol", &camera));
+    engine::SceneObject& barrel = Make("Barrel", &rifle);
+    engine::SceneObject& elsewhere = Make("Hands");
+    engine::SceneObject& list = Make("Outfits");
+    auto* outfit = list.AddComponent<CharacterOutfit>();
+    outfit->anchor = &camera;
+    outfit->replaces = replaces;
+    outfit->outfits.push_back(&Make("Outfit0", &list));
+    engine.Step(kFrame);
+    const bool hidden = *replaces != 0;
+    EXPECT_EQ(rifleHands.activeSelf(), !hidden);
+    EXPECT_EQ(pistolHands.activeSelf(), !hidden);
+    EXPECT_TRUE(barrel.activeSelf());
+    EXPECT_TRUE(elsewhere.activeSelf());
+    engine.DestroyImmediate(list);
+    engine.DestroyImmediate(camera);
+    engine.DestroyImmediate(elsewhere);
+  }
+}
+
 TEST(CharacterOutfit, ALevelWithoutOutfitsWearsNone) { EXPECT_EQ(CharacterOutfit::OutfitFor(1, 0), -1); }
 
 }  // namespace

@@ -8,35 +8,17 @@
 
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/WriteAck.h"
 #include "tests/platform/prefs/TempFolder.h"
 
 namespace engine {
 namespace {
 
-// What the writer tells the parent once a write call has returned.
-struct Report {
-  char key;  // 's' for "seq", 't' for "total", 'x' for "text"
-  int value;
-};
-
-bool ReadReport(int fd, Report& report) {
-  char* at = reinterpret_cast<char*>(&report);
-  size_t left = sizeof report;
-  while (left > 0) {
-    ssize_t got = ::read(fd, at, left);
-    if (got <= 0) return false;
-    at += got;
-    left -= static_cast<size_t>(got);
-  }
-  return true;
-}
-
 [[noreturn]] void Writer(const std::filesystem::path& dir, int fd) {
   try {
     auto store = PreferenceStore::Open(dir);
     auto send = [fd](char key, int value) {
-      Report report{key, value};
-      if (::write(fd, &report, sizeof report) != sizeof report) _exit(4);
+      if (!SendAck(fd, {key, value})) _exit(4);
     };
     for (int seq = store->GetInt("seq") + 1;; ++seq) {
       store->SetInt("seq", seq);
@@ -55,7 +37,8 @@ struct Reported {
   int total = 0;
   int text = 0;
 
-  void Take(const Report& report) {
+  // 's' for "seq", 't' for "total", 'x' for "text".
+  void Take(const WriteAck& report) {
     (report.key == 's' ? seq : report.key == 't' ? total : text) = report.value;
   }
 };
@@ -81,8 +64,8 @@ TEST(KillTest, EveryReportedWriteSurvivesSigkill) {
 
     int reportsBeforeKill = std::uniform_int_distribution<int>(1, 30)(random);
     auto extraDelay = std::chrono::microseconds(std::uniform_int_distribution<int>(0, 400)(random));
-    Report report;
-    for (int i = 0; i < reportsBeforeKill && ReadReport(fds[0], report); ++i) reported.Take(report);
+    WriteAck report;
+    for (int i = 0; i < reportsBeforeKill && ReadAck(fds[0], report); ++i) reported.Take(report);
     for (auto until = std::chrono::steady_clock::now() + extraDelay;
          std::chrono::steady_clock::now() < until;) {
     }
@@ -91,7 +74,7 @@ TEST(KillTest, EveryReportedWriteSurvivesSigkill) {
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "the writer stopped by itself, status " << status;
-    while (ReadReport(fds[0], report)) reported.Take(report);
+    while (ReadAck(fds[0], report)) reported.Take(report);
     ::close(fds[0]);
 
     auto store = PreferenceStore::Open(folder.Path());
