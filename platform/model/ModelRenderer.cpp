@@ -34,8 +34,9 @@ void ModelRenderer::OnEnable() {
   asset();
   Restart(clip);
   // A scene or a copy enables its objects once all of them are made, with the bodies
-  // still where the template put them; a ragdoll that already fell keeps its links.
-  if (!RagdollActive()) FindLinks();
+  // still where the template put them. Links found before stay: by now the bodies may
+  // have been posed by a clip, or have fallen as a ragdoll.
+  if (!linksFound_) FindLinks();
 }
 
 bool ModelRenderer::RagdollActive() const {
@@ -91,6 +92,11 @@ void ModelRenderer::Play(const std::string& clipName) {
 bool ModelRenderer::HasClip(std::string_view clipName) {
   const ModelAsset* a = asset();
   return a && a->FindClip(clipName);
+}
+
+bool ModelRenderer::ClipEnded() {
+  const ModelClip* c = currentClip();
+  return c && !loop && clipTime() >= c->duration;
 }
 
 bool ModelRenderer::PlayOnce(std::string_view clipName, float seconds) {
@@ -161,8 +167,10 @@ void ModelRenderer::FindLinks() {
   if (!a) return;
   std::vector<NodePose> rest;
   std::vector<Affine> restWorld;
+  std::vector<Quat> restTurns;
   ModelPose::Sample(*a, nullptr, 0, rest);
   ModelPose::Place(*a, rest, restWorld);
+  ModelPose::Turns(*a, rest, restTurns);
   Affine toModel = ModelToWorld().Inverse();
   for (size_t i = 0; i < a->nodes.size(); ++i) {
     const std::string& name = a->nodes[i].name;
@@ -171,10 +179,13 @@ void ModelRenderer::FindLinks() {
       if (child->gameObject().name != name) continue;
       Rigidbody* body = child->gameObject().GetComponent<Rigidbody>();
       if (!body) continue;
-      Link link{static_cast<int>(i), body, {}, true};
+      Link link{static_cast<int>(i), body, {}, {}, {}, true};
       // The node keeps where it sat on its body in the rest pose.
       Affine bodyInModel = toModel * Affine::Pose(child->position(), child->rotation());
       link.offset = bodyInModel.Inverse() * restWorld[i];
+      Quat back = restTurns[i].Inverse();
+      link.bodyPosition = back * (child->localPosition() - restWorld[i].position());
+      link.bodyRotation = back * child->localRotation();
       links_.push_back(link);
       break;
     }
@@ -229,10 +240,28 @@ void ModelRenderer::Evaluate() {
   evaluatedTime_ = t;
   ModelPose::Sample(*a, c, t, poses_);
   ModelPose::Place(*a, poses_, world_);
+  ragdolled_ = ragdoll;
   if (ragdoll) ApplyRagdoll();
-  joints_.resize(a->skins.size());
-  for (size_t s = 0; s < a->skins.size(); ++s) ModelPose::JointMatrices(*a, static_cast<int>(s), world_, joints_[s]);
   ++poseVersion_;
+}
+
+void ModelRenderer::PoseBodies() {
+  Evaluate();
+  if (!asset_ || ragdolled_ || bodiesVersion_ == poseVersion_ || world_.empty()) return;
+  bodiesVersion_ = poseVersion_;
+  ModelPose::Turns(*asset_, poses_, turns_);
+  Transform& self = transform();
+  for (const Link& link : links_) {
+    Rigidbody* body = link.body.Get();
+    if (!body || !body->isKinematic) continue;
+    Transform& t = body->transform();
+    // Found among the children, so the model's space is the body's parent space.
+    if (t.parent() != &self) continue;
+    size_t node = static_cast<size_t>(link.node);
+    const Quat& turn = turns_[node];
+    t.SetLocalPosition(world_[node].position() + turn * link.bodyPosition);
+    t.SetLocalRotation(turn * link.bodyRotation);
+  }
 }
 
 const std::vector<Affine>& ModelRenderer::NodeMatrices() {
@@ -242,6 +271,11 @@ const std::vector<Affine>& ModelRenderer::NodeMatrices() {
 
 const std::vector<Affine>& ModelRenderer::JointMatrices(int skin) {
   Evaluate();
+  if (const ModelAsset* a = asset_.get(); a && jointsVersion_ != poseVersion_ && !world_.empty()) {
+    jointsVersion_ = poseVersion_;
+    joints_.resize(a->skins.size());
+    for (size_t s = 0; s < a->skins.size(); ++s) ModelPose::JointMatrices(*a, static_cast<int>(s), world_, joints_[s]);
+  }
   static const std::vector<Affine> kNone;
   return skin >= 0 && static_cast<size_t>(skin) < joints_.size() ? joints_[static_cast<size_t>(skin)] : kNone;
 }
