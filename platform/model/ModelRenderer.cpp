@@ -13,6 +13,15 @@ namespace engine {
 
 ENGINE_DEFINE_COMPONENT(ModelRenderer, Renderer)
 
+namespace {
+
+// How far a posed body may lag its node: 5 mm, and half a degree (as the cosine of
+// half the angle between two unit quaternions).
+constexpr float kBodyStill = 0.005f;
+constexpr float kBodyStillTurn = 0.99999f;
+
+}  // namespace
+
 void ModelRenderer::Reflect(TypeBuilder<ModelRenderer>& t) {
   // Scenes, events and scripts that set the clip or its speed go through the setters,
   // so the clip starts (or changes pace) at that moment.
@@ -109,10 +118,20 @@ bool ModelRenderer::PlayOnce(std::string_view clipName, float seconds) {
   return true;
 }
 
+const Animator* ModelRenderer::DrivingAnimator() {
+  // Looked up once a frame: the clock and the pose ask several times.
+  if (uint64_t frame = Time::frameCount(); frame != animatorFrame_) {
+    animatorFrame_ = frame;
+    animator_ = GetComponent<Animator>();
+  }
+  const Animator* a = animator_.Get();
+  return a && a->enabled() ? a : nullptr;
+}
+
 const ModelClip* ModelRenderer::currentClip() {
   const ModelAsset* a = asset();
   if (!a) return nullptr;
-  if (const Animator* animator = GetComponent<Animator>(); animator && animator->enabled()) {
+  if (const Animator* animator = DrivingAnimator()) {
     std::string state = animator->currentStateName();
     if (const ModelClip* c = state.empty() ? nullptr : a->FindClip(state)) return c;
   }
@@ -126,8 +145,8 @@ float ModelRenderer::clipTime() {
   if (!c) return 0;
   double t;
   bool loops = loop;
-  const Animator* animator = GetComponent<Animator>();
-  std::string state = animator && animator->enabled() ? animator->currentStateName() : std::string();
+  const Animator* animator = DrivingAnimator();
+  std::string state = animator ? animator->currentStateName() : std::string();
   if (!state.empty() && c->name == state) {
     t = animator->stateTime();
     // The state's own clip says whether it loops, when the controller has one.
@@ -259,8 +278,16 @@ void ModelRenderer::PoseBodies() {
     if (t.parent() != &self) continue;
     size_t node = static_cast<size_t>(link.node);
     const Quat& turn = turns_[node];
-    t.SetLocalPosition(world_[node].position() + turn * link.bodyPosition);
-    t.SetLocalRotation(turn * link.bodyRotation);
+    Vec3 position = world_[node].position() + turn * link.bodyPosition;
+    Quat rotation = turn * link.bodyRotation;
+    // A body that would move by less than a hair stays, and physics skips it: a man
+    // breathing at rest moves his colliders every few frames rather than every one.
+    Quat was = t.localRotation();
+    float dot = rotation.x * was.x + rotation.y * was.y + rotation.z * was.z + rotation.w * was.w;
+    if ((position - t.localPosition()).SqrLength() < kBodyStill * kBodyStill && std::fabs(dot) > kBodyStillTurn)
+      continue;
+    t.SetLocalPosition(position);
+    t.SetLocalRotation(rotation);
   }
 }
 

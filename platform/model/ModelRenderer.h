@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Animator;
 class Rigidbody;
 
 // A model from the content folder, posed by the clip it plays. An Animator beside it
@@ -85,6 +86,8 @@ class ModelRenderer : public Renderer {
   };
 
   void Evaluate();
+  // The enabled Animator beside it, or null.
+  const Animator* DrivingAnimator();
   void FindLinks();
   void ApplyRagdoll();
   bool RagdollActive() const;
@@ -103,6 +106,8 @@ class ModelRenderer : public Renderer {
   const ModelClip* evaluatedClip_ = nullptr;
   float evaluatedTime_ = -1;
   bool ragdolled_ = false;
+  Ref<Animator> animator_;
+  uint64_t animatorFrame_ = UINT64_MAX;
   uint64_t poseVersion_ = 0;
   std::vector<NodePose> poses_;
   std::vector<Affine> world_;
