@@ -1,14 +1,27 @@
 #include "kit/ai/SoldierClips.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kit/ai/EnemyAI.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/math/Angles.h"
 #include "platform/model/ModelRenderer.h"
+#include "platform/render/Camera.h"
 
 namespace kit {
+
+namespace {
+
+// Round a standing man, from his feet: the middle of him and how far he reaches.
+constexpr float kMiddle = 0.9f;
+constexpr float kRadius = 1.0f;
+// Degrees beyond the view's edge, for a view that turns between two frames.
+constexpr float kViewMargin = 15;
+
+}  // namespace
 
 ENGINE_DEFINE_COMPONENT(SoldierClips, engine::Behaviour)
 
@@ -17,6 +30,8 @@ void SoldierClips::Reflect(engine::TypeBuilder<SoldierClips>& t) {
       .Field("runFrom", &SoldierClips::runFrom)
       .Field("hitTime", &SoldierClips::hitTime)
       .Field("alwaysReady", &SoldierClips::alwaysReady)
+      .Field("fightClip", &SoldierClips::fightClip)
+      .Field("hitboxesFollow", &SoldierClips::hitboxesFollow)
       .Field("heldWeapon", &SoldierClips::heldWeapon)
       .Field("current", &SoldierClips::current);
 }
@@ -29,10 +44,10 @@ void SoldierClips::OnStart() {
 }
 
 std::string SoldierClips::ClipFor(float speed, bool fighting) const {
-  if (alwaysReady) return "aim";
+  if (alwaysReady) return fightClip;
   if (speed > runFrom) return "run";
   if (speed > walkFrom) return "walk";
-  return fighting ? "aim" : "idle";
+  return fighting ? fightClip : "idle";
 }
 
 void SoldierClips::OnUpdate() {
@@ -49,16 +64,49 @@ void SoldierClips::OnUpdate() {
   std::string want = ClipFor(std::sqrt(dx * dx + dz * dz) / dt, fighting);
   if (want != current) {
     current = want;
-    model_->SetClip(want);
+    restart_ = true;
   }
   if (mind_ && mind_->burstsOpened != bursts_) {
     bursts_ = mind_->burstsOpened;
-    model_->PlayOnce("fire");
+    oneShot_ = model_->PlayOnce("fire") || oneShot_;
+  }
+  if (oneShot_ && model_->ClipEnded()) {
+    oneShot_ = false;
+    restart_ = true;
+  }
+  if (restart_ && !oneShot_) {
+    restart_ = false;
+    model_->loop = true;
+    model_->Play(current);
   }
 }
 
+void SoldierClips::OnLateUpdate() {
+  // After every update of the frame, so the colliders stand as the frame is drawn.
+  if (dead_ || !model_ || !hitboxesFollow || !InSomeonesSights()) return;
+  model_->PoseBodies();
+}
+
+bool SoldierClips::InSomeonesSights() const {
+  const engine::Camera* eye = engine::Camera::main();
+  if (!eye) return true;
+  const engine::Transform& view = eye->transform();
+  engine::Vec3 to = transform().position() + engine::Vec3{0, kMiddle, 0} - view.position();
+  float distance = to.Length();
+  if (distance <= kRadius) return true;
+  if (distance > eye->farClipPlane + kRadius) return false;
+  // Half the view's diagonal, his own half-width seen from there, and the margin.
+  float aspect = std::max(eye->aspect(), 1.0f);
+  float halfHeight = std::tan(eye->fieldOfView * 0.5f * engine::kDegToRad);
+  float half = std::atan(halfHeight * std::sqrt(1 + aspect * aspect)) * engine::kRadToDeg;
+  float widen = std::asin(kRadius / distance) * engine::kRadToDeg;
+  float cone = half + widen + kViewMargin;
+  if (cone >= 180) return true;
+  return engine::Vec3::Dot(to, view.forward()) >= distance * std::cos(cone * engine::kDegToRad);
+}
+
 void SoldierClips::OnDamaged(DamageReceiver&, const DamageInfo&) {
-  if (!dead_ && model_) model_->PlayOnce("hit", hitTime);
+  if (!dead_ && model_ && model_->PlayOnce("hit", hitTime)) oneShot_ = true;
 }
 
 void SoldierClips::OnDeath(DamageReceiver&, bool) {

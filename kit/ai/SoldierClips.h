@@ -16,10 +16,15 @@ namespace kit {
 class EnemyAI;
 
 // Picks the clip a character's model plays from what it is doing: idle standing, walk
-// or run by its pace, aim while its mind is on a fight; a kick as each burst opens and
-// a flinch when hit. One `alwaysReady` keeps the aim pose throughout (a held weapon
-// placed for that pose that does not follow the hand). At death the ragdoll carries
-// the model and the clips stop.
+// or run by its pace, `fightClip` while its mind is on a fight; a kick as each burst
+// opens and a flinch when hit, after which the looping clip picks up again. One
+// `alwaysReady` keeps the fight clip throughout (a held weapon placed for that pose
+// that does not follow the hand). At death the ragdoll carries the model and the
+// clips stop.
+//
+// While he lives and a shot could reach him, his hit colliders (the ragdoll's
+// kinematic bodies) are put on the drawn limbs of the clip he plays, so a shot at the
+// head drawn is a shot at the head, headless or not.
 class SoldierClips : public engine::Behaviour, public DamageListener {
   ENGINE_COMPONENT(SoldierClips)
  public:
@@ -28,6 +33,10 @@ class SoldierClips : public engine::Behaviour, public DamageListener {
   float runFrom = 2.5f;
   float hitTime = 0.35f;
   bool alwaysReady = false;
+  // The looping clip of a fight: a rifle at the ready, an unarmed man's cower.
+  std::string fightClip = "aim";
+  // The hit colliders follow the clips.
+  bool hitboxesFollow = true;
   // The weapon in the hands, put away at death (it is placed for the living pose).
   engine::Ref<engine::SceneObject> heldWeapon;
 
@@ -36,11 +45,15 @@ class SoldierClips : public engine::Behaviour, public DamageListener {
 
   void OnStart() override;
   void OnUpdate() override;
+  void OnLateUpdate() override;
   void OnDamaged(DamageReceiver& receiver, const DamageInfo& hit) override;
   void OnDeath(DamageReceiver& receiver, bool counted) override;
 
   // The looping clip at a pace, fighting or not.
   std::string ClipFor(float speed, bool fighting) const;
+  // Whether a shot could reach him now: inside the main camera's view, widened by his
+  // own size and by a margin for a turn of the view; always, without a main camera.
+  bool InSomeonesSights() const;
 
  private:
   engine::ModelRenderer* model_ = nullptr;
@@ -48,6 +61,8 @@ class SoldierClips : public engine::Behaviour, public DamageListener {
   engine::Vec3 last_;
   int bursts_ = 0;
   bool dead_ = false;
+  bool oneShot_ = false;  // a kick or a flinch plays over the looping clip
+  bool restart_ = true;   // the looping clip is to start again once nothing plays over it
 };
 
 }  // namespace kit

@@ -51,6 +51,14 @@ void ModelPose::Place(const ModelAsset& model, std::span<const NodePose> poses, 
   }
 }
 
+void ModelPose::Turns(const ModelAsset& model, std::span<const NodePose> poses, std::vector<Quat>& turns) {
+  turns.resize(model.nodes.size());
+  for (size_t i = 0; i < model.nodes.size() && i < poses.size(); ++i) {
+    int parent = model.nodes[i].parent;
+    turns[i] = parent >= 0 ? turns[static_cast<size_t>(parent)] * poses[i].rotation : poses[i].rotation;
+  }
+}
+
 void ModelPose::JointMatrices(const ModelAsset& model, int skin, std::span<const Affine> world,
                               std::vector<Affine>& joints) {
   const ModelSkin& s = model.skins[static_cast<size_t>(skin)];

@@ -30,6 +30,8 @@ class ModelPose {
   static void Sample(const ModelAsset& model, const ModelClip* clip, float time, std::vector<NodePose>& poses);
   // Each node in the model's space, parents first.
   static void Place(const ModelAsset& model, std::span<const NodePose> poses, std::vector<Affine>& world);
+  // Each node's rotation in the model's space, parents first (scales left out).
+  static void Turns(const ModelAsset& model, std::span<const NodePose> poses, std::vector<Quat>& turns);
   // A skin's joint matrices: from the bind pose to where the joints are now.
   static void JointMatrices(const ModelAsset& model, int skin, std::span<const Affine> world,
                             std::vector<Affine>& joints);

@@ -13,6 +13,15 @@ namespace engine {
 
 ENGINE_DEFINE_COMPONENT(ModelRenderer, Renderer)
 
+namespace {
+
+// How far a posed body may lag its node: 5 mm, and half a degree (as the cosine of
+// half the angle between two unit quaternions).
+constexpr float kBodyStill = 0.005f;
+constexpr float kBodyStillTurn = 0.99999f;
+
+}  // namespace
+
 void ModelRenderer::Reflect(TypeBuilder<ModelRenderer>& t) {
   // Scenes, events and scripts that set the clip or its speed go through the setters,
   // so the clip starts (or changes pace) at that moment.
@@ -34,8 +43,9 @@ void ModelRenderer::OnEnable() {
   asset();
   Restart(clip);
   // A scene or a copy enables its objects once all of them are made, with the bodies
-  // still where the template put them; a ragdoll that already fell keeps its links.
-  if (!RagdollActive()) FindLinks();
+  // still where the template put them. Links found before stay: by now the bodies may
+  // have been posed by a clip, or have fallen as a ragdoll.
+  if (!linksFound_) FindLinks();
 }
 
 bool ModelRenderer::RagdollActive() const {
@@ -93,6 +103,11 @@ bool ModelRenderer::HasClip(std::string_view clipName) {
   return a && a->FindClip(clipName);
 }
 
+bool ModelRenderer::ClipEnded() {
+  const ModelClip* c = currentClip();
+  return c && !loop && clipTime() >= c->duration;
+}
+
 bool ModelRenderer::PlayOnce(std::string_view clipName, float seconds) {
   const ModelAsset* a = asset();
   const ModelClip* c = a ? a->FindClip(clipName) : nullptr;
@@ -103,10 +118,20 @@ bool ModelRenderer::PlayOnce(std::string_view clipName, float seconds) {
   return true;
 }
 
+const Animator* ModelRenderer::DrivingAnimator() {
+  // Looked up once a frame: the clock and the pose ask several times.
+  if (uint64_t frame = Time::frameCount(); frame != animatorFrame_) {
+    animatorFrame_ = frame;
+    animator_ = GetComponent<Animator>();
+  }
+  const Animator* a = animator_.Get();
+  return a && a->enabled() ? a : nullptr;
+}
+
 const ModelClip* ModelRenderer::currentClip() {
   const ModelAsset* a = asset();
   if (!a) return nullptr;
-  if (const Animator* animator = GetComponent<Animator>(); animator && animator->enabled()) {
+  if (const Animator* animator = DrivingAnimator()) {
     std::string state = animator->currentStateName();
     if (const ModelClip* c = state.empty() ? nullptr : a->FindClip(state)) return c;
   }
@@ -120,8 +145,8 @@ float ModelRenderer::clipTime() {
   if (!c) return 0;
   double t;
   bool loops = loop;
-  const Animator* animator = GetComponent<Animator>();
-  std::string state = animator && animator->enabled() ? animator->currentStateName() : std::string();
+  const Animator* animator = DrivingAnimator();
+  std::string state = animator ? animator->currentStateName() : std::string();
   if (!state.empty() && c->name == state) {
     t = animator->stateTime();
     // The state's own clip says whether it loops, when the controller has one.
@@ -161,8 +186,10 @@ void ModelRenderer::FindLinks() {
   if (!a) return;
   std::vector<NodePose> rest;
   std::vector<Affine> restWorld;
+  std::vector<Quat> restTurns;
   ModelPose::Sample(*a, nullptr, 0, rest);
   ModelPose::Place(*a, rest, restWorld);
+  ModelPose::Turns(*a, rest, restTurns);
   Affine toModel = ModelToWorld().Inverse();
   for (size_t i = 0; i < a->nodes.size(); ++i) {
     const std::string& name = a->nodes[i].name;
@@ -171,10 +198,13 @@ void ModelRenderer::FindLinks() {
       if (child->gameObject().name != name) continue;
       Rigidbody* body = child->gameObject().GetComponent<Rigidbody>();
       if (!body) continue;
-      Link link{static_cast<int>(i), body, {}, true};
+      Link link{static_cast<int>(i), body, {}, {}, {}, true};
       // The node keeps where it sat on its body in the rest pose.
       Affine bodyInModel = toModel * Affine::Pose(child->position(), child->rotation());
       link.offset = bodyInModel.Inverse() * restWorld[i];
+      Quat back = restTurns[i].Inverse();
+      link.bodyPosition = back * (child->localPosition() - restWorld[i].position());
+      link.bodyRotation = back * child->localRotation();
       links_.push_back(link);
       break;
     }
@@ -229,10 +259,36 @@ void ModelRenderer::Evaluate() {
   evaluatedTime_ = t;
   ModelPose::Sample(*a, c, t, poses_);
   ModelPose::Place(*a, poses_, world_);
+  ragdolled_ = ragdoll;
   if (ragdoll) ApplyRagdoll();
-  joints_.resize(a->skins.size());
-  for (size_t s = 0; s < a->skins.size(); ++s) ModelPose::JointMatrices(*a, static_cast<int>(s), world_, joints_[s]);
   ++poseVersion_;
+}
+
+void ModelRenderer::PoseBodies() {
+  Evaluate();
+  if (!asset_ || ragdolled_ || bodiesVersion_ == poseVersion_ || world_.empty()) return;
+  bodiesVersion_ = poseVersion_;
+  ModelPose::Turns(*asset_, poses_, turns_);
+  Transform& self = transform();
+  for (const Link& link : links_) {
+    Rigidbody* body = link.body.Get();
+    if (!body || !body->isKinematic) continue;
+    Transform& t = body->transform();
+    // Found among the children, so the model's space is the body's parent space.
+    if (t.parent() != &self) continue;
+    size_t node = static_cast<size_t>(link.node);
+    const Quat& turn = turns_[node];
+    Vec3 position = world_[node].position() + turn * link.bodyPosition;
+    Quat rotation = turn * link.bodyRotation;
+    // A body that would move by less than a hair stays, and physics skips it: a man
+    // breathing at rest moves his colliders every few frames rather than every one.
+    Quat was = t.localRotation();
+    float dot = rotation.x * was.x + rotation.y * was.y + rotation.z * was.z + rotation.w * was.w;
+    if ((position - t.localPosition()).SqrLength() < kBodyStill * kBodyStill && std::fabs(dot) > kBodyStillTurn)
+      continue;
+    t.SetLocalPosition(position);
+    t.SetLocalRotation(rotation);
+  }
 }
 
 const std::vector<Affine>& ModelRenderer::NodeMatrices() {
@@ -242,6 +298,11 @@ const std::vector<Affine>& ModelRenderer::NodeMatrices() {
 
 const std::vector<Affine>& ModelRenderer::JointMatrices(int skin) {
   Evaluate();
+  if (const ModelAsset* a = asset_.get(); a && jointsVersion_ != poseVersion_ && !world_.empty()) {
+    jointsVersion_ = poseVersion_;
+    joints_.resize(a->skins.size());
+    for (size_t s = 0; s < a->skins.size(); ++s) ModelPose::JointMatrices(*a, static_cast<int>(s), world_, joints_[s]);
+  }
   static const std::vector<Affine> kNone;
   return skin >= 0 && static_cast<size_t>(skin) < joints_.size() ? joints_[static_cast<size_t>(skin)] : kNone;
 }

@@ -15,14 +15,17 @@
 
 namespace engine {
 
+class Animator;
 class Rigidbody;
 
 // A model from the content folder, posed by the clip it plays. An Animator beside it
 // picks the clip: its current state's name, when the model has a clip of that name,
 // played at the state's time. A node named like a child object whose Rigidbody is not
-// kinematic follows that child, so a ragdoll carries the mesh once it takes over.
-// The pose is worked out only when asked (the backend draws, a script reads a node),
-// at most once a frame; headless runs pay only for the clock.
+// kinematic follows that child, so a ragdoll carries the mesh once it takes over;
+// while the body is kinematic, PoseBodies puts it on the node instead (a living
+// character's hit colliders on his drawn limbs).
+// The pose is worked out only when asked (the backend draws, a script reads a node,
+// the bodies are posed), at most once a frame; headless runs pay only for the clock.
 class ModelRenderer : public Renderer {
   ENGINE_COMPONENT(ModelRenderer)
  public:
@@ -43,6 +46,8 @@ class ModelRenderer : public Renderer {
   // False, changing nothing, when it has no such clip.
   bool PlayOnce(std::string_view clipName, float seconds = 0);
   bool HasClip(std::string_view clipName);
+  // A clip that does not loop has reached its end (and holds it).
+  bool ClipEnded();
 
   // The model, read on first use; null when the file cannot be used.
   const ModelAsset* asset();
@@ -59,6 +64,10 @@ class ModelRenderer : public Renderer {
   Vec3 NodePosition(std::string_view node);
   // Changes whenever the pose may have, so a drawer can keep a skinned mesh it made.
   uint64_t poseVersion() const { return poseVersion_; }
+  // Puts every linked body that is still kinematic where its node is now, keeping the
+  // place it had on the node in the rest pose. Works out the joints only (no skin),
+  // and nothing at all while the clip time stands still.
+  void PoseBodies();
 
   Bounds bounds() const override;
 
@@ -70,10 +79,15 @@ class ModelRenderer : public Renderer {
     int node = -1;
     Ref<Rigidbody> body;
     Affine offset;  // the node from its body, in the rest pose
+    // The body from its node, in the rest pose: where PoseBodies puts it.
+    Vec3 bodyPosition;
+    Quat bodyRotation;
     bool known = false;
   };
 
   void Evaluate();
+  // The enabled Animator beside it, or null.
+  const Animator* DrivingAnimator();
   void FindLinks();
   void ApplyRagdoll();
   bool RagdollActive() const;
@@ -91,10 +105,16 @@ class ModelRenderer : public Renderer {
   uint64_t frame_ = UINT64_MAX;
   const ModelClip* evaluatedClip_ = nullptr;
   float evaluatedTime_ = -1;
+  bool ragdolled_ = false;
+  Ref<Animator> animator_;
+  uint64_t animatorFrame_ = UINT64_MAX;
   uint64_t poseVersion_ = 0;
   std::vector<NodePose> poses_;
   std::vector<Affine> world_;
   std::vector<std::vector<Affine>> joints_;  // by skin
+  uint64_t jointsVersion_ = UINT64_MAX;       // the pose they were worked out for
+  uint64_t bodiesVersion_ = UINT64_MAX;       // the pose the bodies were put in
+  std::vector<Quat> turns_;                   // each node's rotation in the model's space
   std::vector<Link> links_;
   bool linksFound_ = false;
 };

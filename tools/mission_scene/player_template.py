@@ -7,6 +7,7 @@ import json
 import os
 import sys
 
+from footsteps import footsteps
 from player_effects import EFFECTS, WEAPON_EFFECTS
 from scene_json import comp, obj
 
@@ -133,17 +134,6 @@ def hud():
                          comp("Slider", min=15, max=25, value=25)], False),
         ui("Fade", [comp("UiRect", anchorMin=[0, 0], anchorMax=[1, 1]),
                     comp("Image", color=[0, 0, 0, 0], raycastTarget=False)], False)])
-
-
-# Ground surface tags and the footstep heard on each; untagged ground sounds of dirt.
-FOOTSTEP_SURFACES = ["Dirt", "Grass", "Sand", "Snow", "Stone", "Concrete", "Wood", "Metal", "Water"]
-FOOTSTEP_CLIPS = ["footstepDirt", "footstepGrass", "footstepSand", "footstepSnow", "footstepStone", "footstepStone",
-                  "footstepWood", "footstepMetal", "footstepWater"]
-
-
-def footsteps(**fields):
-    return comp("Footsteps", surfaceTags=FOOTSTEP_SURFACES, surfaceClips=FOOTSTEP_CLIPS, defaultClip="footstepDirt",
-                waterClip="footstepWater", **fields)
 
 
 def player_template(content):

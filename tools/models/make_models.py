@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Builds the game's low-poly models from parts (content/models/*.glb): the soldier, the
-victim and the player's hands (skinned, eight clips each), every gun of content/guns.json,
+victim and the player's hands (skinned, with their clips), every gun of content/guns.json,
 the knife and the frag grenade, the helicopter and its rotors, the level props and the
 spent case; and paints the gun icons from the gun models (content/sprites/icon_*.png) and
 the HUD's Guns and Knife button faces (gunIcon, knifeIcon), catalogued in
@@ -59,11 +59,11 @@ def weapons():
 
 def models():
     """(file under content/, bytes, kind) of every model."""
-    for stem, rig in (("soldier", characters.soldier()), ("victim", characters.victim()),
-                      ("hands", characters.hands())):
+    for stem, rig, kind in (("soldier", characters.soldier(), "person"), ("victim", characters.victim(), "victim"),
+                            ("hands", characters.hands(), "person")):
         doc = glb.Document()
         characters.build(doc, stem, rig)
-        yield "models/%s.glb" % stem, doc.glb(), "person"
+        yield "models/%s.glb" % stem, doc.glb(), kind
     for stem, _, g in weapons():
         doc = glb.Document()
         guns.build(doc, stem, g)

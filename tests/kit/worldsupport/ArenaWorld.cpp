@@ -2,6 +2,7 @@
 
 #include "app/common/ClipCatalogue.h"
 #include "app/common/RegisterGameModules.h"
+#include "platform/settings/Settings.h"
 
 namespace kittest {
 
@@ -9,6 +10,8 @@ std::filesystem::path ArenaWorld::PrepareContent() {
   std::filesystem::path content = std::filesystem::path(COMMANDO_SOURCE_DIR) / "content";
   RegisterGameModules();
   ClipCatalogue::Load(content / "clips.json");
+  // Models and the rest are read from here, wherever the test runs.
+  engine::Settings::SetContentDir(content);
   return content;
 }
 

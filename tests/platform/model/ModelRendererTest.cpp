@@ -138,6 +138,28 @@ TEST_F(ModelScene, ARagdolledChildCarriesItsJointAndTheHipsFollow) {
   ExpectNear(world[0].position(), {1.2f, 0.5f, 0}, "the hips carried");
 }
 
+// While kinematic, the body is put where the clip has its node (a living character's
+// hit collider), keeping the place it had on the node at rest; let go, it is left alone.
+TEST_F(ModelScene, AKinematicChildIsPutOnItsNodeAsTheClipMovesIt) {
+  SceneObject& torso = engine_.CreateObject("Torso", &object_);
+  torso.transform().SetLocalPosition({0, 1.2f, 0});
+  auto* body = torso.AddComponent<Rigidbody>();
+  body->isKinematic = true;
+  object_.transform().SetPosition({10, 0, 0});
+  ModelRenderer& r = Add("models/column.glb", object_);
+  r.SetClip("bend");
+  engine_.RunFrames(5, 0.1);
+  r.PoseBodies();
+  const Affine& node = r.NodeMatrices()[1];
+  ExpectNear(torso.transform().localPosition(), node.TransformPoint({0, 0.2f, 0}), "0.2 above its node, turned");
+  ExpectNear(torso.transform().localRotation() * Vec3{0, 1, 0}, node.TransformVector({0, 1, 0}), "turned with it");
+  body->isKinematic = false;
+  Vec3 fallen = torso.transform().localPosition();
+  engine_.RunFrames(2, 0.1);
+  r.PoseBodies();
+  ExpectNear(torso.transform().localPosition(), fallen, "a ragdoll's body is physics' own");
+}
+
 TEST_F(ModelScene, AMissingModelDrawsNothingAndBreaksNothing) {
   LogCapture log;
   ModelRenderer& r = Add("models/none.glb", object_);

@@ -1,0 +1,131 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ArenaWorld.h"
+#include "kit/ai/EnemyAI.h"
+#include "kit/ai/SoldierClips.h"
+#include "kit/contract/DamageInfo.h"
+#include "kit/damage/DamageReceiver.h"
+#include "kit/damage/HitLocationReceiver.h"
+#include "kit/input/InputComponent.h"
+#include "platform/core/Random.h"
+#include "platform/model/ModelRenderer.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+
+namespace kittest {
+namespace {
+
+using engine::Vec3;
+
+constexpr int kCharacters = 1 << 13;
+// The head body's place in the template, over the feet, and its collider's radius.
+constexpr float kRestHead = 1.65f;
+constexpr float kHeadRadius = 0.12f;
+
+// The arena's player at the origin looking north; a soldier and the victim brought in
+// front of him, their minds off, each playing a clip set here.
+class SoldierModel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Random::InitState(3);
+    arena.Get<kit::InputComponent>("Player").SetEnabled(false);
+    float x = -2;
+    for (const char* name : {"Sentry", "Victim"}) {
+      arena.Get<kit::EnemyAI>(std::string("Enemies/") + name).SetEnabled(false);
+      Place(name, {x, 0, 9});
+      x += 4;
+    }
+  }
+  // Stands him there facing north, still for long enough that his clips settle.
+  void Place(const char* name, Vec3 at) {
+    engine::Transform& t = arena.Object(std::string("Enemies/") + name).transform();
+    t.SetPosition(at);
+    t.SetRotation(engine::Quat::Identity());
+    arena.Frames(3);
+  }
+  // Plays `clip` on him for `seconds`, then has physics read where his colliders went.
+  engine::ModelRenderer& Pose(const char* name, const char* clip, double seconds, bool once) {
+    engine::SceneObject& soldier = arena.Object(std::string("Enemies/") + name);
+    auto& model = *soldier.GetComponent<engine::ModelRenderer>();
+    if (once) {
+      model.PlayOnce(clip);
+    } else {
+      model.Play(clip);
+    }
+    arena.Seconds(seconds);
+    engine::Physics::SyncTransforms();
+    return model;
+  }
+
+  ArenaWorld arena;
+};
+
+// The drawn head is where the head collider is, for clips that move it well off its
+// rest place; shot from behind (nothing covers the back of the head), by a standing
+// and a crouching shooter.
+TEST_F(SoldierModel, ARayAtTheDrawnHeadHitsTheHeadColliderInEveryClip) {
+  struct Case {
+    const char* who;
+    const char* clip;
+    double seconds;
+    bool once;
+  } cases[] = {{"Sentry", "hit", 0.12, true}, {"Sentry", "run", 0.15, false}, {"Victim", "cower", 0.5, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.who) + " " + c.clip);
+    engine::ModelRenderer& model = Pose(c.who, c.clip, c.seconds, c.once);
+    ASSERT_EQ(model.currentClip()->name, c.clip);
+    Vec3 head = model.NodePosition("Head");
+    Vec3 rest = model.transform().position() + Vec3{0, kRestHead, 0};
+    EXPECT_GT(Vec3::Distance(head, rest), kHeadRadius) << "the clip moves the head off its rest place";
+    for (float eye : {1.6f, 1.0f}) {
+      Vec3 from = model.transform().position() + Vec3{0.4f, eye, -8};
+      Vec3 to = head - from;
+      auto hit = engine::Physics::Raycast(from, to.Normalized(), to.Length() + 1, kCharacters);
+      ASSERT_TRUE(hit) << "eye " << eye;
+      auto* part = hit->collider->GetComponent<kit::HitLocationReceiver>();
+      ASSERT_NE(part, nullptr) << hit->collider->gameObject().name;
+      EXPECT_TRUE(part->isHead) << "eye " << eye << ": hit " << hit->collider->gameObject().name;
+    }
+  }
+}
+
+// Out of the player's view nobody can aim at him: his colliders are left where they
+// stood, and follow again once he is in view.
+TEST_F(SoldierModel, ASoldierOutOfViewKeepsHisCollidersStill) {
+  engine::SceneObject& soldier = arena.Object("Enemies/Sentry");
+  auto& clips = *soldier.GetComponent<kit::SoldierClips>();
+  engine::Transform& head = arena.Object("Enemies/Sentry/Head").transform();
+  Place("Sentry", {0, 0, -12});  // behind the player
+  soldier.GetComponent<engine::ModelRenderer>()->Play("run");
+  arena.Frames(1);
+  EXPECT_FALSE(clips.InSomeonesSights());
+  Vec3 before = head.localPosition();
+  arena.Seconds(0.2);
+  EXPECT_EQ(head.localPosition(), before);
+  Place("Sentry", {3, 0, 8});
+  EXPECT_TRUE(clips.InSomeonesSights());
+  EXPECT_NE(head.localPosition(), before);
+}
+
+// A flinch plays over the looping clip and hands back to it: the soldier goes on
+// standing idle rather than holding the flinch's last pose.
+TEST_F(SoldierModel, TheLoopingClipPicksUpAgainAfterAFlinch) {
+  engine::SceneObject& soldier = arena.Object("Enemies/Sentry");
+  auto& clips = *soldier.GetComponent<kit::SoldierClips>();
+  auto& model = *soldier.GetComponent<engine::ModelRenderer>();
+  ASSERT_EQ(model.currentClip()->name, "idle");
+  clips.OnDamaged(*soldier.GetComponent<kit::DamageReceiver>(), kit::DamageInfo{});
+  arena.Frames(1);
+  EXPECT_EQ(model.currentClip()->name, "hit");
+  arena.Seconds(0.5);
+  ASSERT_EQ(model.currentClip()->name, "idle");
+  float t = model.clipTime();
+  arena.Seconds(1);
+  EXPECT_NE(model.clipTime(), t) << "and it runs on, looping";
+  EXPECT_FALSE(model.ClipEnded());
+}
+
+}  // namespace
+}  // namespace kittest
