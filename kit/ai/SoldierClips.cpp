@@ -30,7 +30,6 @@ void SoldierClips::Reflect(engine::TypeBuilder<SoldierClips>& t) {
       .Field("runFrom", &SoldierClips::runFrom)
       .Field("hitTime", &SoldierClips::hitTime)
       .Field("alwaysReady", &SoldierClips::alwaysReady)
-      .Field("fightClip", &SoldierClips::fightClip)
       .Field("hitboxesFollow", &SoldierClips::hitboxesFollow)
       .Field("heldWeapon", &SoldierClips::heldWeapon)
       .Field("current", &SoldierClips::current);
@@ -44,10 +43,10 @@ void SoldierClips::OnStart() {
 }
 
 std::string SoldierClips::ClipFor(float speed, bool fighting) const {
-  if (alwaysReady) return fightClip;
+  if (alwaysReady) return "aim";
   if (speed > runFrom) return "run";
   if (speed > walkFrom) return "walk";
-  return fighting ? fightClip : "idle";
+  return fighting ? "aim" : "idle";
 }
 
 void SoldierClips::OnUpdate() {

@@ -16,7 +16,7 @@ namespace kit {
 class EnemyAI;
 
 // Picks the clip a character's model plays from what it is doing: idle standing, walk
-// or run by its pace, `fightClip` while its mind is on a fight; a kick as each burst
+// or run by its pace, `aim` while its mind is on a fight; a kick as each burst
 // opens and a flinch when hit, after which the looping clip picks up again. One
 // `alwaysReady` keeps the fight clip throughout (a held weapon placed for that pose
 // that does not follow the hand). At death the ragdoll carries the model and the
@@ -33,8 +33,6 @@ class SoldierClips : public engine::Behaviour, public DamageListener {
   float runFrom = 2.5f;
   float hitTime = 0.35f;
   bool alwaysReady = false;
-  // The looping clip of a fight: a rifle at the ready, an unarmed man's cower.
-  std::string fightClip = "aim";
   // The hit colliders follow the clips.
   bool hitboxesFollow = true;
   // The weapon in the hands, put away at death (it is placed for the living pose).

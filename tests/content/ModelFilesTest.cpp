@@ -3,10 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <set>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -47,10 +45,7 @@ class ModelFiles : public ::testing::Test {
 // What the content tool writes, the engine's reader takes: people with their joints and
 // clips, weapons with their muzzle and clips.
 TEST_F(ModelFiles, EveryModelReadsWithWhatTheGameLooksUp) {
-  // The clips the soldiers' and the player's code ask for; the unarmed victim cowers.
-  const std::vector<const char*> armed = {"idle", "walk", "run", "aim", "fire", "reload", "hit", "death"};
-  const std::map<std::string, std::vector<const char*>> people = {
-      {"soldier", armed}, {"hands", armed}, {"victim", {"idle", "walk", "run", "cower", "hit", "death"}}};
+  const std::set<std::string> people = {"soldier", "victim", "hands"};
   int read = 0;
   for (const auto& entry : std::filesystem::directory_iterator(kContent / "models")) {
     const std::string stem = entry.path().stem().string();
@@ -62,7 +57,8 @@ TEST_F(ModelFiles, EveryModelReadsWithWhatTheGameLooksUp) {
       ASSERT_EQ(model->skins.size(), 1u) << stem;
       for (const char* joint : {"Hips", "Torso", "Head", "LeftArm", "RightArm", "LeftLeg", "RightLeg"})
         EXPECT_GE(model->FindNode(joint), 0) << stem << " lacks " << joint;
-      for (const char* clip : people.at(stem)) EXPECT_TRUE(model->FindClip(clip)) << stem << " lacks " << clip;
+      for (const char* clip : {"idle", "walk", "run", "aim", "fire", "reload", "hit", "death"})
+        EXPECT_TRUE(model->FindClip(clip)) << stem << " lacks " << clip;
     } else if (model->FindClip("fire")) {
       EXPECT_GE(model->FindNode("Muzzle"), 0) << stem;
       EXPECT_TRUE(model->FindClip("reload")) << stem;

@@ -1,5 +1,5 @@
-"""The skinned people: the enemy soldier, the victim (the same build, lighter and plainer,
-unarmed, with clips of his own) and the player's hands. Joints sit where the ragdoll's
+"""The skinned people: the enemy soldier, the victim (the leader: the same build and clips,
+lighter and plainer) and the player's hands. Joints sit where the ragdoll's
 bodies are (content/templates/soldier.json), so when the bodies take over at death the
 skin stays where it was, and while he lives the bodies can follow the joints."""
 
@@ -7,8 +7,6 @@ from geometry import Mesh, Placement, bevel_box, box, cone, cylinder, sphere
 from rig import Skeleton, beam, blend, ease, length, sample, wave
 
 CLIPS = ("idle", "walk", "run", "aim", "fire", "reload", "hit", "death")
-# The victim carries nothing: he stands with his hands behind his back and cowers.
-VICTIM_CLIPS = ("idle", "walk", "run", "cower", "hit", "death")
 JOINTS = ("Hips", "Torso", "Head", "LeftArm", "RightArm", "LeftLeg", "RightLeg")
 
 SOLDIER = {"Jacket": (0.30, 0.36, 0.22, 1), "Camouflage": (1, 1, 1, 1), "Vest": (0.20, 0.23, 0.15, 1),
@@ -146,39 +144,17 @@ def body_clips():
             "reload": (reload, 2.0), "hit": (hit, 0.45), "death": (death, 1.2)}
 
 
-def victim_clips():
-    """The soldier's gaits, flinch and fall; standing, his hands behind his back and his
-    eyes going about; once he knows of the player, stooped with his hands up, shaking."""
-    still = (0, 0, 0)
-    soldier = body_clips()
-
-    def idle(t):
-        b = wave(t, 3.0)
-        return {"Hips": ((0, 2 * b, 0), (0.01 * b, 0, 0)), "Torso": ((1 + 1.5 * wave(t, 3.0, 0.25), 0, -1.5 * b), still),
-                "LeftArm": ((20, 0, 20), still), "RightArm": ((20, 0, -20), still),
-                "Head": ((3 * wave(t, 1.5), 28 * wave(t, 3.0, 0.1), 0), still)}
-
-    def cower(t):
-        shake = wave(t, 0.16) * 0.8
-        return {"Torso": ((16 + shake, 0, 0), still), "Head": ((18, 0, 0), still),
-                "LeftArm": ((-165 + shake * 2, 0, -15), still), "RightArm": ((-165 - shake * 2, 0, 15), still),
-                "LeftLeg": ((-3, 0, 0), still), "RightLeg": ((-3, 0, 0), still)}
-
-    return {"idle": (idle, 3.0), "walk": soldier["walk"], "run": soldier["run"], "cower": (cower, 0.8),
-            "hit": soldier["hit"], "death": soldier["death"]}
-
-
-def person(colours, helmet, clips, names):
+def person(colours, helmet):
     s = body_skeleton()
-    return s, body_mesh(s, helmet), colours, clips, names
+    return s, body_mesh(s, helmet), colours, body_clips()
 
 
 def soldier():
-    return person(SOLDIER, True, body_clips(), CLIPS)
+    return person(SOLDIER, True)
 
 
 def victim():
-    return person(VICTIM, False, victim_clips(), VICTIM_CLIPS)
+    return person(VICTIM, False)
 
 
 # --- the player's hands ----------------------------------------------------------------
@@ -257,12 +233,12 @@ def hands_clips():
 
 def hands():
     s = hands_skeleton()
-    return s, hands_mesh(s), HANDS, hands_clips(), CLIPS
+    return s, hands_mesh(s), HANDS, hands_clips()
 
 
 def build(doc, name, rig):
     """Writes a skinned person into a document: a root, the skinned body and the joints."""
-    skeleton, mesh, colours, clips, names = rig
+    skeleton, mesh, colours, clips = rig
     nodes = {}
     for jname in skeleton.names:
         nodes[jname] = doc.node(jname, translation=skeleton.local_rest(jname))
@@ -274,7 +250,7 @@ def build(doc, name, rig):
     skin = doc.skin(joints, skeleton.inverse_binds(), nodes["Hips"])
     body = doc.node("Body", mesh=doc.mesh(name, mesh, colours), skin=skin)
     root = doc.node(name, children=[body, nodes["Hips"]])
-    for clip in names:
+    for clip in CLIPS:
         pose, seconds = clips[clip]
         doc.animation(clip, [(joints[j], path, times, vals) for j, path, times, vals in
                              sample(skeleton, pose, seconds)])

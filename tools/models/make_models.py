@@ -59,7 +59,7 @@ def weapons():
 
 def models():
     """(file under content/, bytes, kind) of every model."""
-    for stem, rig, kind in (("soldier", characters.soldier(), "person"), ("victim", characters.victim(), "victim"),
+    for stem, rig, kind in (("soldier", characters.soldier(), "person"), ("victim", characters.victim(), "person"),
                             ("hands", characters.hands(), "person")):
         doc = glb.Document()
         characters.build(doc, stem, rig)

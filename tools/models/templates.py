@@ -1,12 +1,10 @@
 """Puts the models on the templates that show them: the level props (content/templates/
 props/<kind>.json, a model and a box of its size), and the model renderers of the
-soldier, the helicopter, the crate, the barrel and the grenade. Those five templates
-are otherwise hand-kept: this pass only swaps their primitive meshes for models (and
-gives the soldier the footstep table the player has) and leaves every other field as
-it finds it, so running it twice changes nothing. The victim's template is written
-whole from the soldier's: the same body and mind, unarmed, with his own clips."""
+soldier, the victim, the helicopter, the crate, the barrel and the grenade. Those six
+templates are otherwise hand-kept: this pass only swaps their primitive meshes for
+models (and gives the soldier the footstep table the player has) and leaves every other
+field as it finds it, so running it twice changes nothing."""
 
-import copy
 import json
 import os
 import sys
@@ -91,30 +89,11 @@ def soldier(t):
     return t
 
 
-def victim(soldier_template):
-    """The marked target: the soldier's build, hit locations, senses and footsteps, with
-    no rifle and nothing to fire. He keeps to his place; once he knows of the player he
-    cowers (the soldier's clips pick `cower` where a soldier aims)."""
-    o = copy.deepcopy(soldier_template["object"])
-    o["name"] = "Victim"
-    o["children"] = [c for c in o["children"] if c["name"] != "Rifle"]
-    kept = []
-    for c in o["components"]:
-        kind = c["type"]
-        if kind == "NPCAttack":
-            continue
-        if kind == "DamageReceiver":
-            c["victom"] = True
-        elif kind == "EnemyAI":
-            c.pop("onFire", None)
-            c.update(walkSpeed=0, runSpeed=0)
-        elif kind == "ModelRenderer":
-            c = model("victim", clip="idle")
-        elif kind == "SoldierClips":
-            c = comp("SoldierClips", fightClip="cower")
-        kept.append(c)
-    o["components"] = kept
-    return {"object": o}
+def victim(t):
+    o = t["object"]
+    keep = [v for v in o.get("overrides", []) if v.get("type") != "MeshRenderer" and v.get("type") != "ModelRenderer"]
+    o["overrides"] = keep + [{"path": "", "type": "ModelRenderer", "fields": {"model": "models/victim.glb"}}]
+    return t
 
 
 def helicopter(t):
@@ -159,7 +138,7 @@ def frag_grenade(t):
     return t
 
 
-WIRED = {"soldier.json": soldier, "helicopter.json": helicopter, "crate.json": crate,
+WIRED = {"soldier.json": soldier, "victim.json": victim, "helicopter.json": helicopter, "crate.json": crate,
          "explosive_barrel.json": explosive_barrel, "frag_grenade.json": frag_grenade}
 
 
@@ -167,9 +146,7 @@ def outputs(content, bounds_of):
     """(file under content/, bytes) of every template this pass writes."""
     for kind in PROPS:
         yield "templates/props/%s.json" % kind, (dumps(prop(kind, bounds_of(kind))) + "\n").encode("utf-8")
-    wired = {}
     for name, wire in WIRED.items():
         with open(os.path.join(content, "templates", name), encoding="utf-8") as f:
-            wired[name] = wire(json.load(f))
-        yield "templates/" + name, (dumps(wired[name]) + "\n").encode("utf-8")
-    yield "templates/victim.json", (dumps(victim(wired["soldier.json"])) + "\n").encode("utf-8")
+            t = json.load(f)
+        yield "templates/" + name, (dumps(wire(t)) + "\n").encode("utf-8")

@@ -8,12 +8,11 @@ import glb
 
 REQUIRED_JOINTS = ("Hips", "Torso", "Head", "LeftArm", "RightArm", "LeftLeg", "RightLeg")
 PERSON_CLIPS = ("idle", "walk", "run", "aim", "fire", "reload", "hit", "death")
-VICTIM_CLIPS = ("idle", "walk", "run", "cower", "hit", "death")
 WEAPON_CLIPS = ("fire", "reload")
 
 
 def check(name, blob, kind):
-    """kind: "person" (armed, or the player's hands), "victim", "weapon" or "prop"."""
+    """kind: "person", "weapon" or "prop"."""
     faults = []
     try:
         gltf, data = glb.read(blob)
@@ -105,11 +104,11 @@ def check(name, blob, kind):
                 faults.append("%s: key times do not increase" % where)
             if c["target"]["path"] == "rotation" and any(abs(sum(x * x for x in q) - 1) > 1e-3 for q in out):
                 faults.append("%s: a rotation key is not a unit quaternion" % where)
-    want = {"person": PERSON_CLIPS, "victim": VICTIM_CLIPS, "weapon": WEAPON_CLIPS}.get(kind, ())
+    want = {"person": PERSON_CLIPS, "weapon": WEAPON_CLIPS}.get(kind, ())
     lacking = [c for c in want if c not in clips]
     if lacking:
         faults.append("no clip named %s" % ", ".join(lacking))
-    if kind in ("person", "victim") and not gltf.get("skins"):
+    if kind == "person" and not gltf.get("skins"):
         faults.append("a person without a skin")
     if kind == "weapon" and "Muzzle" not in [n.get("name") for n in nodes]:
         faults.append("no node named Muzzle")

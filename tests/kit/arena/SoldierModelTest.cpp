@@ -71,7 +71,7 @@ TEST_F(SoldierModel, ARayAtTheDrawnHeadHitsTheHeadColliderInEveryClip) {
     const char* clip;
     double seconds;
     bool once;
-  } cases[] = {{"Sentry", "hit", 0.12, true}, {"Sentry", "run", 0.15, false}, {"Victim", "cower", 0.5, false}};
+  } cases[] = {{"Sentry", "hit", 0.12, true}, {"Sentry", "run", 0.15, false}, {"Victim", "hit", 0.2, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.who) + " " + c.clip);
     engine::ModelRenderer& model = Pose(c.who, c.clip, c.seconds, c.once);
