@@ -135,7 +135,10 @@ TEST_F(Lifecycle, DestroyImmediateInsideAnUpdateRunsEveryOtherUpdateOnce) {
   std::vector<Recorder*> made;
   for (int i = 0; i < 8; ++i) made.push_back(&Make(std::to_string(i).c_str()));
   engine.Step(0.02);
+  bool done = false;
   made[5]->duringUpdate = [&] {
+    if (done) return;
+    done = true;
     for (int i : {0, 1, 2, 3, 4, 6}) engine.DestroyImmediate(made[static_cast<size_t>(i)]->gameObject());
   };
   J().clear();
