@@ -195,6 +195,7 @@ void GamePlay::OnStart() {
   isEnd = true;
   activeHelicopterOnce = true;
   SetLevelDetails();
+  PreloadHelicopterModels();
   playerMaxHitPoints = fpsPlayer ? fpsPlayer->hitPoints : 0;
   SetTimerAlarm(false);
   GunsLockHandler();

@@ -251,6 +251,8 @@ class GamePlay : public engine::Behaviour, public RewardedVideoReceiver {
   // Combat (GamePlayCombat.cpp). Another gunship from the templates, where its template
   // stands; the end of the victory sequence: input off, the view behind the player.
   void SpawnHelicopter();
+  // The gunship templates' models read now, with the level, not in the frame one takes off.
+  void PreloadHelicopterModels() const;
   void fpsAnim();
   // The bullet camera: the interface and the far view off and the player out of harm's
   // way while a bullet flies, and back after; a head shot's banner and its five seconds.

@@ -12,6 +12,8 @@
 #include "kit/player/PlayerController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/model/ModelLibrary.h"
+#include "platform/model/ModelRenderer.h"
 #include "platform/render/Camera.h"
 
 namespace game {
@@ -25,6 +27,15 @@ void GamePlay::SpawnHelicopter() {
       gameObject().engine().Clone(*chosen, chosen->transform().position(), chosen->transform().rotation());
   // A template waits inactive; its copy flies.
   copy.SetActive(true);
+}
+
+void GamePlay::PreloadHelicopterModels() const {
+  for (const engine::Ref<engine::SceneObject>& t : helicopters) {
+    if (!t) continue;
+    for (const engine::ModelRenderer* r : t->GetComponentsInChildren<engine::ModelRenderer>(true)) {
+      if (!r->model.empty()) engine::ModelLibrary::Get(r->model);
+    }
+  }
 }
 
 void GamePlay::fpsAnim() {

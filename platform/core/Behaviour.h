@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,8 @@ class Behaviour : public Component {
   friend class Engine;
   bool started_ = false;
   bool startQueued_ = false;
+  // In the engine's physics-step, update and late-update lists, or UINT32_MAX.
+  uint32_t hookSlots_[3] = {UINT32_MAX, UINT32_MAX, UINT32_MAX};
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
 
@@ -56,6 +58,7 @@ class Component : public Object {
   bool created_ = false;
   bool enableCalled_ = false;  // OnEnable has run since the last OnDisable
   bool destroying_ = false;
+  uint32_t typeSlot_ = 0;  // in the engine's list of its type
 };
 
 }  // namespace engine

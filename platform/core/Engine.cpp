@@ -65,19 +65,13 @@ void Engine::Step(double frameSeconds) {
 
   while (clock_.TakePhysicsStep()) {
     clock_.BeginPhysicsStep();
-    for (size_t i = 0, n = physicsSteps_.size(); i < n; ++i) {
-      Behaviour* b = physicsSteps_[i];
-      if (b && b->started_ && b->enabled_ && !b->destroying_ && b->owner_->activeInHierarchy_) b->OnPhysicsStep();
-    }
+    RunHook(kPhysicsStep, [](Behaviour& b) { b.OnPhysicsStep(); });
     double fixed = Clock::ToSeconds(clock_.fixedDeltaTicks());
     for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->PhysicsStep(fixed);
     clock_.EndPhysicsStep();
   }
 
-  for (size_t i = 0, n = updates_.size(); i < n; ++i) {
-    Behaviour* b = updates_[i];
-    if (b && b->started_ && b->enabled_ && !b->destroying_ && b->owner_->activeInHierarchy_) b->OnUpdate();
-  }
+  RunHook(kUpdate, [](Behaviour& b) { b.OnUpdate(); });
   scheduler_.ResumeAll();
 
   double dt = Clock::ToSeconds(clock_.deltaTicks());
@@ -97,10 +91,7 @@ void Engine::Step(double frameSeconds) {
     }
   }
 
-  for (size_t i = 0, n = lateUpdates_.size(); i < n; ++i) {
-    Behaviour* b = lateUpdates_[i];
-    if (b && b->started_ && b->enabled_ && !b->destroying_ && b->owner_->activeInHierarchy_) b->OnLateUpdate();
-  }
+  RunHook(kLateUpdate, [](Behaviour& b) { b.OnLateUpdate(); });
   for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->LateFrameUpdate(dt);
 
   scenes_.Advance();
@@ -108,6 +99,30 @@ void Engine::Step(double frameSeconds) {
   clock_.EndFrame();
   inFrame_ = false;
   g_current = outer;
+}
+
+// Those that joined before the walk began, in order; what joins during it waits a frame.
+template <class Call>
+void Engine::RunHook(Hook hook, Call call) {
+  SlotList<Behaviour>& list = hooks_[hook];
+  struct Walk {
+    int& depth;
+    explicit Walk(int& d) : depth(d) { ++depth; }
+    ~Walk() { --depth; }
+  } walk(walkingHooks_);
+  const size_t n = list.size();
+  for (size_t i = list.NextLive(0, n); i < n; i = list.NextLive(i + 1, n)) {
+    Behaviour* b = list.at(i);
+    if (b && b->started_ && b->enabled_ && !b->destroying_ && b->owner_->activeInHierarchy_) call(*b);
+  }
+}
+
+void Engine::SetHooksLive(Component& c, bool live) {
+  auto* b = dynamic_cast<Behaviour*>(&c);
+  if (!b) return;
+  for (int h = 0; h < kHookCount; ++h) {
+    if (b->hookSlots_[h] != SlotList<Behaviour>::kNone) hooks_[h].SetLive(b->hookSlots_[h], live);
+  }
 }
 
 SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
@@ -197,6 +212,7 @@ void Engine::EnableComponent(Component& c) {
   // "At creation" comes before "when enabled", and nothing retired is enabled again.
   assert(c.created_ && !c.destroying_ && !c.enableCalled_);
   c.enableCalled_ = true;
+  SetHooksLive(c, true);
   c.OnEnable();
   if (auto* b = dynamic_cast<Behaviour*>(&c); b && !b->started_ && !b->startQueued_) {
     b->startQueued_ = true;
@@ -207,6 +223,7 @@ void Engine::EnableComponent(Component& c) {
 void Engine::DisableComponent(Component& c) {
   assert(c.enableCalled_ && "OnDisable without OnEnable");
   c.enableCalled_ = false;
+  SetHooksLive(c, false);
   c.OnDisable();
 }
 
@@ -230,13 +247,13 @@ void Engine::OnEnabledChanged(Component& c) {
 }
 
 void Engine::Register(Component& c) {
-  byType_[&c.GetType()].push_back(&c);
+  c.typeSlot_ = byType_[&c.GetType()].Add(&c);
   auto* b = dynamic_cast<Behaviour*>(&c);
   if (!b) return;
   const TypeInfo& type = c.GetType();
-  if (type.hasUpdate) updates_.push_back(b);
-  if (type.hasLateUpdate) lateUpdates_.push_back(b);
-  if (type.hasPhysicsStep) physicsSteps_.push_back(b);
+  if (type.hasPhysicsStep) b->hookSlots_[kPhysicsStep] = hooks_[kPhysicsStep].Add(b);
+  if (type.hasUpdate) b->hookSlots_[kUpdate] = hooks_[kUpdate].Add(b);
+  if (type.hasLateUpdate) b->hookSlots_[kLateUpdate] = hooks_[kLateUpdate].Add(b);
 }
 
 void Engine::RunStarts() {
@@ -309,8 +326,16 @@ void Engine::RetireComponent(Component& c) {
   if (c.destroying_) return;
   if (c.enableCalled_) DisableComponent(c);
   c.destroying_ = true;
-  retiredTypes_.push_back(&byType_[&c.GetType()]);
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) scheduler_.StopAll(b);
+  SlotList<Component>& ofType = byType_[&c.GetType()];
+  ofType.Remove(c.typeSlot_);
+  retiredTypes_.push_back(&ofType);
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    for (int h = 0; h < kHookCount; ++h) {
+      if (b->hookSlots_[h] != SlotList<Behaviour>::kNone) hooks_[h].Remove(b->hookSlots_[h]);
+      b->hookSlots_[h] = SlotList<Behaviour>::kNone;
+    }
+    scheduler_.StopAll(b);
+  }
   if (c.created_) c.OnDestroy();
   c.ReleaseId();
   listsDirty_ = true;
@@ -341,6 +366,7 @@ void Engine::DestroyNow(SceneObject& object, bool sceneTeardown) {
     assert(o->slot_ < objects_.size() && objects_[o->slot_].get() == o);
     if (o->slot_ < objects_.size() && objects_[o->slot_].get() == o) {
       graveyard_.push_back(std::move(objects_[o->slot_]));
+      ++objectGaps_;
     }
   }
   listsDirty_ = true;
@@ -363,29 +389,43 @@ void Engine::KeepAcrossLoads(SceneObject& object) {
   root->VisitHierarchy([&](SceneObject& o) { o.scene_ = &kept; });
 }
 
+// What was destroyed left gaps at its slots; a list is closed up only once its gaps are a
+// quarter of it, so a death costs the same in a scene of ten objects or of fifteen thousand.
 void Engine::CompactLists() {
   if (!listsDirty_) return;
   listsDirty_ = false;
-  auto gone = [](Behaviour* b) { return !b || b->destroying_; };
-  for (auto* list : {&starts_, &updates_, &lateUpdates_, &physicsSteps_}) {
-    list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
+  std::erase_if(starts_, [](Behaviour* b) { return !b || b->destroying_; });
+  CompactHooks();
+  if (objectGaps_ > 0 && objectGaps_ * 4 >= objects_.size()) {
+    size_t w = 0;
+    for (size_t r = 0; r < objects_.size(); ++r) {
+      if (!objects_[r]) continue;
+      objects_[r]->slot_ = w;
+      if (w != r) objects_[w] = std::move(objects_[r]);
+      ++w;
+    }
+    objects_.resize(w);
+    objectGaps_ = 0;
   }
-  size_t w = 0;
-  for (size_t r = 0; r < objects_.size(); ++r) {
-    if (!objects_[r]) continue;
-    objects_[r]->slot_ = w;
-    if (w != r) objects_[w] = std::move(objects_[r]);
-    ++w;
-  }
-  objects_.resize(w);
   std::sort(retiredTypes_.begin(), retiredTypes_.end());
   retiredTypes_.erase(std::unique(retiredTypes_.begin(), retiredTypes_.end()), retiredTypes_.end());
-  for (std::vector<Component*>* list : retiredTypes_) {
-    std::erase_if(*list, [](const Component* c) { return c->destroying_ || c->owner_->destroying_; });
+  for (SlotList<Component>* list : retiredTypes_) {
+    if (list->WantsCompacting()) list->Compact([](Component* c, uint32_t slot) { c->typeSlot_ = slot; });
   }
   retiredTypes_.clear();
   graveyard_.clear();
   retiredComponents_.clear();
+}
+
+void Engine::CompactHooks() {
+  if (walkingHooks_) {
+    listsDirty_ = true;  // an object destroyed at once from inside a hook: closed up later
+    return;
+  }
+  for (int h = 0; h < kHookCount; ++h) {
+    if (!hooks_[h].WantsCompacting()) continue;
+    hooks_[h].Compact([h](Behaviour* b, uint32_t slot) { b->hookSlots_[h] = slot; });
+  }
 }
 
 std::vector<Component*> Engine::ComponentsOfType(const TypeInfo& type) const {
@@ -401,8 +441,10 @@ std::vector<Component*> Engine::ComponentsOfType(const TypeInfo& type) const {
   }
   std::vector<Component*> out;
   for (const TypeInfo* t : cached->second) {
-    for (Component* c : byType_.find(t)->second) {
-      if (!c->destroying_ && !c->owner_->destroying_) out.push_back(c);
+    const SlotList<Component>& list = byType_.find(t)->second;
+    for (size_t i = 0; i < list.size(); ++i) {
+      Component* c = list.at(i);
+      if (c && !c->destroying_ && !c->owner_->destroying_) out.push_back(c);
     }
   }
   // Where an object is from its slot, a component from its place on the object.

@@ -15,6 +15,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SequenceScheduler.h"
+#include "platform/core/SlotList.h"
 
 namespace engine {
 
@@ -108,6 +109,8 @@ class Engine {
   void OnSequenceOwnerGone(Behaviour& behaviour);
 
  private:
+  // The per-frame hook lists, in the order of Behaviour::hookSlots_.
+  enum Hook { kPhysicsStep, kUpdate, kLateUpdate, kHookCount };
   struct DelayedDestroy {
     int64_t atTicks;
     ObjectId id;
@@ -126,6 +129,10 @@ class Engine {
   void DestroyNow(SceneObject& object, bool sceneTeardown = false);
   void RetireComponent(Component& c);
   void CompactLists();
+  void CompactHooks();
+  template <class Call>
+  void RunHook(Hook hook, Call call);
+  void SetHooksLive(Component& c, bool live);
   void ActivateNew(const std::vector<SceneObject*>& created);
   SceneObject& CloneImpl(const SceneObject& original, SceneObject* parent,
                          const std::optional<std::pair<Vec3, Quat>>& pose);
@@ -137,21 +144,24 @@ class Engine {
   SequenceScheduler scheduler_;
   SceneManager scenes_;
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order; empty once gone
+  size_t objectGaps_ = 0;                               // closed once a quarter of the list
   std::vector<Behaviour*> starts_;               // waiting for their first frame
-  std::vector<Behaviour*> updates_, lateUpdates_, physicsSteps_;
+  // Flagged while enabled on an active object.
+  SlotList<Behaviour> hooks_[kHookCount];
   std::vector<EngineSubsystem*> subsystems_;
   std::vector<ObjectId> pendingDestroy_;
   std::vector<DelayedDestroy> delayedDestroy_;
   std::vector<std::unique_ptr<SceneObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> retiredComponents_;
   // Every component by its exact type, so a search by type does not visit every object;
-  // retired ones leave when the lists are compacted.
-  std::unordered_map<const TypeInfo*, std::vector<Component*>> byType_;
-  std::vector<std::vector<Component*>*> retiredTypes_;  // lists holding a retired component
+  // a retired one leaves a gap at its slot at once.
+  std::unordered_map<const TypeInfo*, SlotList<Component>> byType_;
+  std::vector<SlotList<Component>*> retiredTypes_;  // lists with new gaps
   // The indexed types below each searched type, made again when a new type is indexed.
   mutable std::unordered_map<const TypeInfo*, std::vector<const TypeInfo*>> below_;
   mutable size_t belowFor_ = 0;
   int cloneDepth_ = 0;
+  int walkingHooks_ = 0;  // inside a walk of hooks_, which must not be compacted then
   bool listsDirty_ = false;
   bool inFrame_ = false;
 };

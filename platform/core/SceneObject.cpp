@@ -14,6 +14,8 @@ SceneObject::SceneObject(Engine& engine, Scene& scene, std::string objectName)
 
 SceneObject::~SceneObject() = default;
 
+bool SceneObject::IsA(const Component* c, const TypeInfo& type) { return c && c->GetType().IsA(type); }
+
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active || destroying_) return;
   activeSelf_ = active;

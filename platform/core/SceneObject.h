@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cassert>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -66,6 +68,11 @@ class SceneObject final : public Object {
   void VisitHierarchy(const std::function<void(SceneObject&)>& fn);
 
  private:
+  // A type that declares its own registry entry is matched by the registry, far cheaper
+  // than a dynamic_cast (which compares type names across libraries); others by the cast.
+  template <class T>
+  static T* As(Component* c);
+  static bool IsA(const Component* c, const TypeInfo& type);
   friend class Engine;
   friend class Transform;
   friend class Scene;
@@ -92,9 +99,21 @@ T* SceneObject::AddComponent() {
 }
 
 template <class T>
+T* SceneObject::As(Component* c) {
+  if constexpr (requires { typename T::EngineComponentType; }) {
+    if constexpr (std::is_same_v<typename T::EngineComponentType, T>) {
+      T* t = IsA(c, T::StaticType()) ? static_cast<T*>(c) : nullptr;
+      assert(t == dynamic_cast<T*>(c) && "the registry's bases follow the classes'");
+      return t;
+    }
+  }
+  return dynamic_cast<T*>(c);
+}
+
+template <class T>
 T* SceneObject::GetComponent() const {
   for (auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (T* t = As<T>(c.get())) return t;
   }
   return nullptr;
 }
@@ -103,7 +122,7 @@ template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
   std::vector<T*> out;
   for (auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (T* t = As<T>(c.get())) out.push_back(t);
   }
   return out;
 }

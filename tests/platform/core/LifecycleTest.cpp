@@ -94,6 +94,66 @@ TEST_F(Lifecycle, DelayedDestroyFollowsScaledTime) {
   EXPECT_FALSE(handle);
 }
 
+// Deaths leave gaps in the engine's lists that are closed up later: the order of updates
+// and of searches by type must not show when that happens.
+TEST_F(Lifecycle, OrderOfUpdatesAndSearchesSurvivesDeathsAndReactivation) {
+  std::vector<Recorder*> made;
+  for (int i = 0; i < 12; ++i) made.push_back(&Make(std::to_string(i).c_str()));
+  engine.Step(0.02);
+  std::vector<std::string> expected;
+  auto updatesOf = [&] {
+    std::vector<std::string> out;
+    for (const std::string& line : J()) {
+      if (line.ends_with(":Update")) out.push_back(line.substr(0, line.find(':')));
+    }
+    return out;
+  };
+  auto searched = [&] {
+    std::vector<std::string> out;
+    for (Recorder* r : engine.FindObjectsOfType<Recorder>()) out.push_back(r->label);
+    return out;
+  };
+  // One at a time at first (gaps left open), then enough to close them up.
+  for (int dead : {3, 7, 0, 1, 2, 5, 9}) {
+    engine.Destroy(made[static_cast<size_t>(dead)]->gameObject());
+    engine.Step(0.02);
+  }
+  made[4]->gameObject().SetActive(false);
+  engine.Step(0.02);
+  made[4]->gameObject().SetActive(true);
+  Make("12");
+  engine.Step(0.02);
+  J().clear();
+  engine.Step(0.02);
+  expected = {"4", "6", "8", "10", "11", "12"};
+  EXPECT_EQ(updatesOf(), expected);
+  EXPECT_EQ(searched(), expected);
+}
+
+// An object destroyed at once from inside an update must not move the list being walked.
+TEST_F(Lifecycle, DestroyImmediateInsideAnUpdateRunsEveryOtherUpdateOnce) {
+  std::vector<Recorder*> made;
+  for (int i = 0; i < 8; ++i) made.push_back(&Make(std::to_string(i).c_str()));
+  engine.Step(0.02);
+  bool done = false;
+  made[5]->duringUpdate = [&] {
+    if (done) return;
+    done = true;
+    for (int i : {0, 1, 2, 3, 4, 6}) engine.DestroyImmediate(made[static_cast<size_t>(i)]->gameObject());
+  };
+  J().clear();
+  engine.Step(0.02);
+  std::vector<std::string> updates;
+  for (const std::string& line : J()) {
+    if (line.ends_with(":Update")) updates.push_back(line);
+  }
+  EXPECT_THAT(updates, ElementsAre("0:Update", "1:Update", "2:Update", "3:Update", "4:Update", "5:Update",
+                                   "7:Update"));
+  J().clear();
+  engine.Step(0.02);
+  EXPECT_THAT(J(), ElementsAre("5:Update", "7:Update", "5:LateUpdate", "7:LateUpdate"));
+}
+
 TEST_F(Lifecycle, QuietBehavioursAreNotOnUpdateLists) {
   EXPECT_FALSE(enginetest::Quiet::StaticType().hasUpdate);
   EXPECT_TRUE(Recorder::StaticType().hasUpdate);

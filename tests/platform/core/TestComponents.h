@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class Recorder : public engine::Behaviour {
   engine::SceneEvent onPoke;
   int lastArg = 0;
   engine::Vec3 createdAt;
+  std::function<void()> duringUpdate;  // run after noting the update
 
   void Poke() { Journal().push_back(label + ":Poke"); }
   void PokeWith(int value) { lastArg = value; }
@@ -33,7 +35,11 @@ class Recorder : public engine::Behaviour {
   }
   void OnEnable() override { Note("Enable"); }
   void OnStart() override { Note("Start"); }
-  void OnUpdate() override { ++updates; Note("Update"); }
+  void OnUpdate() override {
+    ++updates;
+    Note("Update");
+    if (duringUpdate) duringUpdate();
+  }
   void OnLateUpdate() override { Note("LateUpdate"); }
   void OnDisable() override { Note("Disable"); }
   void OnDestroy() override { Note("Destroy"); }
