@@ -22,6 +22,7 @@
 #include "game/combat/NPCAttack.h"
 #include "game/combat/NPCAttackHeli.h"
 #include "game/combat/Name.h"
+#include "game/combat/BulletViewPullBack.h"
 #include "game/combat/Rotate.h"
 #include "game/combat/SecurityBreachHadler.h"
 #include "game/combat/SlowMotionBullet.h"
@@ -54,6 +55,7 @@ void RegisterGameCombatTypes() {
   NPCAttack::StaticType();
   NPCAttackHeli::StaticType();
   Name::StaticType();
+  BulletViewPullBack::StaticType();
   Rotate::StaticType();
   SecurityBreachHadler::StaticType();
   SlowMotionBullet::StaticType();

@@ -5,6 +5,7 @@
 #include "PlayerRig.h"
 #include "SoldierRig.h"
 #include "game/combat/BulletCameraTrigger.h"
+#include "game/combat/BulletViewPullBack.h"
 #include "game/combat/CallRequiredFire.h"
 #include "game/combat/RegisterGameCombatTypes.h"
 #include "game/combat/MissionHooks.h"
@@ -97,6 +98,24 @@ TEST_F(SlowMotionBulletTest, ArrivingItKillsOnceThenPausesASecondSlowAndASecondA
   EXPECT_EQ(disabled, 1);
   EXPECT_EQ(headshots, 1);
   EXPECT_EQ(Bullets(), 0);
+}
+
+// Struck, the view behind the bullet draws back from the body and keeps the struck
+// part framed, rather than staying inside the chest for the slow pause.
+TEST_F(SlowMotionBulletTest, OnceItStrikesTheViewDrawsBackAndKeepsThePartInFrame) {
+  game::SlowMotionBullet& bullet = Launch(5);
+  engine::SceneObject& view = engine.CreateObject("View", &bullet.gameObject());
+  view.transform().SetLocalPosition({0.12f, 0.06f, -0.5f});
+  auto* pullBack = view.AddComponent<game::BulletViewPullBack>();
+  for (int i = 0; i < 3000 && !bullet.isHitEnemy; ++i) Frames(1);
+  ASSERT_TRUE(bullet.isHitEnemy);
+  engine::Vec3 head = soldier.head().transform().position();
+  float struckAt = engine::Vec3::Distance(view.transform().position(), head);
+  Seconds(3);  // past the 0.25 game seconds of the move
+  EXPECT_EQ(view.transform().localPosition(), pullBack->pulledTo);
+  EXPECT_GT(engine::Vec3::Distance(view.transform().position(), head), struckAt + 2);
+  engine::Vec3 toHead = (head - view.transform().position()).Normalized();
+  EXPECT_GT(engine::Vec3::Dot(view.transform().forward(), toHead), 0.999f);
 }
 
 // A shot too weak to kill leaves the soldier frozen only for the pause: he fights on
