@@ -10,9 +10,10 @@ FileScope::FileScope(std::string file, bool isTemplate, std::string rootName, As
     : file_(std::move(file)), isTemplate_(isTemplate), rootName_(std::move(rootName)), assets_(std::move(assets)) {}
 
 std::string_view FileScope::Keep(std::string_view path) {
-  constexpr size_t kBlock = 64 * 1024;
+  // Small at first, as most scopes are a template's few objects; doubling for a scene's thousands.
+  constexpr size_t kFirstBlock = 512, kLargestBlock = 64 * 1024;
   if (blocks_.empty() || path.size() > blockSize_ - blockUsed_) {
-    blockSize_ = std::max(kBlock, path.size());
+    blockSize_ = std::max(blocks_.empty() ? kFirstBlock : std::min(2 * blockSize_, kLargestBlock), path.size());
     blocks_.push_back(std::make_unique_for_overwrite<char[]>(blockSize_));
     blockUsed_ = 0;
   }
