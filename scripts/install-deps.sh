@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git python3
-  libsqlite3-dev nlohmann-json3-dev libsimdjson-dev libtomlplusplus-dev libcli11-dev
+  libsqlite3-dev nlohmann-json3-dev libsimdjson-dev robin-map-dev libtomlplusplus-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev libtinygltf-dev
   clang libclang-rt-14-dev
   libsdl2-dev libimgui-dev libepoxy-dev libstb-dev fonts-dejavu-core fonts-bebas-neue

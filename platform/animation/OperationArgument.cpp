@@ -4,8 +4,8 @@
 
 namespace engine {
 
-void FieldCodec<OperationArgument>::Read(const nlohmann::json& j, OperationArgument& out, ReferenceResolver&) {
-  out.value = j;
+void FieldCodec<OperationArgument>::Read(const FieldValue& j, OperationArgument& out, ReferenceResolver&) {
+  out.value = j.ToJson();
 }
 
 nlohmann::json FieldCodec<OperationArgument>::Write(const OperationArgument& a) { return a.value.get(); }

@@ -15,7 +15,7 @@ struct OperationArgument {
 template <>
 struct FieldCodec<OperationArgument> : FieldCodecBase<OperationArgument> {
   static constexpr const char* kKind = "any";
-  static void Read(const nlohmann::json& j, OperationArgument& out, ReferenceResolver&);
+  static void Read(const FieldValue& j, OperationArgument& out, ReferenceResolver&);
   static nlohmann::json Write(const OperationArgument& a);
 };
 

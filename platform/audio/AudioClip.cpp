@@ -58,14 +58,15 @@ int AudioClip::sampleRate() const {
   return sampleRate_;
 }
 
-void FieldCodec<AudioClipPtr>::Read(const nlohmann::json& j, AudioClipPtr& out, ReferenceResolver&) {
-  if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
+void FieldCodec<AudioClipPtr>::Read(const FieldValue& j, AudioClipPtr& out, ReferenceResolver&) {
+  if (j.is_null() || (j.is_string() && j.text().empty())) {
     out = nullptr;
     return;
   }
-  if (!j.is_string()) throw FieldError("expected the name of an audio clip, found " + DescribeJson(j));
-  AudioClipPtr clip = AudioClips::Find(j.get<std::string>());
-  if (!clip) throw FieldError("no audio clip named \"" + j.get<std::string>() + "\"");
+  if (!j.is_string()) throw FieldError("expected the name of an audio clip, found " + j.Describe());
+  const std::string name(j.text());
+  AudioClipPtr clip = AudioClips::Find(name);
+  if (!clip) throw FieldError("no audio clip named \"" + name + "\"");
   out = std::move(clip);
 }
 

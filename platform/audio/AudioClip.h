@@ -65,7 +65,7 @@ class AudioClip {
 template <>
 struct FieldCodec<AudioClipPtr> : FieldCodecBase<AudioClipPtr> {
   static constexpr const char* kKind = "clip";
-  static void Read(const nlohmann::json& j, AudioClipPtr& out, ReferenceResolver&);
+  static void Read(const FieldValue& j, AudioClipPtr& out, ReferenceResolver&);
   static nlohmann::json Write(const AudioClipPtr& clip);
 };
 

@@ -22,7 +22,7 @@ const TypeInfo& Component::StaticType() {
     FieldInfo& enabled = base.fields.back();
     enabled.name = "enabled";
     enabled.kind = "bool";
-    enabled.read = [](void* s, const nlohmann::json& j, ReferenceResolver& refs) {
+    enabled.read = [](void* s, const FieldValue& j, ReferenceResolver& refs) {
       bool v = true;
       FieldCodec<bool>::Read(j, v, refs);
       static_cast<Component*>(s)->SetEnabled(v);

@@ -20,26 +20,44 @@ std::string DescribeJson(const nlohmann::json& value) {
   }
 }
 
-void ReadVec3(const nlohmann::json& j, Vec3& out) {
-  if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
-    throw FieldError("expected three numbers [x, y, z], found " + DescribeJson(j));
-  out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+namespace {
+
+// A list's numbers, read in one pass; false when it is not a list of exactly
+// `count` numbers.
+bool ReadNumbers(const FieldValue& j, float* out, size_t count) {
+  if (!j.is_array() || j.size() != count) return false;
+  size_t i = 0;
+  bool ok = true;
+  j.ForEach([&](std::string_view, const FieldValue& item) {
+    ok = ok && item.is_number();
+    if (ok) out[i++] = static_cast<float>(item.number());
+  });
+  return ok;
 }
 
-void ReadColor(const nlohmann::json& j, Color& out) {
+}  // namespace
+
+void ReadVec3(const FieldValue& j, Vec3& out) {
+  float v[3];
+  if (!ReadNumbers(j, v, 3)) throw FieldError("expected three numbers [x, y, z], found " + j.Describe());
+  out = {v[0], v[1], v[2]};
+}
+
+void ReadColor(const FieldValue& j, Color& out) {
   if (j.is_string()) {
-    const std::string s = j.get<std::string>();
+    const std::string s(j.text());
     unsigned r = 0, g = 0, b = 0, a = 255;
     bool ok = (s.size() == 7 && std::sscanf(s.c_str(), "#%02x%02x%02x", &r, &g, &b) == 3) ||
               (s.size() == 9 && std::sscanf(s.c_str(), "#%02x%02x%02x%02x", &r, &g, &b, &a) == 4);
-    if (!ok) throw FieldError("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found " + DescribeJson(j));
+    if (!ok) throw FieldError("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found " + j.Describe());
     out = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     return;
   }
-  bool ok = j.is_array() && (j.size() == 3 || j.size() == 4);
-  for (size_t i = 0; ok && i < j.size(); ++i) ok = j[i].is_number();
-  if (!ok) throw FieldError("expected a colour [r, g, b] or [r, g, b, a], found " + DescribeJson(j));
-  out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+  float v[4] = {0, 0, 0, 1};
+  const size_t count = j.size();
+  if (!((count == 3 || count == 4) && ReadNumbers(j, v, count)))
+    throw FieldError("expected a colour [r, g, b] or [r, g, b, a], found " + j.Describe());
+  out = {v[0], v[1], v[2], v[3]};
 }
 
 std::string ObjectPathOf(const Object* target) {
@@ -48,10 +66,10 @@ std::string ObjectPathOf(const Object* target) {
   return {};
 }
 
-SceneObject* ResolveObjectRef(const nlohmann::json& j, ReferenceResolver& refs) {
+SceneObject* ResolveObjectRef(const FieldValue& j, ReferenceResolver& refs) {
   if (j.is_null()) return nullptr;
-  if (!j.is_string()) throw FieldError("expected an object path, found " + DescribeJson(j));
-  return ResolveObjectPath(j.get_ref<const std::string&>(), refs);
+  if (!j.is_string()) throw FieldError("expected an object path, found " + j.Describe());
+  return ResolveObjectPath(j.text(), refs);
 }
 
 SceneObject* ResolveObjectPath(std::string_view path, ReferenceResolver& refs) {

@@ -16,9 +16,9 @@ namespace engine {
 template <>
 struct FieldCodec<bool> : FieldCodecBase<bool> {
   static constexpr const char* kKind = "bool";
-  static void Read(const nlohmann::json& j, bool& out, ReferenceResolver&) {
-    if (!j.is_boolean()) throw FieldError("expected true or false, found " + DescribeJson(j));
-    out = j.get<bool>();
+  static void Read(const FieldValue& j, bool& out, ReferenceResolver&) {
+    if (!j.is_boolean()) throw FieldError("expected true or false, found " + j.Describe());
+    out = j.boolean();
   }
   static nlohmann::json Write(const bool& v) { return v; }
 };
@@ -26,17 +26,17 @@ struct FieldCodec<bool> : FieldCodecBase<bool> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : FieldCodecBase<T> {
   static constexpr const char* kKind = "int";
-  static void Read(const nlohmann::json& j, T& out, ReferenceResolver&) {
-    if (!j.is_number_integer()) throw FieldError("expected an integer, found " + DescribeJson(j));
+  static void Read(const FieldValue& j, T& out, ReferenceResolver&) {
+    if (!j.is_number_integer()) throw FieldError("expected an integer, found " + j.Describe());
     // Every integer without a sign is kept unsigned, up to 2^64 - 1.
     if (j.is_number_unsigned()) {
-      auto u = j.get<unsigned long long>();
+      auto u = j.unsigned_integer();
       if (u > static_cast<unsigned long long>(std::numeric_limits<T>::max()))
         throw FieldError("integer " + std::to_string(u) + " is out of range");
       out = static_cast<T>(u);
       return;
     }
-    auto v = j.get<long long>();
+    auto v = j.integer();
     if (v < static_cast<long long>(std::numeric_limits<T>::min()) ||
         (v > 0 && static_cast<unsigned long long>(v) > static_cast<unsigned long long>(std::numeric_limits<T>::max())))
       throw FieldError("integer " + std::to_string(v) + " is out of range");
@@ -48,11 +48,11 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : FieldCodecBase<T> {
   static constexpr const char* kKind = "float";
-  static void Read(const nlohmann::json& j, T& out, ReferenceResolver&) {
-    if (!j.is_number()) throw FieldError("expected a number, found " + DescribeJson(j));
-    const double v = j.get<double>();
+  static void Read(const FieldValue& j, T& out, ReferenceResolver&) {
+    if (!j.is_number()) throw FieldError("expected a number, found " + j.Describe());
+    const double v = j.number();
     if (std::isfinite(v) && !std::isfinite(static_cast<T>(v)))
-      throw FieldError("number " + j.dump() + " is out of range");
+      throw FieldError("number " + j.Dump() + " is out of range");
     out = static_cast<T>(v);
   }
   static nlohmann::json Write(const T& v) { return v; }
@@ -61,38 +61,37 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : FieldCodec
 template <>
 struct FieldCodec<std::string> : FieldCodecBase<std::string> {
   static constexpr const char* kKind = "text";
-  static void Read(const nlohmann::json& j, std::string& out, ReferenceResolver&) {
-    if (!j.is_string()) throw FieldError("expected a text, found " + DescribeJson(j));
-    out = j.get<std::string>();
+  static void Read(const FieldValue& j, std::string& out, ReferenceResolver&) {
+    if (!j.is_string()) throw FieldError("expected a text, found " + j.Describe());
+    out.assign(j.text());
   }
-  static void ReadText(std::string_view text, std::string& out, ReferenceResolver&) { out.assign(text); }
   static nlohmann::json Write(const std::string& v) { return v; }
 };
 
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : FieldCodecBase<E> {
   static constexpr const char* kKind = "enum";
-  static void Read(const nlohmann::json& j, E& out, ReferenceResolver&) {
+  static void Read(const FieldValue& j, E& out, ReferenceResolver&) {
     if (j.is_number_integer()) {
       // Any number the type holds: the game reads values beyond the named ones.
       using U = std::underlying_type_t<E>;
       const bool fits = j.is_number_unsigned()
-                            ? j.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<U>::max())
-                            : j.get<long long>() >= static_cast<long long>(std::numeric_limits<U>::min());
-      if (!fits) throw FieldError("the number " + j.dump() + " is out of range");
-      const long long v = j.get<long long>();
+                            ? j.unsigned_integer() <= static_cast<unsigned long long>(std::numeric_limits<U>::max())
+                            : j.integer() >= static_cast<long long>(std::numeric_limits<U>::min());
+      if (!fits) throw FieldError("the number " + j.Dump() + " is out of range");
+      const long long v = j.integer();
       out = static_cast<E>(v);
       return;
     }
     if (j.is_string()) {
       for (auto& [name, value] : EnumNames<E>::Get()) {
-        if (name == j.get<std::string>()) {
+        if (name == j.text()) {
           out = static_cast<E>(value);
           return;
         }
       }
     }
-    throw FieldError("expected one of the names or a number, found " + DescribeJson(j));
+    throw FieldError("expected one of the names or a number, found " + j.Describe());
   }
   static nlohmann::json Write(const E& v) {
     for (auto& [name, value] : EnumNames<E>::Get()) {
@@ -103,13 +102,13 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : FieldCodecBase<E> {
 };
 
 // Three numbers, as [x, y, z].
-void ReadVec3(const nlohmann::json& j, Vec3& out);
-void ReadColor(const nlohmann::json& j, Color& out);
+void ReadVec3(const FieldValue& j, Vec3& out);
+void ReadColor(const FieldValue& j, Color& out);
 
 template <>
 struct FieldCodec<Vec3> : FieldCodecBase<Vec3> {
   static constexpr const char* kKind = "vec3";
-  static void Read(const nlohmann::json& j, Vec3& out, ReferenceResolver&) { ReadVec3(j, out); }
+  static void Read(const FieldValue& j, Vec3& out, ReferenceResolver&) { ReadVec3(j, out); }
   static nlohmann::json Write(const Vec3& v) { return {v.x, v.y, v.z}; }
 };
 
@@ -117,7 +116,7 @@ struct FieldCodec<Vec3> : FieldCodecBase<Vec3> {
 template <>
 struct FieldCodec<Quat> : FieldCodecBase<Quat> {
   static constexpr const char* kKind = "rotation";
-  static void Read(const nlohmann::json& j, Quat& out, ReferenceResolver&) {
+  static void Read(const FieldValue& j, Quat& out, ReferenceResolver&) {
     Vec3 e;
     ReadVec3(j, e);
     out = Quat::Euler(e);
@@ -132,12 +131,12 @@ struct FieldCodec<Quat> : FieldCodecBase<Quat> {
 template <>
 struct FieldCodec<Color> : FieldCodecBase<Color> {
   static constexpr const char* kKind = "color";
-  static void Read(const nlohmann::json& j, Color& out, ReferenceResolver&) { ReadColor(j, out); }
+  static void Read(const FieldValue& j, Color& out, ReferenceResolver&) { ReadColor(j, out); }
   static nlohmann::json Write(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 };
 
 std::string ObjectPathOf(const Object* target);
-SceneObject* ResolveObjectRef(const nlohmann::json& j, ReferenceResolver& refs);
+SceneObject* ResolveObjectRef(const FieldValue& j, ReferenceResolver& refs);
 SceneObject* ResolveObjectPath(std::string_view path, ReferenceResolver& refs);
 
 // References are written as an object path; a component reference names the object
@@ -145,11 +144,8 @@ SceneObject* ResolveObjectPath(std::string_view path, ReferenceResolver& refs);
 template <class T>
 struct FieldCodec<Ref<T>> {
   static constexpr const char* kKind = "ref";
-  static void Read(const nlohmann::json& j, Ref<T>& out, ReferenceResolver& refs) {
-    Take(ResolveObjectRef(j, refs), j.is_string() ? j.get_ref<const std::string&>() : std::string_view{}, out);
-  }
-  static void ReadText(std::string_view path, Ref<T>& out, ReferenceResolver& refs) {
-    Take(ResolveObjectPath(path, refs), path, out);
+  static void Read(const FieldValue& j, Ref<T>& out, ReferenceResolver& refs) {
+    Take(ResolveObjectRef(j, refs), j.text(), out);
   }
   static nlohmann::json Write(const Ref<T>& r) {
     if (!r) return nullptr;
@@ -178,16 +174,17 @@ struct FieldCodec<Ref<T>> {
 template <class T>
 struct FieldCodec<std::vector<T>> {
   static constexpr const char* kKind = "list";
-  static void Read(const nlohmann::json& j, std::vector<T>& out, ReferenceResolver& refs) {
-    if (!j.is_array()) throw FieldError("expected a list, found " + DescribeJson(j));
-    std::vector<T> result(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
+  static void Read(const FieldValue& j, std::vector<T>& out, ReferenceResolver& refs) {
+    if (!j.is_array()) throw FieldError("expected a list, found " + j.Describe());
+    std::vector<T> result;
+    result.reserve(j.size());
+    j.ForEach([&](std::string_view, const FieldValue& item) {
       try {
-        FieldCodec<T>::Read(j[i], result[i], refs);
+        FieldCodec<T>::Read(item, result.emplace_back(), refs);
       } catch (const FieldError& e) {
-        throw FieldError("item " + std::to_string(i) + ": " + e.what());
+        throw FieldError("item " + std::to_string(result.size() - 1) + ": " + e.what());
       }
-    }
+    });
     out = std::move(result);
   }
   static nlohmann::json Write(const std::vector<T>& v) {

@@ -7,6 +7,7 @@
 #include "platform/core/CloneMap.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/FieldError.h"
+#include "platform/core/FieldValue.h"
 #include "platform/core/ReferenceResolver.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"

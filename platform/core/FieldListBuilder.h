@@ -41,7 +41,7 @@ class FieldListBuilder {
     FieldInfo f;
     f.name = std::move(name);
     f.kind = FieldCodec<V>::kKind;
-    f.read = [set](void* s, const nlohmann::json& j, ReferenceResolver& refs) {
+    f.read = [set](void* s, const FieldValue& j, ReferenceResolver& refs) {
       V v{};
       FieldCodec<V>::Read(j, v, refs);
       set(*static_cast<T*>(s), v);
@@ -60,16 +60,9 @@ class FieldListBuilder {
     FieldInfo f;
     f.name = std::move(name);
     f.kind = FieldCodec<M>::kKind;
-    f.read = [access](void* s, const nlohmann::json& j, ReferenceResolver& refs) {
+    f.read = [access](void* s, const FieldValue& j, ReferenceResolver& refs) {
       FieldCodec<M>::Read(j, access(s), refs);
     };
-    if constexpr (requires(std::string_view text, M& m, ReferenceResolver& refs) {
-                    FieldCodec<M>::ReadText(text, m, refs);
-                  }) {
-      f.readText = [access](void* s, std::string_view text, ReferenceResolver& refs) {
-        FieldCodec<M>::ReadText(text, access(s), refs);
-      };
-    }
     f.write = [access](const void* s) { return FieldCodec<M>::Write(access(const_cast<void*>(s))); };
     f.copy = [access](const void* from, void* to, const CloneMap& map) {
       FieldCodec<M>::Copy(access(const_cast<void*>(from)), access(to), map);
@@ -109,20 +102,20 @@ const std::vector<FieldInfo>& RecordFields() {
 template <ReflectedRecord T>
 struct FieldCodec<T> {
   static constexpr const char* kKind = "record";
-  static void Read(const nlohmann::json& j, T& out, ReferenceResolver& refs) {
-    if (!j.is_object()) throw FieldError("expected an object with fields, found " + DescribeJson(j));
-    for (auto it = j.begin(); it != j.end(); ++it) {
+  static void Read(const FieldValue& j, T& out, ReferenceResolver& refs) {
+    if (!j.is_object()) throw FieldError("expected an object with fields, found " + j.Describe());
+    j.ForEach([&](std::string_view key, const FieldValue& value) {
       const FieldInfo* f = nullptr;
       for (const FieldInfo& candidate : RecordFields<T>()) {
-        if (candidate.name == it.key()) f = &candidate;
+        if (candidate.name == key) f = &candidate;
       }
-      if (!f) throw FieldError("unknown field \"" + it.key() + "\"");
+      if (!f) throw FieldError("unknown field \"" + std::string(key) + "\"");
       try {
-        f->read(&out, it.value(), refs);
+        f->read(&out, value, refs);
       } catch (const FieldError& e) {
-        throw FieldError(it.key() + ": " + e.what());
+        throw FieldError(std::string(key) + ": " + e.what());
       }
-    }
+    });
   }
   static nlohmann::json Write(const T& v) {
     nlohmann::json o = nlohmann::json::object();

@@ -1,5 +1,7 @@
 #include "platform/core/SceneEvent.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/FieldCodec.h"
@@ -33,9 +35,10 @@ struct Found {
 
 Found FindOperation(SceneObject& target, const std::string& operation, const nlohmann::json& argument) {
   Found found;
-  size_t dot = operation.find('.');
-  std::string typeName = dot == std::string::npos ? std::string() : operation.substr(0, dot);
-  std::string opName = dot == std::string::npos ? operation : operation.substr(dot + 1);
+  const std::string_view whole = operation;
+  const size_t dot = whole.find('.');
+  const std::string_view typeName = dot == std::string_view::npos ? std::string_view() : whole.substr(0, dot);
+  const std::string_view opName = dot == std::string_view::npos ? whole : whole.substr(dot + 1);
   if (typeName.empty() || typeName == "SceneObject") {
     if (opName == "SetActive") {
       found.setActive = true;
@@ -140,33 +143,43 @@ void SceneEvent::Validate(const SceneEventCall& call) {
     throw FieldError("operation \"" + call.operation + "\" takes " + wanted + ", found " + DescribeJson(call.argument));
 }
 
-void FieldCodec<SceneEvent>::Read(const nlohmann::json& j, SceneEvent& out, ReferenceResolver& refs) {
-  if (!j.is_array()) throw FieldError("expected a list of {target, operation, argument}, found " + DescribeJson(j));
+void FieldCodec<SceneEvent>::Read(const FieldValue& j, SceneEvent& out, ReferenceResolver& refs) {
+  if (!j.is_array()) throw FieldError("expected a list of {target, operation, argument}, found " + j.Describe());
   SceneEvent result;
-  for (size_t i = 0; i < j.size(); ++i) {
-    const nlohmann::json& item = j[i];
-    std::string where = "call " + std::to_string(i) + ": ";
-    if (!item.is_object() || !item.contains("target") || !item.contains("operation") || !item["operation"].is_string())
-      throw FieldError(where + "expected {\"target\": PATH, \"operation\": NAME, \"argument\": VALUE}");
-    for (auto it = item.begin(); it != item.end(); ++it) {
-      if (it.key() != "target" && it.key() != "operation" && it.key() != "argument")
-        throw FieldError(where + "unknown key \"" + it.key() + "\"");
-    }
+  result.calls.reserve(j.size());
+  j.ForEach([&](std::string_view, const FieldValue& item) {
+    auto where = [&] { return "call " + std::to_string(result.calls.size()) + ": "; };
+    std::optional<FieldValue> target, operation, argument;
+    std::optional<std::string_view> unknown;  // the first in key order
+    item.ForEach([&](std::string_view key, const FieldValue& value) {
+      if (key == "target") {
+        target = value;
+      } else if (key == "operation") {
+        operation = value;
+      } else if (key == "argument") {
+        argument = value;
+      } else if (!unknown) {
+        unknown = key;
+      }
+    });
+    if (!item.is_object() || !target || !operation || !operation->is_string())
+      throw FieldError(where() + "expected {\"target\": PATH, \"operation\": NAME, \"argument\": VALUE}");
+    if (unknown) throw FieldError(where() + "unknown key \"" + std::string(*unknown) + "\"");
     SceneEventCall call;
     try {
-      call.target = ResolveObjectRef(item["target"], refs);
+      call.target = ResolveObjectRef(*target, refs);
     } catch (const FieldError& e) {
-      throw FieldError(where + e.what());
+      throw FieldError(where() + e.what());
     }
-    call.operation = item["operation"].get<std::string>();
-    call.argument = item.contains("argument") ? item["argument"] : nlohmann::json();
+    call.operation = operation->text();
+    if (argument) call.argument = argument->ToJson();
     try {
       SceneEvent::Validate(call);
     } catch (const FieldError& e) {
-      throw FieldError(where + e.what());
+      throw FieldError(where() + e.what());
     }
     result.calls.push_back(std::move(call));
-  }
+  });
   out = std::move(result);
 }
 

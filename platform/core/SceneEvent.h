@@ -47,7 +47,7 @@ bool InvokeOperation(SceneObject& target, const std::string& operation, const nl
 template <>
 struct FieldCodec<SceneEvent> {
   static constexpr const char* kKind = "event";
-  static void Read(const nlohmann::json& j, SceneEvent& out, ReferenceResolver& refs);
+  static void Read(const FieldValue& j, SceneEvent& out, ReferenceResolver& refs);
   static nlohmann::json Write(const SceneEvent& e);
   static void Copy(const SceneEvent& from, SceneEvent& to, const CloneMap& map);
 };

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/core/FieldValue.h"
+
 namespace engine {
 
 class CloneMap;
@@ -20,10 +22,8 @@ class ReferenceResolver;
 struct FieldInfo {
   std::string name;
   std::string kind;  // "int", "float", "text", "ref", "list", "event", ...
-  std::function<void(void* self, const nlohmann::json& value, ReferenceResolver& refs)> read;
-  // The same for a value that is a text, where the type reads texts itself (strings,
-  // references), so a loader need not build a JSON value for it; empty for the rest.
-  std::function<void(void* self, std::string_view text, ReferenceResolver& refs)> readText;
+  // Takes a JSON value as well (it converts to a FieldValue in place).
+  std::function<void(void* self, const FieldValue& value, ReferenceResolver& refs)> read;
   std::function<nlohmann::json(const void* self)> write;
   std::function<void(const void* from, void* to, const CloneMap& map)> copy;
   // For reference fields: the object referred to (a scene object or component), or null.

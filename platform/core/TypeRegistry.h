@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,7 +29,12 @@ class TypeRegistry {
 
  private:
   TypeInfo& Add(std::unique_ptr<TypeInfo> info);
-  std::unordered_map<std::string, std::unique_ptr<TypeInfo>> types_;
+  // Found by a file's text as it lies, without copying it into a string.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, std::unique_ptr<TypeInfo>, NameHash, std::equal_to<>> types_;
   std::vector<const TypeInfo*> order_;
 };
 

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void FieldCodec<std::shared_ptr<const TriangleMesh>>::Read(const nlohmann::json& j,
+void FieldCodec<std::shared_ptr<const TriangleMesh>>::Read(const FieldValue& j,
                                                             std::shared_ptr<const TriangleMesh>& out,
                                                             ReferenceResolver& refs) {
   if (j.is_null()) {
@@ -12,18 +12,18 @@ void FieldCodec<std::shared_ptr<const TriangleMesh>>::Read(const nlohmann::json&
     return;
   }
   if (j.is_string()) {
-    std::string name = j.get<std::string>();
+    std::string name(j.text());
     out = TriangleMesh::Primitive(name);
     if (!out) throw FieldError("no built-in mesh is called \"" + name + "\" (there are " + TriangleMesh::PrimitiveNames() + ")");
     return;
   }
   if (!j.is_object() || !j.contains("vertices") || !j.contains("indices")) {
     throw FieldError("expected a built-in mesh's name or {\"vertices\": [...], \"indices\": [...]}, found " +
-                     DescribeJson(j));
+                     j.Describe());
   }
   auto mesh = std::make_shared<TriangleMesh>();
-  FieldCodec<std::vector<Vec3>>::Read(j.at("vertices"), mesh->vertices, refs);
-  FieldCodec<std::vector<int>>::Read(j.at("indices"), mesh->indices, refs);
+  FieldCodec<std::vector<Vec3>>::Read(*j.find("vertices"), mesh->vertices, refs);
+  FieldCodec<std::vector<int>>::Read(*j.find("indices"), mesh->indices, refs);
   if (std::string problem = mesh->Problem(); !problem.empty()) throw FieldError(problem);
   out = std::move(mesh);
 }

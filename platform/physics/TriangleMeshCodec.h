@@ -12,7 +12,7 @@ namespace engine {
 template <>
 struct FieldCodec<std::shared_ptr<const TriangleMesh>> : FieldCodecBase<std::shared_ptr<const TriangleMesh>> {
   static constexpr const char* kKind = "mesh";
-  static void Read(const nlohmann::json& j, std::shared_ptr<const TriangleMesh>& out, ReferenceResolver& refs);
+  static void Read(const FieldValue& j, std::shared_ptr<const TriangleMesh>& out, ReferenceResolver& refs);
   static nlohmann::json Write(const std::shared_ptr<const TriangleMesh>& mesh);
 };
 

@@ -4,11 +4,10 @@
 
 namespace engine {
 
-std::string ReadAssetName(const nlohmann::json& j) {
+std::string ReadAssetName(const FieldValue& j) {
   if (j.is_null()) return {};
-  if (!j.is_string() || j.get<std::string>().empty())
-    throw FieldError("expected an asset name or null, found " + DescribeJson(j));
-  return j.get<std::string>();
+  if (!j.is_string() || j.text().empty()) throw FieldError("expected an asset name or null, found " + j.Describe());
+  return std::string(j.text());
 }
 
 nlohmann::json WriteAssetName(const std::string* name) { return name ? nlohmann::json(*name) : nlohmann::json(); }

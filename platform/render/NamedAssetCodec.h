@@ -17,14 +17,14 @@ concept NamedAsset = requires {
 
 // An asset's name as a file gives it: "" for null; a FieldError for anything but a
 // name. And back: null for no asset.
-std::string ReadAssetName(const nlohmann::json& j);
+std::string ReadAssetName(const FieldValue& j);
 nlohmann::json WriteAssetName(const std::string* name);
 
 // Files name assets ("daySkybox": "DaySky"); null is no asset. Clone shares the handle.
 template <NamedAsset T>
 struct FieldCodec<std::shared_ptr<T>> : FieldCodecBase<std::shared_ptr<T>> {
   static constexpr const char* kKind = "asset";
-  static void Read(const nlohmann::json& j, std::shared_ptr<T>& out, ReferenceResolver&) {
+  static void Read(const FieldValue& j, std::shared_ptr<T>& out, ReferenceResolver&) {
     std::string name = ReadAssetName(j);
     out = name.empty() ? nullptr : T::Library().Get(name);
   }

@@ -1,5 +1,7 @@
 #include "platform/scenefile/FileScope.h"
 
+#include <algorithm>
+
 #include "platform/core/SceneObject.h"
 
 namespace engine {
@@ -7,10 +9,24 @@ namespace engine {
 FileScope::FileScope(std::string file, bool isTemplate, std::string rootName, AssetSource assets)
     : file_(std::move(file)), isTemplate_(isTemplate), rootName_(std::move(rootName)), assets_(std::move(assets)) {}
 
+std::string_view FileScope::Keep(std::string_view path) {
+  // Small at first, as most scopes are a template's few objects; doubling for a scene's thousands.
+  constexpr size_t kFirstBlock = 512, kLargestBlock = 64 * 1024;
+  if (blocks_.empty() || path.size() > blockSize_ - blockUsed_) {
+    blockSize_ = std::max(blocks_.empty() ? kFirstBlock : std::min(2 * blockSize_, kLargestBlock), path.size());
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(blockSize_));
+    blockUsed_ = 0;
+  }
+  char* at = blocks_.back().get() + blockUsed_;
+  std::copy(path.begin(), path.end(), at);
+  blockUsed_ += path.size();
+  return {at, path.size()};
+}
+
 void FileScope::Add(SceneObject& object, const std::string& fullPath) {
   if (!isTemplate_) {
     // The first of several objects with one path wins, as a lookup by names would.
-    objects_.emplace(fullPath, &object);
+    if (!objects_.contains(fullPath)) objects_.emplace(Keep(fullPath), &object);
     return;
   }
   if (!root_) {
@@ -18,7 +34,8 @@ void FileScope::Add(SceneObject& object, const std::string& fullPath) {
     rootPathLength_ = fullPath.size();
     return;
   }
-  objects_.emplace(fullPath.substr(rootPathLength_ + 1), &object);
+  const std::string_view relative = std::string_view(fullPath).substr(rootPathLength_ + 1);
+  if (!objects_.contains(relative)) objects_.emplace(Keep(relative), &object);
 }
 
 SceneObject* FileScope::Find(std::string_view path) const {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
+
+#include <tsl/robin_map.h>
 
 #include "platform/core/ReferenceResolver.h"
 
@@ -42,11 +45,14 @@ class FileScope : public ReferenceResolver {
   AssetSource assets_;
   SceneObject* root_ = nullptr;
   size_t rootPathLength_ = 0;
-  struct PathHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
-  };
-  std::unordered_map<std::string, SceneObject*, PathHash, std::equal_to<>> objects_;
+  // A load makes thousands of paths: they are kept in large blocks, and the map holds
+  // views of them in one open table rather than a node and a string apiece.
+  std::string_view Keep(std::string_view path);
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  size_t blockSize_ = 0, blockUsed_ = 0;
+  tsl::robin_map<std::string_view, SceneObject*, std::hash<std::string_view>, std::equal_to<>,
+                 std::allocator<std::pair<std::string_view, SceneObject*>>, true>
+      objects_;
 };
 
 }  // namespace engine

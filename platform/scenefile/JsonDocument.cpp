@@ -1,6 +1,9 @@
 #include "platform/scenefile/JsonDocument.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/FieldCodec.h"
 #include "platform/core/SceneFileReader.h"
@@ -11,6 +14,57 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+using Element = simdjson::dom::element;
+
+class ElementSource final : public FieldValueSource {
+ public:
+  static Element Of(Node node) { return node.As<Element>(); }
+
+  void Walk(Node node, Visitor& visitor) const override {
+    const Element value = Of(node);
+    if (value.is_array()) {
+      for (Element item : JsonDocument::Items(value)) visitor.Visit({}, JsonDocument::Value(item));
+      return;
+    }
+    // In key order, the last of a repeated key counting, as a JSON document keeps them.
+    // Records here are small (a call's three keys), so they are sorted where they lie.
+    constexpr size_t kInPlace = 16;
+    using Field = std::pair<std::string_view, Element>;
+    const simdjson::dom::object fields = JsonDocument::Fields(value);
+    Field inPlace[kInPlace];
+    std::vector<Field> spilled;
+    Field* sorted = inPlace;
+    if (fields.size() > kInPlace) {
+      spilled.resize(fields.size());
+      sorted = spilled.data();
+    }
+    size_t count = 0;
+    for (auto field : fields) sorted[count++] = {field.key, field.value};
+    std::stable_sort(sorted, sorted + count, [](const Field& a, const Field& b) { return a.first < b.first; });
+    for (size_t i = 0; i < count; ++i) {
+      if (i + 1 < count && sorted[i + 1].first == sorted[i].first) continue;
+      visitor.Visit(sorted[i].first, JsonDocument::Value(sorted[i].second));
+    }
+  }
+  size_t Size(Node node) const override {
+    const Element value = Of(node);
+    return value.is_array() ? JsonDocument::Items(value).size() : JsonDocument::Fields(value).size();
+  }
+  FieldValue At(Node list, size_t index) const override {
+    Element item;
+    if (JsonDocument::Items(Of(list)).at(index).get(item)) return {};
+    return JsonDocument::Value(item);
+  }
+  std::optional<FieldValue> Find(Node record, std::string_view key) const override {
+    const std::optional<Element> found = JsonDocument::Member(Of(record), key);
+    if (!found) return std::nullopt;
+    return JsonDocument::Value(*found);
+  }
+  nlohmann::json ToJson(Node node) const override { return JsonDocument::ToJson(Of(node)); }
+};
+
+const ElementSource kElementSource;
 
 }  // namespace
 
@@ -68,6 +122,22 @@ nlohmann::json JsonDocument::ToJson(simdjson::dom::element value) {
     case Type::NULL_VALUE: return nullptr;
   }
   return nullptr;
+}
+
+FieldValue JsonDocument::Value(simdjson::dom::element value) {
+  using Type = simdjson::dom::element_type;
+  switch (value.type()) {
+    case Type::ARRAY: return FieldValue::Container(FieldValue::Kind::List, kElementSource, FieldValueSource::Node::Of(value));
+    case Type::OBJECT:
+      return FieldValue::Container(FieldValue::Kind::Record, kElementSource, FieldValueSource::Node::Of(value));
+    case Type::INT64: return FieldValue::Integer(value.get_int64().value_unsafe());
+    case Type::UINT64: return FieldValue::Unsigned(value.get_uint64().value_unsafe());
+    case Type::DOUBLE: return FieldValue::Number(value.get_double().value_unsafe());
+    case Type::STRING: return FieldValue::Text(value.get_string().value_unsafe());
+    case Type::BOOL: return FieldValue::Bool(value.get_bool().value_unsafe());
+    case Type::NULL_VALUE: return {};
+  }
+  return {};
 }
 
 std::string JsonDocument::Describe(simdjson::dom::element value) {

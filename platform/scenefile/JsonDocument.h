@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
+#include "platform/core/FieldValue.h"
+
 namespace engine {
 
 // A content file parsed by the fast parser, for files too large to build a full
@@ -30,6 +32,8 @@ class JsonDocument {
   static simdjson::dom::array Items(simdjson::dom::element array) { return array.get_array().value_unsafe(); }
   static simdjson::dom::object Fields(simdjson::dom::element object) { return object.get_object().value_unsafe(); }
   static nlohmann::json ToJson(simdjson::dom::element value);
+  // The value read in place, for setting a field; valid while the document lives.
+  static FieldValue Value(simdjson::dom::element value);
   // As DescribeJson: "the integer 3", "a list", ...
   static std::string Describe(simdjson::dom::element value);
 

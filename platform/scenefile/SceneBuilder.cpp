@@ -63,25 +63,6 @@ std::optional<std::string_view> First(std::optional<std::string_view> a, std::op
   return std::min(*a, *b);
 }
 
-// The transform's three numbers without building a document for them; false for
-// anything else, which ReadVec3 then explains.
-bool ReadVec3Quickly(Element value, Vec3& out) {
-  simdjson::dom::array items;
-  if (value.get_array().get(items) || items.size() != 3) return false;
-  float v[3];
-  size_t i = 0;
-  for (Element item : items) {
-    switch (item.type()) {
-      case Type::INT64: v[i++] = static_cast<float>(item.get_int64().value_unsafe()); break;
-      case Type::UINT64: v[i++] = static_cast<float>(item.get_uint64().value_unsafe()); break;
-      case Type::DOUBLE: v[i++] = static_cast<float>(item.get_double().value_unsafe()); break;
-      default: return false;
-    }
-  }
-  out = {v[0], v[1], v[2]};
-  return true;
-}
-
 std::string TemplateKey(std::string_view path) {
   return std::filesystem::path(path).lexically_normal().generic_string();
 }
@@ -181,7 +162,7 @@ void SceneBuilder::ApplyStatics(Element doc, const std::string& path, FileScope&
       }
       before.emplace_back(field, field->write(nullptr));
       try {
-        field->read(nullptr, JsonDocument::ToJson(value.value), scope);
+        field->read(nullptr, JsonDocument::Value(value.value), scope);
       } catch (const std::exception& e) {
         restore();
         throw SceneFileError(path, "statics", typeName + "." + key + ": " + e.what());
@@ -327,7 +308,7 @@ void SceneBuilder::ApplyObjectValues(const NodeKeys& keys, SceneObject& object, 
     if (!value) continue;
     Vec3 v;
     try {
-      if (!ReadVec3Quickly(*value, v)) ReadVec3(JsonDocument::ToJson(*value), v);
+      ReadVec3(JsonDocument::Value(*value), v);
     } catch (const FieldError& e) {
       throw fail(std::string(key) + ": " + e.what());
     }
@@ -454,11 +435,7 @@ void SceneBuilder::SetFields() {
   for (size_t i = 0; i < pending_.size(); ++i) {
     const PendingField p = pending_[i];
     try {
-      if (p.field->readText && IsText(p.value)) {
-        p.field->readText(p.self, Text(p.value), *p.scope);
-      } else {
-        p.field->read(p.self, JsonDocument::ToJson(p.value), *p.scope);
-      }
+      p.field->read(p.self, JsonDocument::Value(p.value), *p.scope);
     } catch (const SceneLoadError&) {
       throw;
     } catch (const std::exception& e) {

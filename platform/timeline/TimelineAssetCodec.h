@@ -12,7 +12,7 @@ namespace engine {
 template <>
 struct FieldCodec<std::shared_ptr<TimelineAsset>> : FieldCodecBase<std::shared_ptr<TimelineAsset>> {
   static constexpr const char* kKind = "timeline";
-  static void Read(const nlohmann::json& j, std::shared_ptr<TimelineAsset>& out, ReferenceResolver& refs);
+  static void Read(const FieldValue& j, std::shared_ptr<TimelineAsset>& out, ReferenceResolver& refs);
   static nlohmann::json Write(const std::shared_ptr<TimelineAsset>& asset);
 };
 

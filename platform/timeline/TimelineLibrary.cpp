@@ -63,17 +63,17 @@ std::filesystem::path TimelineLibrary::Folder() {
   return Settings::ContentDir() / "timelines";
 }
 
-void FieldCodec<std::shared_ptr<TimelineAsset>>::Read(const nlohmann::json& j, std::shared_ptr<TimelineAsset>& out,
+void FieldCodec<std::shared_ptr<TimelineAsset>>::Read(const FieldValue& j, std::shared_ptr<TimelineAsset>& out,
                                                        ReferenceResolver&) {
   try {
     if (j.is_null()) {
       out = nullptr;
     } else if (j.is_string()) {
-      out = TimelineLibrary::Get(j.get<std::string>());
+      out = TimelineLibrary::Get(std::string(j.text()));
     } else if (j.is_object()) {
-      out = std::make_shared<TimelineAsset>(TimelineAsset::FromJson(j, "", "inline timeline"));
+      out = std::make_shared<TimelineAsset>(TimelineAsset::FromJson(j.ToJson(), "", "inline timeline"));
     } else {
-      throw FieldError("expected a timeline name, an inline timeline or null, found " + DescribeJson(j));
+      throw FieldError("expected a timeline name, an inline timeline or null, found " + j.Describe());
     }
   } catch (const TimelineError& e) {
     throw FieldError(e.what());

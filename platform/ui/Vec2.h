@@ -21,7 +21,7 @@ struct Vec2 {
 template <>
 struct FieldCodec<Vec2> : FieldCodecBase<Vec2> {
   static constexpr const char* kKind = "vec2";
-  static void Read(const nlohmann::json& j, Vec2& out, ReferenceResolver&);
+  static void Read(const FieldValue& j, Vec2& out, ReferenceResolver&);
   static nlohmann::json Write(const Vec2& v);
 };
 

@@ -53,7 +53,7 @@ TEST(RenderData, RenderSettingsHoldAmbientLightAndSkyForScripts) {
   const TypeInfo* type = TypeRegistry::Instance().Find("RenderSettings");
   ASSERT_NE(type, nullptr);
   NoRefs refs;
-  type->FindStatic("ambientLight")->read(nullptr, {0.5, 0.5, 0.5, 1}, refs);
+  type->FindStatic("ambientLight")->read(nullptr, nlohmann::json{0.5, 0.5, 0.5, 1}, refs);
   type->FindStatic("skybox")->read(nullptr, "NightSky", refs);
   EXPECT_EQ(RenderSettings::ambientLight, (Color{0.5f, 0.5f, 0.5f, 1}));
   ASSERT_TRUE(RenderSettings::skybox);

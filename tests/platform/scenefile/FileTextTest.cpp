@@ -20,6 +20,25 @@ TEST_F(SceneFileTest, TheLastOfRepeatedKeysCounts) {
   EXPECT_EQ(box.components().size(), 1u);
 }
 
+// Lists, records and calls are read where they lie in the file, and read as a JSON
+// document holds them: in key order, the last of a repeated key counting.
+TEST_F(SceneFileTest, NestedValuesReadAsADocumentHoldsThem) {
+  Load("scenes/nested.json", R"({ "objects": [
+    { "name": "Box", "components": [ { "type": "FieldSample",
+      "reward": { "label": "old", "cash": 5, "label": "new" },
+      "rewards": [ { "cash": 1 }, { "cash": 2, "cash": 3 } ],
+      "onFire": [ { "target": "Nowhere", "operation": "FieldSample.AddCount", "argument": 4, "target": "Box" },
+                  { "operation": "FieldSample.Say", "target": "Box", "argument": "hi" } ] } ] } ] })");
+  auto& box = Sample("Box");
+  EXPECT_EQ(box.reward.cash, 5);
+  EXPECT_EQ(box.reward.label, "new");
+  ASSERT_EQ(box.rewards.size(), 2u);
+  EXPECT_EQ(box.rewards[1].cash, 3);
+  box.onFire.Invoke();
+  EXPECT_EQ(box.count, 4);
+  EXPECT_EQ(box.said, "hi");
+}
+
 TEST_F(SceneFileTest, ByteOrderMarkAndIntegersBeyondSixtyFourBitsAreRead) {
   Load("scenes/wide.json", "\xEF\xBB\xBF" R"({ "objects": [
     { "name": "Box", "components": [ { "type": "FieldSample", "precise": 100000000000000000000, "count": -7 } ] } ] })");
@@ -60,6 +79,18 @@ const TextCase kTextCases[] = {
     {"WrongFieldsInKeyOrder", R"({ "objects": [ { "name": "A", "components": [
        { "type": "FieldSample", "title": 5, "count": "x" } ] } ] })",
      "scenes/case.json: A: FieldSample.count: expected an integer, found the text \"x\""},
+    {"UnknownCallKeysInKeyOrder", R"({ "objects": [ { "name": "A", "components": [
+       { "type": "FieldSample", "onFire": [ { "target": "A", "operation": "FieldSample.Fire", "zeal": 1, "ardour": 2 } ] } ] } ] })",
+     "scenes/case.json: A: FieldSample.onFire: call 0: unknown key \"ardour\""},
+    {"SecondCallWithoutOperation", R"({ "objects": [ { "name": "A", "components": [
+       { "type": "FieldSample", "onFire": [ { "target": "A", "operation": "FieldSample.Fire" }, { "target": "A" } ] } ] } ] })",
+     "scenes/case.json: A: FieldSample.onFire: call 1: expected {\"target\": PATH, \"operation\": NAME, \"argument\": VALUE}"},
+    {"RecordFieldNamedInKeyOrder", R"({ "objects": [ { "name": "A", "components": [
+       { "type": "FieldSample", "rewards": [ { "cash": 1 }, { "zeal": 1, "cash": "x" } ] } ] } ] })",
+     "scenes/case.json: A: FieldSample.rewards: item 1: cash: expected an integer, found the text \"x\""},
+    {"ColourWithATextItem", R"({ "objects": [ { "name": "A", "components": [
+       { "type": "FieldSample", "tint": [1, "0", 0] } ] } ] })",
+     "scenes/case.json: A: FieldSample.tint: expected a colour [r, g, b] or [r, g, b, a], found a list"},
     {"IntegerBeyondSixtyFourBits", R"({ "objects": [ { "name": "A", "components": [
        { "type": "FieldSample", "count": 100000000000000000000 } ] } ] })",
      "scenes/case.json: A: FieldSample.count: expected an integer, found the number 1e+20"},

@@ -87,7 +87,7 @@ TEST_F(TimelineFiles, SceneFieldsNameATimelineOrHoldOneInline) {
   EXPECT_DOUBLE_EQ(player->duration(), 4);
   EXPECT_EQ(field->write(player), "Ending");
 
-  field->read(player, {{"duration", 1.5}, {"wrapMode", "None"}, {"signals", nlohmann::json::array()}}, refs);
+  field->read(player, nlohmann::json{{"duration", 1.5}, {"wrapMode", "None"}, {"signals", nlohmann::json::array()}}, refs);
   EXPECT_DOUBLE_EQ(player->duration(), 1.5);
   EXPECT_EQ(player->extrapolationMode, TimelineWrapMode::None);
   EXPECT_EQ(field->write(player)["wrapMode"], "None");
