@@ -31,7 +31,6 @@ void SoldierClips::Reflect(engine::TypeBuilder<SoldierClips>& t) {
       .Field("hitTime", &SoldierClips::hitTime)
       .Field("alwaysReady", &SoldierClips::alwaysReady)
       .Field("hitboxesFollow", &SoldierClips::hitboxesFollow)
-      .Field("poseEvery", &SoldierClips::poseEvery)
       .Field("heldWeapon", &SoldierClips::heldWeapon)
       .Field("current", &SoldierClips::current);
 }
@@ -41,8 +40,6 @@ void SoldierClips::OnStart() {
   mind_ = GetComponent<EnemyAI>();
   last_ = transform().position();
   if (mind_) bursts_ = mind_->burstsOpened;
-  // From where he stands, so a level's soldiers share the frames the same way every run.
-  posePhase_ = static_cast<uint64_t>(std::lround(std::fabs(last_.x) * 3 + std::fabs(last_.z) * 5));
 }
 
 std::string SoldierClips::ClipFor(float speed, bool fighting) const {
@@ -85,9 +82,7 @@ void SoldierClips::OnUpdate() {
 
 void SoldierClips::OnLateUpdate() {
   // After every update of the frame, so the colliders stand as the frame is drawn.
-  if (dead_ || !model_ || !hitboxesFollow) return;
-  if (poseEvery > 1 && (engine::Time::frameCount() + posePhase_) % static_cast<uint64_t>(poseEvery) != 0) return;
-  if (!InSomeonesSights()) return;
+  if (dead_ || !model_ || !hitboxesFollow || !InSomeonesSights()) return;
   model_->PoseBodies();
 }
 

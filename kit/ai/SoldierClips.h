@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "kit/damage/DamageListener.h"
@@ -34,10 +33,8 @@ class SoldierClips : public engine::Behaviour, public DamageListener {
   float runFrom = 2.5f;
   float hitTime = 0.35f;
   bool alwaysReady = false;
-  // The hit colliders follow the clips, every poseEvery frames: a lag of a frame or two
-  // moves a collider by far less than its size, at a third of the cost.
+  // The hit colliders follow the clips.
   bool hitboxesFollow = true;
-  int poseEvery = 3;
   // The weapon in the hands, put away at death (it is placed for the living pose).
   engine::Ref<engine::SceneObject> heldWeapon;
 
@@ -64,7 +61,6 @@ class SoldierClips : public engine::Behaviour, public DamageListener {
   bool dead_ = false;
   bool oneShot_ = false;  // a kick or a flinch plays over the looping clip
   bool restart_ = true;   // the looping clip is to start again once nothing plays over it
-  uint64_t posePhase_ = 0;  // spreads the soldiers' posing over the frames
 };
 
 }  // namespace kit

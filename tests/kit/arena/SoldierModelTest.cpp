@@ -106,7 +106,6 @@ TEST_F(SoldierModel, ASoldierOutOfViewKeepsHisCollidersStill) {
   EXPECT_EQ(head.localPosition(), before);
   Place("Sentry", {3, 0, 8});
   EXPECT_TRUE(clips.InSomeonesSights());
-  arena.Seconds(0.1);  // he is posed every few frames
   EXPECT_NE(head.localPosition(), before);
 }
 
