@@ -48,6 +48,14 @@ class ModelScene : public ::testing::Test {
     r->SetEnabled(true);  // reads the model as a scene's would on enabling
     return *r;
   }
+  // A kinematic body on the torso of a column standing 10 m along x.
+  Rigidbody* KinematicTorso(SceneObject& torso) {
+    torso.transform().SetLocalPosition({0, 1.2f, 0});
+    auto* body = torso.AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    object_.transform().SetPosition({10, 0, 0});
+    return body;
+  }
   // The torso's place in the model's space.
   static Vec3 Torso(ModelRenderer& r) { return r.NodeMatrices()[1].TransformPoint({0, 1, 0}); }
 
@@ -116,10 +124,7 @@ TEST_F(ModelScene, TheAnimatorsStatePicksTheClipAtTheStatesTime) {
 
 TEST_F(ModelScene, ARagdolledChildCarriesItsJointAndTheHipsFollow) {
   SceneObject& torso = engine_.CreateObject("Torso", &object_);
-  torso.transform().SetLocalPosition({0, 1.2f, 0});
-  auto* body = torso.AddComponent<Rigidbody>();
-  body->isKinematic = true;
-  object_.transform().SetPosition({10, 0, 0});
+  Rigidbody* body = KinematicTorso(torso);
   ModelRenderer& r = Add("models/column.glb", object_);
   engine_.Step(0.1);
   // Kinematic: the body is not followed.
@@ -142,10 +147,7 @@ TEST_F(ModelScene, ARagdolledChildCarriesItsJointAndTheHipsFollow) {
 // hit collider), keeping the place it had on the node at rest; let go, it is left alone.
 TEST_F(ModelScene, AKinematicChildIsPutOnItsNodeAsTheClipMovesIt) {
   SceneObject& torso = engine_.CreateObject("Torso", &object_);
-  torso.transform().SetLocalPosition({0, 1.2f, 0});
-  auto* body = torso.AddComponent<Rigidbody>();
-  body->isKinematic = true;
-  object_.transform().SetPosition({10, 0, 0});
+  Rigidbody* body = KinematicTorso(torso);
   ModelRenderer& r = Add("models/column.glb", object_);
   r.SetClip("bend");
   engine_.RunFrames(5, 0.1);
