@@ -116,26 +116,21 @@ def helicopter(t):
     return t
 
 
-def crate(t):
-    mesh = _child(t["object"], "Mesh")
-    mesh.pop("position", None)
-    _set_model(mesh, model("crate"))
-    return t
+def _mesh_model(name, *dropped):
+    """A template whose child "Mesh" wears the model `name`, dropping the primitive's
+    placement fields the model makes needless."""
+    def wire(t):
+        mesh = _child(t["object"], "Mesh")
+        for field in dropped:
+            mesh.pop(field, None)
+        _set_model(mesh, model(name))
+        return t
+    return wire
 
 
-def explosive_barrel(t):
-    mesh = _child(t["object"], "Mesh")
-    mesh.pop("position", None)
-    mesh.pop("scale", None)
-    _set_model(mesh, model("explosive_barrel"))
-    return t
-
-
-def frag_grenade(t):
-    mesh = _child(t["object"], "Mesh")
-    mesh.pop("scale", None)
-    _set_model(mesh, model("frag_grenade"))
-    return t
+crate = _mesh_model("crate", "position")
+explosive_barrel = _mesh_model("explosive_barrel", "position", "scale")
+frag_grenade = _mesh_model("frag_grenade", "scale")
 
 
 WIRED = {"soldier.json": soldier, "victim.json": victim, "helicopter.json": helicopter, "crate.json": crate,
