@@ -21,6 +21,19 @@ constexpr float kRadius = 1.0f;
 // Degrees beyond the view's edge, for a view that turns between two frames.
 constexpr float kViewMargin = 15;
 
+// Half the angle across a view's diagonal. The same for every soldier of a frame, so it
+// is worked out again only when the view's lens changes.
+float HalfDiagonalDegrees(float fieldOfView, float aspect) {
+  static float lastFieldOfView = -1, lastAspect = -1, half = 0;
+  if (fieldOfView != lastFieldOfView || aspect != lastAspect) {
+    lastFieldOfView = fieldOfView;
+    lastAspect = aspect;
+    float halfHeight = std::tan(fieldOfView * 0.5f * engine::kDegToRad);
+    half = std::atan(halfHeight * std::sqrt(1 + aspect * aspect)) * engine::kRadToDeg;
+  }
+  return half;
+}
+
 }  // namespace
 
 ENGINE_DEFINE_COMPONENT(SoldierClips, engine::Behaviour)
@@ -95,9 +108,7 @@ bool SoldierClips::InSomeonesSights() const {
   if (distance <= kRadius) return true;
   if (distance > eye->farClipPlane + kRadius) return false;
   // Half the view's diagonal, his own half-width seen from there, and the margin.
-  float aspect = std::max(eye->aspect(), 1.0f);
-  float halfHeight = std::tan(eye->fieldOfView * 0.5f * engine::kDegToRad);
-  float half = std::atan(halfHeight * std::sqrt(1 + aspect * aspect)) * engine::kRadToDeg;
+  float half = HalfDiagonalDegrees(eye->fieldOfView, std::max(eye->aspect(), 1.0f));
   float widen = std::asin(kRadius / distance) * engine::kRadToDeg;
   float cone = half + widen + kViewMargin;
   if (cone >= 180) return true;
