@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneFileReader.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace engine {
 
@@ -104,7 +105,8 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view 
   return Enqueue(Request::Kind::Unload, index < 0 ? -1 : index, LoadMode::Additive, true);
 }
 
-Scene* SceneManager::BuildScene(int buildIndex, const std::string& path, const std::string& name) {
+Scene* SceneManager::BuildScene(int buildIndex, const std::string& path, const std::string& name, LoadMode mode) {
+  if (mode == LoadMode::Single) TypeRegistry::Instance().ResetSceneStatics();
   auto scene = std::make_unique<Scene>(nextHandle_++, name, path, buildIndex);
   scene->pending_ = true;
   Scene& s = *scene;
@@ -164,7 +166,7 @@ bool SceneManager::StepRequest(Request& r) {
   Scene* built = nullptr;
   if (r.stage <= 1) {
     try {
-      built = BuildScene(r.buildIndex, entry.path, entry.name);
+      built = BuildScene(r.buildIndex, entry.path, entry.name, r.mode);
     } catch (const std::exception& e) {
       Log::Error(std::string("Scene load failed: ") + e.what());
       op.failed_ = true;
@@ -203,7 +205,7 @@ Scene& SceneManager::LoadSceneNow(int buildIndex, LoadMode mode) {
   if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings())
     throw SceneLoadError("scene " + std::to_string(buildIndex) + " is not in the build list");
   const BuildEntry& entry = build_[static_cast<size_t>(buildIndex)];
-  Scene* built = BuildScene(buildIndex, entry.path, entry.name);
+  Scene* built = BuildScene(buildIndex, entry.path, entry.name, mode);
   if (mode == LoadMode::Single) UnloadAllBut(built);
   built->loaded_ = true;
   if (mode == LoadMode::Single) active_ = built;
@@ -212,7 +214,7 @@ Scene& SceneManager::LoadSceneNow(int buildIndex, LoadMode mode) {
 }
 
 Scene& SceneManager::LoadFileNow(const std::string& path, std::string name, LoadMode mode) {
-  Scene* built = BuildScene(-1, path, std::move(name));
+  Scene* built = BuildScene(-1, path, std::move(name), mode);
   if (mode == LoadMode::Single) UnloadAllBut(built);
   built->loaded_ = true;
   if (mode == LoadMode::Single) active_ = built;

@@ -73,7 +73,8 @@ class SceneManager {
   };
 
   bool StepRequest(Request& r);
-  Scene* BuildScene(int buildIndex, const std::string& path, const std::string& name);
+  // A scene loaded in place of everything starts from the scene statics' start values.
+  Scene* BuildScene(int buildIndex, const std::string& path, const std::string& name, LoadMode mode);
   void Unload(Scene& scene);
   void UnloadAllBut(Scene* keep);
   std::shared_ptr<AsyncOperation> Enqueue(Request::Kind kind, int buildIndex, LoadMode mode, bool async);

@@ -37,6 +37,12 @@ class TypeBuilder : public FieldListBuilder<T> {
     return *this;
   }
 
+  // The statics belong to the scene: a load in place of everything calls `reset` first.
+  TypeBuilder& StaticsResetWithScene(void (*reset)()) {
+    info_.resetStaticsWithScene = reset;
+    return *this;
+  }
+
   // An operation callable from scene events and scripts: no argument or one argument.
   template <class C, class R>
   TypeBuilder& Op(std::string name, R (C::*fn)()) {

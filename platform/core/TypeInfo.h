@@ -49,6 +49,10 @@ struct TypeInfo {
   std::vector<FieldInfo> fields;
   std::vector<FieldInfo> statics;
   std::vector<OperationInfo> operations;
+  // Puts the statics back to their start values when a scene is loaded in place of
+  // everything: state each scene states for itself (its look), so none is left over
+  // from the scene before. Empty for statics that outlive scenes (the run state).
+  std::function<void()> resetStaticsWithScene;
   bool hasStart = false, hasUpdate = false, hasLateUpdate = false, hasPhysicsStep = false;
 
   bool IsA(const TypeInfo& other) const;

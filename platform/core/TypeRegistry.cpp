@@ -75,6 +75,12 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) const {
 
 std::vector<const TypeInfo*> TypeRegistry::All() const { return order_; }
 
+void TypeRegistry::ResetSceneStatics() const {
+  for (const TypeInfo* t : order_) {
+    if (t->resetStaticsWithScene) t->resetStaticsWithScene();
+  }
+}
+
 TypeInfo& TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
   const std::string name = info->name;
   if (types_.count(name)) throw std::logic_error("component type \"" + name + "\" is registered twice");

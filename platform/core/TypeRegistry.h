@@ -23,6 +23,8 @@ class TypeRegistry {
 
   const TypeInfo* Find(std::string_view name) const;
   std::vector<const TypeInfo*> All() const;
+  // Every type's statics that belong to a scene, back to their start values.
+  void ResetSceneStatics() const;
 
   template <class T, class Base>
   const TypeInfo& Register(std::string name);

@@ -14,7 +14,8 @@ void RenderSettings::Reflect(TypeBuilder<RenderSettings>& t) {
       .Static("fogColor", &fogColor)
       .Static("fogDensity", &fogDensity)
       .Static("viewLight", &viewLight)
-      .Static("viewLightRange", &viewLightRange);
+      .Static("viewLightRange", &viewLightRange)
+      .StaticsResetWithScene(&RenderSettings::Reset);
 }
 
 void RenderSettings::Reset() {

@@ -8,8 +8,10 @@
 
 namespace engine {
 
-// The lighting of the whole game: ambient light, sky and fog. Static only; the type is
-// registered so scripts can read and set the values ("RenderSettings.ambientLight").
+// The lighting of the scene: ambient light, sky and fog. Static only; the type is
+// registered so scene files and scripts can set the values ("RenderSettings.ambientLight").
+// A scene loaded in place of everything starts from the defaults, so no look is left
+// over from the scene before.
 class RenderSettings : public Component {
   ENGINE_COMPONENT(RenderSettings)
  public:
@@ -22,7 +24,7 @@ class RenderSettings : public Component {
   static inline Color viewLight{0, 0, 0, 1};
   static inline float viewLightRange = 0;
 
-  // Back to the values at process start (tests and scenario runs).
+  // Back to the values at process start.
   static void Reset();
 };
 

@@ -427,9 +427,7 @@ def garage():
         fields[key + "PriceText"] = u + caption + "Row/Price"
         fields[key + "LevelText"] = u + caption + "Row/Level"
         fields[key + "MaxUpgraded"] = u + caption + "Row/Max"
-    # Its whole look, so none of a mission's sky, fog or night light is left over.
-    look = {"ambientLight": "#8A8F80", "skybox": None, "fog": False, "viewLight": "#000000", "viewLightRange": 0}
-    return {"statics": {"RenderSettings": look},
+    return {"statics": {"RenderSettings": {"ambientLight": "#8A8F80"}},
             "objects": gun_displays() + [click_sound(), unlock, canvas([background([0, 0, 0, 0])] + kids),
                                          obj(g, [comp("Garage", **fields)])]}
 

@@ -15,13 +15,15 @@ using ::testing::ElementsAre;
 namespace {
 
 // Builds each "file" from a list of labels: one root object with a Recorder per label.
-// A label "!" makes the build fail half-way.
+// A label "!" makes the build fail half-way; "tint" sets the scene's tint to 5, as a
+// scene file's statics would.
 class FakeLoader : public SceneFileReader {
  public:
   std::map<std::string, std::vector<std::string>> files;
   void Build(const std::string& path, Scene& scene, Engine& engine) override {
     for (const std::string& label : files.at(path)) {
       if (label == "!") throw SceneLoadError(path + ": broken");
+      if (label == "tint") enginetest::SceneTint::tint = 5;
       SceneObject& o = engine.CreateObjectIn(scene, label, nullptr);
       o.AddComponent<Recorder>()->label = label;
     }
@@ -32,9 +34,9 @@ class Scenes : public ::testing::Test {
  protected:
   void SetUp() override {
     Recorder::Journal().clear();
-    loader.files = {{"a", {"a1", "a2"}}, {"b", {"b1"}}, {"broken", {"x", "!"}}};
+    loader.files = {{"a", {"a1", "a2"}}, {"b", {"b1"}}, {"broken", {"x", "!"}}, {"tinted", {"tint"}}};
     engine.scenes().SetLoader(&loader);
-    engine.scenes().SetBuildList({{"A", "a"}, {"B", "b"}, {"Broken", "broken"}});
+    engine.scenes().SetBuildList({{"A", "a"}, {"B", "b"}, {"Broken", "broken"}, {"Tinted", "tinted"}});
   }
   std::vector<std::string>& J() { return Recorder::Journal(); }
   FakeLoader loader;
@@ -97,6 +99,25 @@ TEST_F(Scenes, AdditiveLoadAndUnload) {
   EXPECT_EQ(engine.FindObject("b1"), nullptr);
   EXPECT_NE(engine.FindObject("a1"), nullptr);
   EXPECT_EQ(engine.scenes().GetSceneByName("B"), nullptr);
+}
+
+// A scene's own statics (its look) last while it is loaded: a scene added keeps them, a
+// scene loaded in its place, at once or over frames, starts from the defaults.
+TEST_F(Scenes, ASceneLoadedInPlaceStartsFromTheDefaultsOfTheScenesStatics) {
+  enginetest::RegisterTestTypes();
+  engine.scenes().LoadSceneNow(3);
+  EXPECT_EQ(enginetest::SceneTint::tint, 5);
+  engine.scenes().LoadSceneNow(1, LoadMode::Additive);
+  EXPECT_EQ(enginetest::SceneTint::tint, 5);
+  engine.scenes().LoadSceneNow(0);
+  EXPECT_EQ(enginetest::SceneTint::tint, 0);
+  engine.scenes().LoadSceneNow(3);
+  engine.scenes().LoadSceneAsync("B");
+  engine.Step(0.02);
+  engine.Step(0.02);
+  engine.Step(0.02);
+  EXPECT_EQ(engine.scenes().GetActiveScene().buildIndex(), 1);
+  EXPECT_EQ(enginetest::SceneTint::tint, 0);
 }
 
 TEST_F(Scenes, FailedLoadLeavesTheCurrentSceneAlone) {

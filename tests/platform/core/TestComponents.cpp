@@ -4,6 +4,7 @@ namespace enginetest {
 
 ENGINE_DEFINE_COMPONENT(Recorder, engine::Behaviour)
 ENGINE_DEFINE_COMPONENT(Quiet, engine::Behaviour)
+ENGINE_DEFINE_COMPONENT(SceneTint, engine::Component)
 
 std::vector<std::string>& Recorder::Journal() {
   static std::vector<std::string> journal;
@@ -22,10 +23,14 @@ void Recorder::Reflect(engine::TypeBuilder<Recorder>& t) {
 }
 
 void Quiet::Reflect(engine::TypeBuilder<Quiet>& t) { t.Field("value", &Quiet::value); }
+void SceneTint::Reflect(engine::TypeBuilder<SceneTint>& t) {
+  t.Static("tint", &SceneTint::tint).StaticsResetWithScene(&SceneTint::Reset);
+}
 
 void RegisterTestTypes() {
   Recorder::StaticType();
   Quiet::StaticType();
+  SceneTint::StaticType();
 }
 
 }  // namespace enginetest

@@ -55,6 +55,14 @@ class Quiet : public engine::Behaviour {
   int value = 0;
 };
 
+// A scene-wide value each scene states for itself, as a scene's look.
+class SceneTint : public engine::Component {
+  ENGINE_COMPONENT(SceneTint)
+ public:
+  static inline int tint = 0;
+  static void Reset() { tint = 0; }
+};
+
 void RegisterTestTypes();
 
 }  // namespace enginetest
