@@ -328,7 +328,10 @@ def level(scene_name, free):
                      indicatorRotate=c + "Indicator", playerHealthBar=c + "Health", delay=0.05, TX=c + "Typed",
                      levelScene=scene_name)]),
     ]
-    return {"objects": objects}
+    # A clear day with light haze, as the day missions have: the field is lit whatever
+    # was played before.
+    look = {"ambientLight": "#FFFFFF", "skybox": "SkyDay", "fog": True, "fogColor": "#BDD4E8", "fogDensity": 0.0055}
+    return {"statics": {"RenderSettings": look}, "objects": objects}
 
 
 SCENES = {  # file: (scene name, body)

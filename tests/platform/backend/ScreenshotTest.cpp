@@ -340,9 +340,10 @@ TEST_F(Screenshot, TheActivityLevelShowsTheChosenSoldiersArms) {
     const char* name;
     Rgb sleeve, glove;
   };
-  const Soldier soldiers[] = {{"Ranger", {64, 115, 51}, {31, 31, 26}},
-                              {"Scout", {190, 154, 77}, {205, 90, 26}},
-                              {"Heavy", {90, 90, 103}, {8, 8, 9}}};
+  // Under the field's daylight.
+  const Soldier soldiers[] = {{"Ranger", {115, 199, 92}, {55, 55, 46}},
+                              {"Scout", {231, 221, 138}, {235, 161, 46}},
+                              {"Heavy", {161, 161, 184}, {28, 28, 34}}};
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(soldiers[i].name);
     std::ofstream(dir_ / "choose.scn") << "pref set CurrentCharacter " << i << "\n";
