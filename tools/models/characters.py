@@ -33,9 +33,11 @@ def body_skeleton():
     return s
 
 
-def body_mesh(s, helmet):
+def body_mesh(s, headgear, pack=False, gloves=False):
+    """headgear: "helmet", "cap" or None (hair); gloved hands or bare; a backpack."""
     m = Mesh()
     j = s.index
+    hand = "Glove" if gloves else "Skin"
     for side, x in (("Left", -1), ("Right", 1)):
         leg = j(side + "Leg")
         m.add(bevel_box((0.15, 0.64, 0.17), 0.02, (0.1 * x, 0.46, 0)), "Camouflage", skin=leg)
@@ -43,7 +45,7 @@ def body_mesh(s, helmet):
         arm = j(side + "Arm")
         m.add(bevel_box((0.12, 0.30, 0.13), 0.02, (0.3 * x, 1.22, 0)), "Jacket", skin=arm)
         m.add(bevel_box((0.10, 0.27, 0.11), 0.02, (0.31 * x, 0.95, 0.01)), "Jacket", skin=arm)
-        m.add(bevel_box((0.08, 0.10, 0.09), 0.015, (RIGHT_HAND[0] * x,) + RIGHT_HAND[1:]), "Skin", skin=arm)
+        m.add(bevel_box((0.08, 0.10, 0.09), 0.015, (RIGHT_HAND[0] * x,) + RIGHT_HAND[1:]), hand, skin=arm)
         m.add(bevel_box((0.09, 0.12, 0.1), 0.02, (0.12 * x, 1.26, 0.13)), "Vest", skin=j("Torso"))  # chest pouch
     hips, torso, head = j("Hips"), j("Torso"), j("Head")
     m.add(bevel_box((0.36, 0.16, 0.22), 0.03, (0, 0.83, 0)), "Camouflage", skin=hips)
@@ -58,11 +60,17 @@ def body_mesh(s, helmet):
     m.add(bevel_box((0.2, 0.24, 0.22), 0.04, (0, 1.6, 0.005)), "Skin", skin=head)
     m.add(box((0.16, 0.035, 0.02), (0, 1.63, 0.11)), "Dark", skin=head)  # eyes in shadow
     m.add(box((0.04, 0.06, 0.04), (0, 1.58, 0.125)), "Skin", skin=head)
-    if helmet:
+    if headgear == "helmet":
         m.add(sphere(0.145, 8, 4, (0, 1.68, 0), squash=(1, 0.75, 1.08)), "Helmet", skin=head)
         m.add(cone(0.165, 0.15, 0.04, 8, (0, 1.68, 0)), "Helmet", skin=head)
     else:
         m.add(bevel_box((0.21, 0.07, 0.23), 0.03, (0, 1.73, -0.005)), "Helmet", skin=head)  # hair
+    if headgear == "cap":
+        m.add(bevel_box((0.22, 0.06, 0.23), 0.025, (0, 1.765, -0.005)), "Cap", skin=head)
+        m.add(box((0.2, 0.015, 0.09), (0, 1.74, 0.15)), "Cap", skin=head)  # the peak
+    if pack:
+        m.add(bevel_box((0.34, 0.44, 0.18), 0.04, (0, 1.17, -0.22)), "Pack", skin=torso)
+        m.add(cylinder(0.07, 0.38, 8, (0, 1.43, -0.2), axis=0), "Dark", skin=torso)  # the rolled mat
     return m
 
 
@@ -144,17 +152,26 @@ def body_clips():
             "reload": (reload, 2.0), "hit": (hit, 0.45), "death": (death, 1.2)}
 
 
-def person(colours, helmet):
+def person(colours, headgear, pack=False):
     s = body_skeleton()
-    return s, body_mesh(s, helmet), colours, body_clips()
+    return s, body_mesh(s, headgear, pack, "Glove" in colours), colours, body_clips()
 
 
 def soldier():
-    return person(SOLDIER, True)
+    return person(SOLDIER, "helmet")
 
 
 def victim():
-    return person(VICTIM, False)
+    return person(VICTIM, None)
+
+
+def playable(c):
+    """A character of the select screen (tools/shared/characters_table.py), in his own colours."""
+    colours = {"Jacket": tuple(c["jacket"]), "Camouflage": tuple(c["trousers"]), "Vest": tuple(c["vest"]),
+               "Skin": SOLDIER["Skin"], "Boot": SOLDIER["Boot"], "Helmet": tuple(c["hat"]),
+               "Cap": tuple(c["hat"]), "Glove": tuple(c["glove"]), "Pack": tuple(c["vest"]),
+               "Dark": SOLDIER["Dark"]}
+    return person(colours, c["headgear"], c["pack"])
 
 
 # --- the player's hands ----------------------------------------------------------------
