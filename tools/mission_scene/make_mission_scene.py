@@ -380,7 +380,10 @@ def hud():
                              label("Label", "Guns", (0, 0), (1, 0), (0, 28), (0, -16), font=20)])
     knife = button("KnifeButton", None, [gm("OnClickKnifeButton")], (1, 0), (1, 0), (110, 110), (-130, 80),
                    color=PICTURE_FACE, sprite="knifeIcon", key="knife", children=[
-                       label("Label", "Knife", (0, 0), (1, 0), (0, 28), (0, -16), font=20)])
+                       # With the knife out the face shows the gun it goes back to; so does the label.
+                       label("Label", "Knife", (0, 0), (1, 0), (0, 28), (0, -16), font=20, extra=[
+                           comp("SpriteCaption", face="UiCanvas/HUD/KnifeButton", sprites=["knifeIcon", "gunIcon"],
+                                captions=["Knife", "Gun"])])])
     # Offered by a story level's departure point; its click listeners are the trigger's.
     departure = button("DepartureButton", "Leave", [], (0.5, 0), (0.5, 0), (240, 70), (0, 140), active=False,
                        key="use")
