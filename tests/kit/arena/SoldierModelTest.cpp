@@ -91,6 +91,25 @@ TEST_F(SoldierModel, ARayAtTheDrawnHeadHitsTheHeadColliderInEveryClip) {
   }
 }
 
+// The shins are colliders of their own that follow the bent knee: a ray from the side
+// at the drawn shin strikes that shin, kneeling (one shin flat behind him) or running.
+TEST_F(SoldierModel, ARayAtTheDrawnShinHitsThatShinWhenTheKneesBend) {
+  for (const char* clip : {"kneel", "run"}) {
+    SCOPED_TRACE(clip);
+    engine::ModelRenderer& model = Pose("Sentry", clip, 0.5, false);
+    ASSERT_EQ(model.currentClip()->name, clip);
+    for (const char* shin : {"LeftShin", "RightShin"}) {
+      Vec3 at = model.NodePosition(shin);
+      Vec3 from = at + Vec3{shin[0] == 'L' ? -3.0f : 3.0f, 0, 0};
+      auto hit = engine::Physics::Raycast(from, (at - from).Normalized(), 4, kCharacters);
+      ASSERT_TRUE(hit) << shin;
+      EXPECT_EQ(hit->collider->gameObject().name, shin);
+    }
+  }
+  Vec3 knee = Pose("Sentry", "kneel", 0.5, false).NodePosition("RightShin");
+  EXPECT_LT(knee.y, 0.2f) << "his right shin lies along the ground";
+}
+
 // Out of the player's view nobody can aim at him: his colliders are left where they
 // stood, and follow again once he is in view.
 TEST_F(SoldierModel, ASoldierOutOfViewKeepsHisCollidersStill) {
