@@ -110,6 +110,33 @@ TEST_F(SoldierModel, ARayAtTheDrawnShinHitsThatShinWhenTheKneesBend) {
   EXPECT_LT(knee.y, 0.2f) << "his right shin lies along the ground";
 }
 
+// Fallen, his knees bend the way knees do: each foot stays behind the line of its thigh
+// (a hinge turned the wrong way folds them forward).
+TEST_F(SoldierModel, AFallenSoldiersKneesBendOnlyBackwards) {
+  struct Case {
+    const char* who;
+    const char* clip;  // knees bent or nearly straight as he falls
+  };
+  for (Case c : {Case{"Sentry", "run"}, Case{"Victim", "aim"}}) {
+    SCOPED_TRACE(std::string(c.who) + " " + c.clip);
+    Pose(c.who, c.clip, 0.3, false);
+    auto& receiver = arena.Get<kit::DamageReceiver>(std::string("Enemies/") + c.who);
+    kit::DamageInfo shot;
+    shot.amount = 500;
+    shot.attackDirection = Vec3{0, 0, 1};
+    receiver.TakeDamage(shot);
+    arena.Seconds(3);
+    ASSERT_TRUE(receiver.dead);
+    for (const char* side : {"Left", "Right"}) {
+      std::string limb = std::string("Enemies/") + c.who + "/" + side;
+      const engine::Transform& thigh = arena.Object(limb + "Leg").transform();
+      const engine::Transform& shin = arena.Object(limb + "Shin").transform();
+      Vec3 foot = thigh.InverseTransformDirection(shin.up() * -1.0f);
+      EXPECT_LT(foot.z, 0.2f) << side;
+    }
+  }
+}
+
 // Out of the player's view nobody can aim at him: his colliders are left where they
 // stood, and follow again once he is in view.
 TEST_F(SoldierModel, ASoldierOutOfViewKeepsHisCollidersStill) {
