@@ -22,12 +22,12 @@ class ModelDraw;
 class TextureCache;
 
 struct RenderStats {
-  int cameras = 0;
+  int cameras = 0;  // enabled; only the top one is drawn
   int drawCalls = 0;
   int meshInstances = 0;
   int modelMeshes = 0;    // of those, meshes of models
   int skinnedMeshes = 0;  // moved on the CPU this frame
-  int meshesDrawn = 0;  // instances in view, counted for each camera
+  int meshesDrawn = 0;  // instances in view
   int lineSegments = 0;
   int particles = 0;
   int shadowCasters = 0;  // instances drawn into the shadow map this frame
@@ -99,7 +99,7 @@ class SceneRenderer {
   using BatchKey = std::tuple<int, GLuint, Layer>;
 
   void Collect(const Engine& engine, Vec3 eye);
-  void RenderCamera(const Engine& engine, const Camera& camera, bool first, int width, int height);
+  void RenderCamera(const Engine& engine, const Camera& camera, int width, int height);
   void DrawSky(const Mat4& viewProjection, const Camera& camera);
   void DrawMeshes(const Mat4& viewProjection, const Camera& camera, Layer layer);
   // The batches of a layer inside `viewProjection`'s view with the program in use; for
