@@ -109,12 +109,16 @@ std::vector<ContentFault> ContentChecker::CheckScene(engine::Engine& engine, con
     for (const auto& c : o->components()) {
       const engine::TypeInfo& type = c->GetType();
       for (auto [owner, field] : type.AllFields()) {
-        if (field->kind != "clip" && field->kind != "asset") continue;
+        // A picture named by a plain text field draws as a blank rectangle when missing.
+        const bool sprite = field->kind == "text" && (field->name == "sprite" || field->name.ends_with("Sprite"));
+        if (field->kind != "clip" && field->kind != "asset" && !sprite) continue;
         nlohmann::json value = field->write(owner->cast(*c));
         if (!value.is_string() || value.get<std::string>().empty()) continue;
         const std::string name = value.get<std::string>();
         const std::string where = o->Path() + " " + type.name + "." + field->name;
-        if (field->kind == "clip" && !clips_.contains(name)) {
+        if (sprite) {
+          if (!pictures_.contains(name)) out.push_back({scene, where, "no sprite named \"" + name + "\" in sprites.json"});
+        } else if (field->kind == "clip" && !clips_.contains(name)) {
           out.push_back({scene, where, "no clip named \"" + name + "\" in clips.json"});
         } else if (field->kind == "asset" && field->name == "material" && !materials_.contains(name)) {
           out.push_back({scene, where, "no material named \"" + name + "\" in materials.json"});

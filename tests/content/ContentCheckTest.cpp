@@ -31,6 +31,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/timeline/TimelineAsset.h"
+#include "platform/ui/Image.h"
 
 namespace contenttest {
 namespace {
@@ -155,6 +156,9 @@ TEST(ContentCheck, FindsEachPlantedFault) {
          e.FindObjectOfType<engine::MeshRenderer>(true)->material = engine::Material::Library().Get("NoSuchPaint");
        },
        "no material named \"NoSuchPaint\" in materials.json"},
+      {"a sprite not in the catalogue",
+       [](engine::Engine& e, game::GamePlay&) { e.FindObjectOfType<engine::Image>(true)->sprite = "noSuchPicture"; },
+       "no sprite named \"noSuchPicture\" in sprites.json"},
       {"a timeline signal to no operation",
        [](engine::Engine&, game::GamePlay&) {
          auto& list = game::TimelineManager::Instance()->Custscens;

@@ -2,10 +2,11 @@
 """Builds the game's low-poly models from parts (content/models/*.glb): the soldier, the
 victim, the player's hands and the character-select flow's characters (skinned, with
 their clips), every gun of content/guns.json,
-the knife and the frag grenade, the helicopter and its rotors, the level props and the
-spent case; and paints the gun icons from the gun models (content/sprites/icon_*.png) and
-the HUD's Guns and Knife button faces (gunIcon, knifeIcon), catalogued in
-content/sprites.json; and puts the models on the templates that show them (templates.py).
+the knife and the frag grenade, the helicopter and its rotors, the level props, the
+spent case and the slow-motion bullet; and paints the gun icons from the gun models
+(content/sprites/icon_*.png), the HUD's Guns and Knife button faces (gunIcon,
+knifeIcon), the gunship count's helicopter (helicopterIcon) and the objective panel's
+picture of the target (target0 to target6), catalogued in content/sprites.json; and puts the models on the templates that show them (templates.py).
 
     python3 tools/models/make_models.py           # writes them
     python3 tools/models/make_models.py --check   # fails if a committed one differs
@@ -98,23 +99,20 @@ def engine_colours():
 
 def picture(g, engine):
     """A weapon painted from its model: rows of RGBA, muzzle to the right."""
-    colours = g.colours()
-
-    def colour_of(material):
-        tint = colours[material]
-        base = engine.get(material, (1, 1, 1))
-        return tuple(base[i] * tint[i] for i in range(3))
     tris = [t for mesh in guns.meshes(g) for t in mesh.triangles()]
-    return icons.paint(tris, colour_of)
+    return icons.paint(tris, tinted(g.colours(), engine))
 
 
 # The HUD's button faces: sprite name -> the weapon (file stem) shown on it.
 HUD_FACES = {"gunIcon": "rifle", "knifeIcon": "knife"}
+# The objective panel's pictures of the special target, one per level kind that names
+# him; all show the leader, so they share one file.
+TARGET_SPRITES = ["target%d" % i for i in range(7)]
 
 
 def gun_icons():
     """(file under content/, bytes, sprite name) of every weapon's icon, then the HUD's
-    button faces made from two of them."""
+    faces: the buttons made from two of them, the helicopter and the target."""
     engine = engine_colours()
     pictures = {}
     for stem, sprite, g in weapons():
@@ -122,6 +120,27 @@ def gun_icons():
         yield "sprites/%s.png" % sprite, icons.png(pictures[stem]), sprite
     for sprite, stem in HUD_FACES.items():
         yield "sprites/%s.png" % sprite, hud_icons.face(pictures[stem]), sprite
+    yield "sprites/helicopterIcon.png", hud_icons.face(painted(world.helicopter(), engine)), "helicopterIcon"
+    _, mesh, colours, _ = characters.victim()
+    leader = hud_icons.bust(hud_icons.facing_viewer(list(mesh.triangles())))
+    portrait = hud_icons.face(icons.paint(leader, tinted(colours, engine), tilt=0), hud_icons.TARGET_RIM)
+    for sprite in TARGET_SPRITES:
+        yield "sprites/target.png", portrait, sprite
+
+
+def tinted(colours, engine):
+    """colour_of for the painter: a model's colour over the engine's material of that name."""
+    def colour_of(material):
+        tint = colours[material]
+        base = engine.get(material, (1, 1, 1))
+        return tuple(base[i] * tint[i] for i in range(3))
+    return colour_of
+
+
+def painted(model, engine):
+    """A prop (mesh, colours) painted from its right, its front to the right."""
+    mesh, colours = model
+    return icons.paint(list(mesh.triangles()), tinted(colours, engine), tilt=0)
 
 
 def sprite_catalogue(names):
@@ -153,7 +172,8 @@ def main():
         sys.exit("\n".join(faults))
     sprites = {}
     for name, data, sprite in gun_icons():
-        outputs.append((name, data))
+        if name not in sprites.values():
+            outputs.append((name, data))
         sprites[sprite] = name
     outputs += templates.outputs(CONTENT, lambda kind: world.PROPS[kind]()[0].bounds())
     stale = []

@@ -2,7 +2,7 @@
 """Writes the world's surface textures (content/textures/*.png) from noise and patterns:
 ground, sand, concrete, brick, metal, camouflage cloth, foliage, water and snow; and the
 marks laid on surfaces (bullet marks); and the
-interface pictures the HUD names (content/sprites/*.png: hit marker, lock, scope).
+interface pictures the HUD names (content/sprites/*.png: hit marker, lock, scope, damage arrow).
 
     python3 tools/textures/make_textures.py           # writes them
     python3 tools/textures/make_textures.py --check   # fails if a committed one differs
@@ -194,8 +194,19 @@ def scope_snow(x, y, w, h):
     return scope(x, y, w, h, (196, 202, 210))
 
 
+def damage_arrow(x, y, w, h):
+    # A wedge pointing up, its back cut in a curve: the HUD turns it towards who shot.
+    # Red of its own, since the HUD tints it white as it fades.
+    u, v = x + 0.5 - w / 2, y + 0.5
+    tip, back = 4.0, h - 6.0
+    half = (v - tip) / (back - tip) * (w / 2 - 4)  # the wedge's half-width at this height
+    notch = back - 14 * (1 - (u / (w / 2)) ** 2)  # the curved back, deepest in the middle
+    a = coverage(min(half - abs(u), v - tip, notch - v))
+    return (214, 44, 32, int(round(255 * a)))
+
+
 SPRITES = {"hitmarker": (hitmarker, 64, 64), "lockIcon": (lock, 64, 64), "scope": (scope, 320, 180),
-           "scope_snow": (scope_snow, 320, 180)}
+           "scope_snow": (scope_snow, 320, 180), "damageArrow": (damage_arrow, 96, 64)}
 
 
 def bullet_mark(x, y, w, h):
