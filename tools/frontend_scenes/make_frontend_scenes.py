@@ -77,6 +77,31 @@ def splash():
         obj("Splash", [comp("Splash", menuSound="MenuMusic", time=3)])]}
 
 
+# --- a base seen behind the menus --------------------------------------------------
+
+# (prop kind, x, z, yaw): a corner of an enemy base, walled on two sides, the view
+# turning slowly round it.
+BASE = [("tower", -7, 9, 0), ("tower", 9, 13, 0), ("building", 2, 17, 0), ("tent", -12, 4, 70),
+        ("vehicle", 6, 5, 35), ("sandbags", -1, 1, 0), ("sandbags", 1.2, 1.4, 20), ("sandbags", -3.2, 1.6, -25),
+        ("rock", -4, -3, 40), ("rock", 11, 0, 10), ("fence", -16, 12, 90), ("fence", -16, 15, 90)] + \
+       [("wall", x, 22, 0) for x in range(-14, 18, 4)] + [("wall", 18, z, 90) for z in range(0, 22, 4)] + \
+       [("tree", x, z, 0) for x, z in ((-20, 26), (-9, 28), (4, 30), (15, 29), (24, 18), (26, 4), (-22, 8))]
+BACKDROP_LOOK = {"RenderSettings": {"ambientLight": "#9AA0A0", "skybox": "SkyDay", "fog": True,
+                                    "fogColor": "#BDD4E8", "fogDensity": 0.012}}
+
+
+def backdrop():
+    """The base, its sun and a camera on a slow turntable round it."""
+    props = [instance("templates/props/%s.json" % kind, "%s%d" % (kind.title(), i), [x, 0, z], [0, yaw, 0])
+             for i, (kind, x, z, yaw) in enumerate(BASE)]
+    ground = obj("Ground", [comp("MeshRenderer", mesh="Plane", material="Ground")], position=[0, 0, 10],
+                 scale=[10, 1, 10])
+    view = obj("View", [comp("Camera", fieldOfView=55)], position=[0, 4.5, -24], rotation=[6, 0, 0],
+               tag="MainCamera")
+    pivot = obj("Pivot", [comp("Turntable", degreesPerSecond=2.5)], children=[view], position=[2, 0, 10])
+    return [obj("Sun", [comp("Light")], rotation=[48, -40, 0]), ground, obj("Base", children=props), pivot]
+
+
 # --- 1 main menu -------------------------------------------------------------------
 
 # The character-select flow's base scene, which the menu's Field Ops button opens.
@@ -96,7 +121,7 @@ def main_menu():
                ("MoreGamesButton", "More Games", "OnClickMoreGames", (0, -110), (260, 60), GREY, 26),
                ("PrivacyButton", "Privacy Policy", "OnClickPrivacyPolicy", (330, -110), (260, 60), GREY, 26),
                ("ExitButton", "Exit", "OnClickExit", (0, -210), (260, 60), RED, 28)]
-    kids = [background(), title("COMMANDO", -70, 72),
+    kids = [background([0.05, 0.07, 0.05, 0.55]), title("COMMANDO", -70, 72),
             label("Subtitle", "Clear the enemy bases, level by level", (0.5, 1), (0.5, 1), (900, 40), (0, -140), font=26)]
     for name, caption, op, pos, size, colour, font in buttons:
         if op == "SETTINGS":
@@ -125,7 +150,8 @@ def main_menu():
         button("AcceptButton", "Accept", [call("PrivacyPolicy", "PrivacyPolicy.Accept")], *CENTRE, (220, 56),
                (240, -100), color=GREEN)], active=False)
     kids.append(policy)
-    return {"objects": [click_sound(), canvas(kids), instance("templates/settings_menu.json", SETTINGS),
+    return {"statics": BACKDROP_LOOK,
+            "objects": backdrop() + [click_sound(), canvas(kids), instance("templates/settings_menu.json", SETTINGS),
                         obj("PrivacyPolicy", [comp("PrivacyPolicy", policyPanel="Canvas/PolicyPanel")]),
                         obj("Navigator", [comp("SceneNavigator")]),
                         obj(m, [comp("MainMenuLocal", buttonClickSound="ClickSound", soundOn="soundOn",
