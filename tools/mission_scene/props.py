@@ -1,6 +1,7 @@
 """Every prop of a level is placed through place_prop, so what a kind looks like is
-decided here once: today each kind is built from primitives (a collider and a mesh per
-part); a kind may later come from a model template instead, by changing only this file.
+decided here once: each kind is built from primitives (a collider and a mesh per part),
+and trees and rocks show the low-poly model of their kind (content/models) in place of
+their primitive, on the same colliders.
 
     place_prop(kind, name, position, yaw=0, size=None, look=None)
 
@@ -10,9 +11,16 @@ adds). `position` is the foot of the prop (its base on the ground), `yaw` its tu
 level's theme (materials by role, see layout.THEMES).
 """
 
+import json
 import math
+import os
 
 from scene_json import comp, obj
+
+PROP_TEMPLATES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "templates", "props")
+# Kinds drawn by their model: the model stands on the prop's foot, as wide as `width`
+# says (the trunk's collider is narrower than the crown) and as tall as the prop.
+MODELLED = {"tree": lambda w, h, d: (max(w, 0.4 * h), h, max(d, 0.4 * h)), "rock": lambda w, h, d: (w, h, d)}
 
 KINDS = {
     # kind: default size, tag, the theme role that gives its material, whether it stops
@@ -33,6 +41,24 @@ KINDS = {
 
 CRATE_COLOUR = [0.55, 0.4, 0.22, 1]
 DOORWAY_COLOUR = [0.12, 0.1, 0.08, 1]
+
+
+def model_size(kind):
+    """The model's own size, as its prop template's collider gives it."""
+    with open(os.path.join(PROP_TEMPLATES, kind + ".json"), encoding="utf-8") as f:
+        template = json.load(f)["object"]
+    return next(c["size"] for c in template["components"] if c["type"] == "BoxCollider")
+
+
+def _modelled(body, kind, size, scale):
+    """The body's primitive mesh swapped for a child showing the kind's model."""
+    w, h, d = size
+    shown = MODELLED[kind](w, h, d)
+    body["components"] = [c for c in body["components"] if c["type"] != "MeshRenderer"]
+    child_scale = [round(a / (b * m), 4) for a, b, m in zip(shown, scale, model_size(kind))]
+    body["children"] = [obj("Look", [comp("ModelRenderer", model="models/%s.glb" % kind)],
+                            position=[0, round(-h / 2 / scale[1], 4), 0], scale=child_scale)]
+    return body
 
 
 def prop_size(kind, size=None):
@@ -113,6 +139,6 @@ def place_prop(kind, name, position, yaw=0, size=None, look=None):
     if kind == "vehicle":
         return [_with_parts(body, [w, h, d], [
             _part("Cab", "Cube", [0, h + 0.5, d * 0.3], [w * 0.9, 1.0, d * 0.3], tag, looks, False)])]
-    if kind == "tree":
-        body["components"][1]["material"] = looks.get("material", "Foliage")
+    if kind in MODELLED:
+        return [_modelled(body, kind, [w, h, d], scale)]
     return [body]
