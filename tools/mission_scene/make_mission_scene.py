@@ -55,9 +55,7 @@ def box(name, position, scale, color, tag="Stone", layer=None, material=None):
 
 
 def tree(name, x, z):
-    return obj(name, [comp("CapsuleCollider", radius=0.5, height=2),
-                      comp("MeshRenderer", mesh="Capsule", material="Foliage")],
-               position=[x, 3, z], scale=[1.6, 3, 1.6], tag="Wood")
+    return place_prop("tree", name, [x, 0, z])[0]
 
 
 with open(os.path.join(CONTENT, SOLDIER), encoding="utf-8") as _f:
