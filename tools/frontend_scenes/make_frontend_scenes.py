@@ -86,12 +86,15 @@ BASE = [("tower", -7, 9, 0), ("tower", 9, 13, 0), ("building", 2, 17, 0), ("tent
         ("rock", -4, -3, 40), ("rock", 11, 0, 10), ("fence", -16, 12, 90), ("fence", -16, 15, 90)] + \
        [("wall", x, 22, 0) for x in range(-14, 18, 4)] + [("wall", 18, z, 90) for z in range(0, 22, 4)] + \
        [("tree", x, z, 0) for x, z in ((-20, 26), (-9, 28), (4, 30), (15, 29), (24, 18), (26, 4), (-22, 8))]
+# The menus' panel over the base: dark enough for white text, light enough to see through.
+DIMMED = [0.05, 0.07, 0.05, 0.55]
 BACKDROP_LOOK = {"RenderSettings": {"ambientLight": "#9AA0A0", "skybox": "SkyDay", "fog": True,
                                     "fogColor": "#BDD4E8", "fogDensity": 0.012}}
 
 
 def backdrop():
-    """The base, its sun and a camera on a slow turntable round it."""
+    """The base, its sun and a camera on a slow turntable round it: behind the main menu
+    and the mode and level screens."""
     props = [instance("templates/props/%s.json" % kind, "%s%d" % (kind.title(), i), [x, 0, z], [0, yaw, 0])
              for i, (kind, x, z, yaw) in enumerate(BASE)]
     ground = obj("Ground", [comp("MeshRenderer", mesh="Plane", material="Ground")], position=[0, 0, 10],
@@ -121,7 +124,7 @@ def main_menu():
                ("MoreGamesButton", "More Games", "OnClickMoreGames", (0, -110), (260, 60), GREY, 26),
                ("PrivacyButton", "Privacy Policy", "OnClickPrivacyPolicy", (330, -110), (260, 60), GREY, 26),
                ("ExitButton", "Exit", "OnClickExit", (0, -210), (260, 60), RED, 28)]
-    kids = [background([0.05, 0.07, 0.05, 0.55]), title("COMMANDO", -70, 72),
+    kids = [background(DIMMED), title("COMMANDO", -70, 72),
             label("Subtitle", "Clear the enemy bases, level by level", (0.5, 1), (0.5, 1), (900, 40), (0, -140), font=26)]
     for name, caption, op, pos, size, colour, font in buttons:
         if op == "SETTINGS":
@@ -172,7 +175,7 @@ MODES = [  # name, caption, button number, lock operation (None: always open)
 
 def mode_selection():
     s = "SelectMode"
-    kids = [background(), title("Select Mode")]
+    kids = [background(DIMMED), title("Select Mode")]
     for i, (name, caption, number, lock_op) in enumerate(MODES):
         pos = (-400 + 400 * (i % 3), 110 - 240 * (i // 3))
         card = button(name + "Button", caption, [on(s, "SelectMode.OnClickModeButton", number)], *CENTRE, (360, 200),
@@ -199,7 +202,8 @@ def mode_selection():
                   commandoNightModeLock=c + "CommandoNightLock", airstrikeModeBtn=c + "AirstrikeButton",
                   airstrikeModeLock=c + "AirstrikeLock", infoStatement=c + "InfoPanel/Statement",
                   StoryModelock=c + "StoryModeLock", StoryModebtn=c + "StoryModeButton")
-    return {"objects": [click_sound(), canvas(kids), obj(s, [comp("SelectMode", **fields)])]}
+    return {"statics": BACKDROP_LOOK,
+            "objects": backdrop() + [click_sound(), canvas(kids), obj(s, [comp("SelectMode", **fields)])]}
 
 
 # --- 3 level selection ---------------------------------------------------------------
@@ -237,7 +241,7 @@ def level_selection():
         "states": [{"name": "Shown", "clip": "Shown"}, {"name": "FadeIn", "clip": "FadeIn"}],
         "transitions": [{"from": "Shown", "to": "FadeIn", "conditions": [{"parameter": "FadeIn", "mode": "If"}]},
                         {"from": "FadeIn", "to": "Shown", "hasExitTime": True, "exitTime": 1}]})
-    kids = [background(), title("Select Level"),
+    kids = [background(DIMMED), title("Select Level"),
             view("OtherModesView", others), view("NightModeView", night),
             obj("StoryScrollView", [rect((0.03, 0.16), (0.55, 0.86))], children=list(story), active=False),
             image("BriefingBox", list(DARK), (0.58, 0.16), (0.97, 0.86), raycast=False, children=[
@@ -262,7 +266,8 @@ def level_selection():
                   lockStateStoryMode=c + "StoryScrollView/StoryLocks",
                   missionStatement=c + "BriefingBox/Statement",
                   loadingPanel=c + "LoadingPanel", loadingBar=c + "LoadingPanel/Bar")
-    return {"objects": [click_sound(), canvas(kids), obj(s, [comp("SelectLevel", **fields)])]}
+    return {"statics": BACKDROP_LOOK,
+            "objects": backdrop() + [click_sound(), canvas(kids), obj(s, [comp("SelectLevel", **fields)])]}
 
 
 # --- 4 garage ---------------------------------------------------------------------------

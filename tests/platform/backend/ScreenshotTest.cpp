@@ -286,7 +286,8 @@ TEST_F(Screenshot, TheFrontEndScreensShowTheirLandmarksWhereTheLayoutPutsThem) {
   ASSERT_TRUE(modes.loaded());
   EXPECT_TRUE(Near(modes, 240, 300, khaki)) << "the Day mode, open";
   EXPECT_TRUE(Near(modes, 640, 280, padlock)) << "the Airstrike lock";
-  EXPECT_TRUE(Near(modes, 640, 220, {13, 13, 15})) << "the lock's dark cover";
+  const Rgb cover = modes.At(640, 220);  // over the base behind the menu, so not one colour
+  EXPECT_TRUE(cover.r < 40 && cover.g < 40 && cover.b < 40) << "the lock's dark cover";
   EXPECT_GT(LightPixels(modes, 56, 500, 780), 30) << "the title";
 
   Png levels = Shoot(kContent, "3", 20);
