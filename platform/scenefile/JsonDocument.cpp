@@ -1,6 +1,7 @@
 #include "platform/scenefile/JsonDocument.h"
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,13 +69,23 @@ const ElementSource kElementSource;
 
 }  // namespace
 
-JsonDocument::JsonDocument(const std::filesystem::path& file, const std::string& shown) {
-  const std::string text = JsonFile::ReadText(file, shown);
+JsonDocument::JsonDocument(const std::filesystem::path& file, const std::string& shown, simdjson::dom::parser* shared) {
+  // Read once, straight into the padded buffer the fast parser reads in place.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) throw SceneLoadError(shown + ": no such file");
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec) throw SceneLoadError(shown + ": cannot be read");
+  simdjson::padded_string padded(size);
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(padded.data(), static_cast<std::streamsize>(size)) || in.gcount() != static_cast<std::streamsize>(size))
+    throw SceneLoadError(shown + ": cannot be read");
+  const std::string_view text(padded.data(), padded.size());
   std::string_view body = text;
   // The fast parser leaves the byte order mark to its caller.
   if (body.starts_with(kByteOrderMark)) body.remove_prefix(kByteOrderMark.size());
-  simdjson::dom::parser parser;
-  if (!parser.parse_into_document(document_, body.data(), body.size()).get(root_)) return;
+  simdjson::dom::parser own;
+  simdjson::dom::parser& parser = shared ? *shared : own;
+  if (!parser.parse_into_document(document_, body.data(), body.size(), false).get(root_)) return;
   // The fast parser gives no position: find it, or the depth, in one plain pass.
   const JsonFile::Syntax check = JsonFile::Check(text);
   if (check.problem) throw SceneLoadError(shown + ":" + *check.problem);

@@ -20,7 +20,9 @@ class JsonDocument {
  public:
   static constexpr int kMaxDepth = 1024;
 
-  JsonDocument(const std::filesystem::path& file, const std::string& shown);
+  // `parser` may serve one load's files in turn, so its buffers are made once; without
+  // one the document brings its own.
+  JsonDocument(const std::filesystem::path& file, const std::string& shown, simdjson::dom::parser* parser = nullptr);
   JsonDocument(const JsonDocument&) = delete;
   JsonDocument& operator=(const JsonDocument&) = delete;
 

@@ -119,7 +119,7 @@ FileScope& SceneBuilder::NewScope(std::string file, bool isTemplate, std::string
 }
 
 void SceneBuilder::Build(const std::string& path) {
-  sceneDoc_ = std::make_unique<JsonDocument>(root_ / path, path);
+  sceneDoc_ = std::make_unique<JsonDocument>(root_ / path, path, &parser_);
   const Element doc = sceneDoc_->root();
   const std::optional<Element> objects = Member(doc, "objects");
   if (!objects || !objects->is_array()) throw SceneFileError(path, "", "expected {\"objects\": [...]}");
@@ -278,7 +278,7 @@ SceneBuilder::Element SceneBuilder::TemplateObject(const std::string& key) {
   if (cached != templates_.end()) return *Member(cached->second->root(), "object");
   std::error_code ec;
   if (!std::filesystem::is_regular_file(root_ / key, ec)) throw FieldError("template \"" + key + "\" not found");
-  auto doc = std::make_unique<JsonDocument>(root_ / key, key);
+  auto doc = std::make_unique<JsonDocument>(root_ / key, key, &parser_);
   const std::optional<Element> object = Member(doc->root(), "object");
   if (!object || !object->is_object()) throw SceneFileError(key, "", "expected {\"object\": {...}}");
   CheckKeys(doc->root(), {"object"}, key, "");
@@ -368,7 +368,13 @@ void SceneBuilder::QueueFields(Element values, Component& component, const TypeI
                                                                 : ": unknown field";
       throw SceneFileError(scope.file(), scope.Shown(object), type.name + "." + std::string(key) + problem);
     }
-    pending_.push_back({field, owner->cast(component), fields[i].value, &scope, &object, &type.name});
+    const PendingField value{field, owner->cast(component), fields[i].value, &scope, &object, &type.name};
+    // A value that names nothing is set now, while its part of the file is at hand.
+    if (field->plain) {
+      SetField(value);
+    } else {
+      pending_.push_back(value);
+    }
   }
 }
 
@@ -432,16 +438,17 @@ SceneObject* SceneBuilder::Asset(std::string_view path) {
 
 void SceneBuilder::SetFields() {
   // Building an asset while reading a value adds its own fields at the end of the list.
-  for (size_t i = 0; i < pending_.size(); ++i) {
-    const PendingField p = pending_[i];
-    try {
-      p.field->read(p.self, JsonDocument::Value(p.value), *p.scope);
-    } catch (const SceneLoadError&) {
-      throw;
-    } catch (const std::exception& e) {
-      throw SceneFileError(p.scope->file(), p.scope->Shown(*p.object),
-                           *p.typeName + "." + p.field->name + ": " + e.what());
-    }
+  // A copy each, as reading one may grow the list under it.
+  for (size_t i = 0; i < pending_.size(); ++i) SetField(PendingField(pending_[i]));
+}
+
+void SceneBuilder::SetField(PendingField p) {
+  try {
+    p.field->read(p.self, JsonDocument::Value(p.value), *p.scope);
+  } catch (const SceneLoadError&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw SceneFileError(p.scope->file(), p.scope->Shown(*p.object), *p.typeName + "." + p.field->name + ": " + e.what());
   }
 }
 

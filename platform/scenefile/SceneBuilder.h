@@ -91,6 +91,7 @@ class SceneBuilder {
   void QueueFields(Element values, Component& component, const TypeInfo& type, const SceneObject& object,
                    FileScope& scope, bool skipType);
   void SetFields();
+  void SetField(PendingField pending);
   void ApplyStatics(Element doc, const std::string& path, FileScope& scope);
 
   // The "object" of a template file, read once per load. Throws FieldError when the
@@ -102,6 +103,7 @@ class SceneBuilder {
   std::filesystem::path root_;
   Scene& scene_;
   Engine& engine_;
+  simdjson::dom::parser parser_;  // every file of the load in turn, its buffers made once
   std::unique_ptr<JsonDocument> sceneDoc_;
   std::unordered_map<std::string, std::unique_ptr<JsonDocument>> templates_;
   std::unordered_map<std::string, SceneObject*> assets_;
