@@ -21,6 +21,7 @@ constexpr int kMaxDepth = 256;
 // twice over would reach them in moments, and memory soon after.
 constexpr size_t kMaxObjects = 200'000;
 constexpr size_t kMaxTemplateDepth = 32;
+constexpr size_t kMaxReservedComponents = 64;
 
 std::optional<Element> Member(Element node, std::string_view key) { return JsonDocument::Member(node, key); }
 std::string Describe(Element value) { return JsonDocument::Describe(value); }
@@ -61,6 +62,22 @@ std::optional<std::string_view> First(std::optional<std::string_view> a, std::op
   if (!a) return b;
   if (!b) return a;
   return std::min(*a, *b);
+}
+
+// Three numbers read where they lie, as every object's pose is; false for anything
+// else, which the codec reads for its message.
+bool Vec3In(Element value, Vec3& out) {
+  simdjson::dom::array items;
+  if (value.get_array().get(items) || items.size() != 3) return false;
+  float v[3];
+  size_t i = 0;
+  for (Element item : items) {
+    double number = 0;
+    if (item.get_double().get(number)) return false;
+    v[i++] = static_cast<float>(number);
+  }
+  out = {v[0], v[1], v[2]};
+  return true;
 }
 
 std::string TemplateKey(std::string_view path) {
@@ -214,6 +231,11 @@ SceneObject& SceneBuilder::BuildObject(const Spot& spot, const NodeKeys& keys, R
   const std::string path = Join(spot.parentPath, actual);
   for (FileScope* scope : open_) scope->Add(object, path);
 
+  // No more than a load may make, whatever length a broken file gives its lists.
+  auto count = [](const std::optional<Element>& list, size_t most) {
+    return list && list->is_array() ? std::min(JsonDocument::Items(*list).size(), most) : 0;
+  };
+  object.Reserve(count(keys.components, kMaxReservedComponents), count(keys.children, kMaxObjects));
   ApplyObjectValues(keys, object, spot.scope);
   if (keys.components) AddComponents(*keys.components, object, spot.scope);
   if (keys.children) BuildList(*keys.children, "children", &object, path, spot.scope);
@@ -308,7 +330,7 @@ void SceneBuilder::ApplyObjectValues(const NodeKeys& keys, SceneObject& object, 
     if (!value) continue;
     Vec3 v;
     try {
-      ReadVec3(JsonDocument::Value(*value), v);
+      if (!Vec3In(*value, v)) ReadVec3(JsonDocument::Value(*value), v);
     } catch (const FieldError& e) {
       throw fail(std::string(key) + ": " + e.what());
     }
@@ -327,37 +349,46 @@ void SceneBuilder::AddComponents(Element list, SceneObject& object, FileScope& s
     ++i;
     if (!item.is_object()) throw fail(where() + ": expected an object, found " + Describe(item));
     std::optional<Element> typeName, nested;
-    for (auto field : JsonDocument::Fields(item)) {
-      if (field.key == "type") typeName = field.value;
-      if (field.key == "fields") nested = field.value;
-    }
+    CollectFields(item, &typeName, &nested);
     if (!typeName || !IsText(*typeName)) throw fail(where() + ": missing \"type\" (the component type's name)");
     const std::string_view name = Text(*typeName);
     const TypeInfo* type = TypeRegistry::Instance().Find(name);
     if (!type) throw fail("unknown component type \"" + std::string(name) + "\"");
     if (!type->create) throw fail("component type \"" + std::string(name) + "\" cannot be created (abstract)");
     Component* component = object.AddComponent(*type);
-    QueueFields(item, *component, *type, object, scope, true);
+    QueueFields(*component, *type, object, scope);
     // Fields whose names the entry's own keys take ("type") go in a nested object.
     if (nested) {
       if (!nested->is_object()) throw fail(where() + ": fields: expected an object, found " + Describe(*nested));
-      QueueFields(*nested, *component, *type, object, scope, false);
+      CollectFields(*nested, nullptr, nullptr);
+      QueueFields(*component, *type, object, scope);
     }
   }
 }
 
-void SceneBuilder::QueueFields(Element values, Component& component, const TypeInfo& type,
-                               const SceneObject& object, FileScope& scope, bool skipType) {
+void SceneBuilder::CollectFields(Element values, std::optional<Element>* typeName, std::optional<Element>* nested) {
   // Fields are set in key order and the last of a repeated key counts, as in JsonFile's
   // documents: a file reads the same whichever order its editor wrote the keys in.
   std::vector<KeyedValue>& fields = fieldOrder_;
   fields.clear();
   for (auto field : JsonDocument::Fields(values)) {
-    if (!skipType || (field.key != "type" && field.key != "fields")) fields.push_back({field.key, fields.size(), field.value});
+    const std::string_view key = field.key;
+    if (typeName && key == "type") {
+      *typeName = field.value;
+    } else if (nested && key == "fields") {
+      *nested = field.value;
+    } else {
+      fields.push_back({key, fields.size(), field.value});
+    }
   }
   std::sort(fields.begin(), fields.end(), [](const KeyedValue& a, const KeyedValue& b) {
     return std::tie(a.key, a.order) < std::tie(b.key, b.order);
   });
+}
+
+void SceneBuilder::QueueFields(Component& component, const TypeInfo& type, const SceneObject& object,
+                               FileScope& scope) {
+  const std::vector<KeyedValue>& fields = fieldOrder_;
   for (size_t i = 0; i < fields.size(); ++i) {
     const std::string_view key = fields[i].key;
     if (i + 1 < fields.size() && fields[i + 1].key == key) continue;
@@ -411,7 +442,8 @@ void SceneBuilder::ApplyOverrides(Element list, SceneObject& root, FileScope& ou
       }
     }
     if (!component) throw SceneFileError(file, outer.Shown(*target), "no " + name + " component to override");
-    QueueFields(*fields, *component, *type, *target, outer, false);
+    CollectFields(*fields, nullptr, nullptr);
+    QueueFields(*component, *type, *target, outer);
   }
 }
 

@@ -88,8 +88,11 @@ class SceneBuilder {
   void AddComponents(Element list, SceneObject& object, FileScope& scope);
   void ApplyOverrides(Element list, SceneObject& root, FileScope& outer, FileScope& inner,
                       const std::string& templateKey);
-  void QueueFields(Element values, Component& component, const TypeInfo& type, const SceneObject& object,
-                   FileScope& scope, bool skipType);
+  // A component entry's fields into fieldOrder_ in key order; given the two, the entry's
+  // own keys ("type", "fields") are taken out into them.
+  void CollectFields(Element values, std::optional<Element>* typeName, std::optional<Element>* nested);
+  // fieldOrder_'s values for the component: set now, or queued for once every object exists.
+  void QueueFields(Component& component, const TypeInfo& type, const SceneObject& object, FileScope& scope);
   void SetFields();
   void SetField(PendingField pending);
   void ApplyStatics(Element doc, const std::string& path, FileScope& scope);
