@@ -35,6 +35,8 @@ struct FieldInfo {
   // A member read alone, with no references and no setter: a loader may set it at once
   // rather than once every object exists.
   bool plain = false;
+  // Static fields only: takes the value as it is now and gives back what puts it back.
+  std::function<std::function<void()>()> keep;
 };
 
 struct OperationInfo {
