@@ -42,7 +42,18 @@ class ElementSource final : public FieldValueSource {
     }
     size_t count = 0;
     for (auto field : fields) sorted[count++] = {field.key, field.value};
-    std::stable_sort(sorted, sorted + count, [](const Field& a, const Field& b) { return a.first < b.first; });
+    auto byKey = [](const Field& a, const Field& b) { return a.first < b.first; };
+    if (count > kInPlace) {
+      std::stable_sort(sorted, sorted + count, byKey);
+    } else {
+      // Insertion keeps equal keys in file order too, and borrows no buffer as a stable sort does.
+      for (size_t i = 1; i < count; ++i) {
+        const Field field = sorted[i];
+        size_t j = i;
+        for (; j > 0 && byKey(field, sorted[j - 1]); --j) sorted[j] = sorted[j - 1];
+        sorted[j] = field;
+      }
+    }
     for (size_t i = 0; i < count; ++i) {
       if (i + 1 < count && sorted[i + 1].first == sorted[i].first) continue;
       visitor.Visit(sorted[i].first, JsonDocument::Value(sorted[i].second));

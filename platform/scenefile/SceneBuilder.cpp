@@ -399,7 +399,8 @@ void SceneBuilder::QueueFields(Component& component, const TypeInfo& type, const
                                                                 : ": unknown field";
       throw SceneFileError(scope.file(), scope.Shown(object), type.name + "." + std::string(key) + problem);
     }
-    const PendingField value{field, owner->cast(component), fields[i].value, &scope, &object, &type.name};
+    const PendingField value{field, owner->cast(component), JsonDocument::Value(fields[i].value), &scope, &object,
+                             &type.name};
     // A value that names nothing is set now, while its part of the file is at hand.
     if (field->plain) {
       SetField(value);
@@ -474,9 +475,9 @@ void SceneBuilder::SetFields() {
   for (size_t i = 0; i < pending_.size(); ++i) SetField(PendingField(pending_[i]));
 }
 
-void SceneBuilder::SetField(PendingField p) {
+void SceneBuilder::SetField(const PendingField& p) {
   try {
-    p.field->read(p.self, JsonDocument::Value(p.value), *p.scope);
+    p.field->read(p.self, p.value, *p.scope);
   } catch (const SceneLoadError&) {
     throw;
   } catch (const std::exception& e) {

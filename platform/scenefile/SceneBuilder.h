@@ -40,11 +40,12 @@ class SceneBuilder {
  private:
   using Element = simdjson::dom::element;
   using Rename = std::optional<std::string_view>;
-  // A value to set once every object exists; `scope` is the file it is written in.
+  // A value to set once every object exists; `scope` is the file it is written in. The
+  // value is read from the document while its part is at hand, not when it is set.
   struct PendingField {
     const FieldInfo* field;
     void* self;
-    Element value;
+    FieldValue value;
     FileScope* scope;
     const SceneObject* object;
     const std::string* typeName;
@@ -94,7 +95,7 @@ class SceneBuilder {
   // fieldOrder_'s values for the component: set now, or queued for once every object exists.
   void QueueFields(Component& component, const TypeInfo& type, const SceneObject& object, FileScope& scope);
   void SetFields();
-  void SetField(PendingField pending);
+  void SetField(const PendingField& pending);
   void ApplyStatics(Element doc, const std::string& path, FileScope& scope);
 
   // The "object" of a template file, read once per load. Throws FieldError when the
