@@ -1,6 +1,8 @@
 #include "platform/scenefile/JsonDocument.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -107,6 +109,30 @@ JsonDocument::JsonDocument(const std::filesystem::path& file, const std::string&
   const nlohmann::json doc = JsonFile::Parse(text, shown);
   if (auto error = parser.parse_into_document(document_, doc.dump()).get(root_); error)
     throw SceneLoadError(shown + ": " + simdjson::error_message(error));
+}
+
+void JsonDocument::Prefetch(simdjson::dom::element item, simdjson::dom::element next) const {
+  // The parser tells no one where a value lies in its tape; an element holds its
+  // document and its place there, and both are checked against this document first.
+  struct Place {
+    const simdjson::dom::document* doc;
+    size_t index;
+  };
+  static_assert(sizeof(Place) == sizeof(simdjson::dom::element) && std::is_trivially_copyable_v<simdjson::dom::element>);
+  Place a{}, b{};
+  std::memcpy(&a, &item, sizeof a);
+  std::memcpy(&b, &next, sizeof b);
+  if (a.doc != &document_ || b.doc != &document_ || b.index <= a.index || b.index >= document_.capacity()) return;
+  constexpr size_t kLine = 64, kMostBytes = 8 * 1024;
+  // Twice the item's length: the next item and, as likely as not, its own first values.
+  const size_t tapeBytes = std::min((b.index - a.index) * 2 * sizeof(uint64_t), kMostBytes);
+  const auto* tape = reinterpret_cast<const char*>(document_.tape.get() + b.index);
+  for (size_t at = 0; at < tapeBytes; at += kLine) __builtin_prefetch(tape + at);
+  // Its texts lie together elsewhere, from its first key on; about half as long.
+  simdjson::dom::object fields;
+  if (next.get_object().get(fields) || fields.begin() == fields.end()) return;
+  const char* texts = fields.begin().key_c_str();
+  for (size_t at = 0; at < tapeBytes / 2; at += kLine) __builtin_prefetch(texts + at);
 }
 
 std::optional<simdjson::dom::element> JsonDocument::Member(simdjson::dom::element object, std::string_view key) {

@@ -28,6 +28,12 @@ class JsonDocument {
 
   simdjson::dom::element root() const { return root_; }
 
+  // Asks the processor to fetch `next`'s part of this document, sized by guess from the
+  // distance between `item` and it, while `item` is read: a large file's parsed form
+  // is out of the caches by the time its values are read. Anything not of this document
+  // is left alone.
+  void Prefetch(simdjson::dom::element item, simdjson::dom::element next) const;
+
   // `key` of an object, or nothing; of repeated keys the last counts, as in JsonFile.
   static std::optional<simdjson::dom::element> Member(simdjson::dom::element object, std::string_view key);
   // The items of an array and the fields of an object, which the caller has checked it is.

@@ -198,8 +198,13 @@ void SceneBuilder::BuildList(Element list, std::string_view key, SceneObject* pa
   if (!list.is_array())
     throw SceneFileError(scope.file(), parent ? scope.Shown(*parent) : "",
                          std::string(key) + ": expected a list, found " + Describe(list));
+  const simdjson::dom::array items = JsonDocument::Items(list);
   size_t i = 0;
-  for (Element item : JsonDocument::Items(list)) BuildNode(Spot{scope, parent, parentPath, item, key, i++}, {});
+  for (auto it = items.begin(); it != items.end();) {
+    const Element item = *it;
+    if (++it != items.end()) sceneDoc_->Prefetch(item, *it);
+    BuildNode(Spot{scope, parent, parentPath, item, key, i++}, {});
+  }
 }
 
 SceneObject& SceneBuilder::BuildNode(const Spot& spot, Rename rename) {
