@@ -93,6 +93,7 @@ JsonDocument::JsonDocument(const std::filesystem::path& file, const std::string&
   if (!in.read(padded.data(), static_cast<std::streamsize>(size)) || in.gcount() != static_cast<std::streamsize>(size))
     throw SceneLoadError(shown + ": cannot be read");
   const std::string_view text(padded.data(), padded.size());
+  bytes_ = text.size();
   std::string_view body = text;
   // The fast parser leaves the byte order mark to its caller.
   if (body.starts_with(kByteOrderMark)) body.remove_prefix(kByteOrderMark.size());

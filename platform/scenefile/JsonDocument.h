@@ -27,6 +27,8 @@ class JsonDocument {
   JsonDocument& operator=(const JsonDocument&) = delete;
 
   simdjson::dom::element root() const { return root_; }
+  // The file's length, for guessing how much its reader will make of it.
+  size_t bytes() const { return bytes_; }
 
   // Asks the processor to fetch `next`'s part of this document, sized by guess from the
   // distance between `item` and it, while `item` is read: a large file's parsed form
@@ -48,6 +50,7 @@ class JsonDocument {
  private:
   simdjson::dom::document document_;
   simdjson::dom::element root_;
+  size_t bytes_ = 0;
 };
 
 }  // namespace engine

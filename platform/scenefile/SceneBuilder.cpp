@@ -22,6 +22,10 @@ constexpr int kMaxDepth = 256;
 constexpr size_t kMaxObjects = 200'000;
 constexpr size_t kMaxTemplateDepth = 32;
 constexpr size_t kMaxReservedComponents = 64;
+// Room for the values to set once every object exists, guessed from the file's length so
+// that the list is not copied as it grows: more than the scene files hold (a value that
+// names an object takes 50 bytes or more). A guess too large takes address space only.
+constexpr size_t kBytesPerPendingValue = 48, kMostReservedPending = 256 * 1024;
 
 std::optional<Element> Member(Element node, std::string_view key) { return JsonDocument::Member(node, key); }
 std::string Describe(Element value) { return JsonDocument::Describe(value); }
@@ -142,6 +146,7 @@ void SceneBuilder::Build(const std::string& path) {
   if (!objects || !objects->is_array()) throw SceneFileError(path, "", "expected {\"objects\": [...]}");
   CheckKeys(doc, {"objects", "statics"}, path, "");
   FileScope& scope = NewScope(path, false, "");
+  pending_.reserve(std::min(sceneDoc_->bytes() / kBytesPerPendingValue, kMostReservedPending));
   open_ = {&scope};
   BuildChildren(doc, "objects", nullptr, "", scope);
   open_.clear();
@@ -477,7 +482,13 @@ SceneObject* SceneBuilder::Asset(std::string_view path) {
 void SceneBuilder::SetFields() {
   // Building an asset while reading a value adds its own fields at the end of the list.
   // A copy each, as reading one may grow the list under it.
-  for (size_t i = 0; i < pending_.size(); ++i) SetField(PendingField(pending_[i]));
+  // Each names an object by a text read long before: it is fetched a few values ahead.
+  constexpr size_t kAhead = 8;
+  for (size_t i = 0; i < pending_.size(); ++i) {
+    if (i + kAhead < pending_.size() && pending_[i + kAhead].value.is_string())
+      __builtin_prefetch(pending_[i + kAhead].value.text().data());
+    SetField(PendingField(pending_[i]));
+  }
 }
 
 void SceneBuilder::SetField(const PendingField& p) {
