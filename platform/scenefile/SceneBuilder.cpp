@@ -267,8 +267,9 @@ SceneObject& SceneBuilder::BuildInstance(const Spot& spot, const NodeKeys& keys,
     if (std::string problem = NameProblem(*name); !problem.empty()) throw SceneFileError(file, spot.Shown(), problem);
     if (!rename) rename = Text(*name);
   }
-  const std::string key = TemplateKey(Text(templ));
-  if (!InsideContent(key)) throw SceneFileError(file, spot.Shown(), "template: " + OutsideContent(Text(templ)));
+  const std::string* inside = ContentKey(Text(templ));
+  if (!inside) throw SceneFileError(file, spot.Shown(), "template: " + OutsideContent(Text(templ)));
+  const std::string& key = *inside;
   if (instancing_.size() >= kMaxTemplateDepth)
     throw SceneFileError(file, spot.Shown(),
                          "templates are instanced more than " + std::to_string(kMaxTemplateDepth) + " deep");
@@ -458,9 +459,20 @@ void SceneBuilder::ApplyOverrides(Element list, SceneObject& root, FileScope& ou
   }
 }
 
+const std::string* SceneBuilder::ContentKey(std::string_view path) {
+  auto it = contentKeys_.find(path);
+  if (it == contentKeys_.end()) {
+    std::string key = TemplateKey(path);
+    if (!InsideContent(key)) key.clear();
+    it = contentKeys_.emplace(std::string(path), std::move(key)).first;
+  }
+  return it->second.empty() ? nullptr : &it->second;
+}
+
 SceneObject* SceneBuilder::Asset(std::string_view path) {
-  const std::string key = TemplateKey(path);
-  if (!InsideContent(key)) throw FieldError(OutsideContent(path));
+  const std::string* inside = ContentKey(path);
+  if (!inside) throw FieldError(OutsideContent(path));
+  const std::string& key = *inside;
   if (auto it = assets_.find(key); it != assets_.end()) return it->second;
   if (!assetHolder_) {
     assetHolder_ = &engine_.CreateObjectIn(scene_, kAssetHolderName, nullptr);

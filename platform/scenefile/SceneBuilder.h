@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -102,6 +103,9 @@ class SceneBuilder {
   // file is missing, SceneLoadError when it is broken.
   Element TemplateObject(const std::string& key);
   SceneObject* Asset(std::string_view path);
+  // A template path as the load keys it ("a/./b.json" and "a/b.json" are one file), or
+  // nullptr when it leaves the content folder; worked out once for each text met.
+  const std::string* ContentKey(std::string_view path);
   FileScope& NewScope(std::string file, bool isTemplate, std::string rootName);
 
   std::filesystem::path root_;
@@ -111,6 +115,7 @@ class SceneBuilder {
   std::unique_ptr<JsonDocument> sceneDoc_;
   std::unordered_map<std::string, std::unique_ptr<JsonDocument>> templates_;
   std::unordered_map<std::string, SceneObject*> assets_;
+  std::map<std::string, std::string, std::less<>> contentKeys_;  // empty: outside the content folder
   SceneObject* assetHolder_ = nullptr;
   std::vector<std::unique_ptr<FileScope>> scopes_;
   std::vector<FileScope*> open_;          // the files whose content is being made now
