@@ -494,7 +494,7 @@ SceneObject* SceneBuilder::Asset(std::string_view path) {
 void SceneBuilder::SetFields() {
   // Building an asset while reading a value adds its own fields at the end of the list.
   // A copy each, as reading one may grow the list under it.
-  // Each names an object by a text read long before: it is fetched a few values ahead.
+  // A path was read long before it is looked up: its text is fetched a few values ahead.
   constexpr size_t kAhead = 8;
   for (size_t i = 0; i < pending_.size(); ++i) {
     if (i + kAhead < pending_.size() && pending_[i + kAhead].value.is_string())
