@@ -3,6 +3,7 @@
 // below), and against parsing it into a full nlohmann document, as the loader once did.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -150,6 +151,12 @@ Content& Files() {
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // The loader's parse: a fresh parser and document for the file's text, then freed.
 void ParseDocument(const std::string& text) {
   simdjson::dom::parser parser;
@@ -176,19 +183,26 @@ void LoadSceneNow(benchmark::State& state, const std::string& path, const std::s
   BenchMarker::StaticType();
   engine::JsonSceneLoader loader(Files().root());
   size_t objects = 0;
-  double total = 0;
+  double total = 0, totalCpu = 0, best = 1e9;
   for (auto _ : state) {
     auto e = std::make_unique<engine::Engine>();
     e->scenes().SetLoader(&loader);
     e->scenes().SetBuildList({{"Bench", path}});
+    const double startCpu = ThreadCpuSeconds();
     auto start = std::chrono::steady_clock::now();
     e->scenes().LoadSceneNow(0);
     const double seconds = Seconds(std::chrono::steady_clock::now() - start);
+    totalCpu += ThreadCpuSeconds() - startCpu;
     state.SetIterationTime(seconds);
     total += seconds;
+    best = std::min(best, seconds);
     objects = e->AllObjects().size();
   }
   state.counters["objects"] = static_cast<double>(objects);
+  // The fastest load, and the mean by processor time, which other programs on a shared
+  // machine inflate the least.
+  state.counters["best_ms"] = best * 1e3;
+  state.counters["cpu_ms"] = state.iterations() > 0 ? totalCpu / static_cast<double>(state.iterations()) * 1e3 : 0;
   if (floorText && state.iterations() > 0) {
     const double parse = ParseSeconds(*floorText);
     state.counters["parse_ms"] = parse * 1e3;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <stdexcept>
-#include <unordered_set>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/CloneMap.h"
@@ -148,22 +147,36 @@ SceneObject& Engine::CreateObjectIn(Scene& scene, std::string name, SceneObject*
 }
 
 void Engine::ActivateNew(const std::vector<SceneObject*>& created) {
-  for (SceneObject* o : created) o->live_ = true;
-  // A set rather than a search of the list: a scene brings thousands of objects at once.
-  const std::unordered_set<const SceneObject*> isNew(created.begin(), created.end());
+  // The tops of the new set are those whose parent was live before it: a parent that
+  // was not is one of the set (or inactive, and so activates nothing). A scene brings
+  // thousands of objects at once, so no search of the set.
+  std::vector<SceneObject*> tops;
   for (SceneObject* o : created) {
     Transform* parent = o->transform_.parent();
-    bool isTop = !parent || !isNew.count(&parent->gameObject());
-    if (!isTop || !o->activeSelf_ || o->destroying_) continue;
+    if (!parent || parent->gameObject().live_) tops.push_back(o);
+  }
+  for (SceneObject* o : created) o->live_ = true;
+  for (SceneObject* o : tops) {
+    if (!o->activeSelf_ || o->destroying_) continue;
+    Transform* parent = o->transform_.parent();
     if (!parent || parent->gameObject().activeInHierarchy_) Activate(*o);
   }
 }
 
+namespace {
+
+void AddHierarchy(SceneObject& o, std::vector<SceneObject*>& out) {
+  out.push_back(&o);
+  for (Transform* child : o.transform().children()) AddHierarchy(child->gameObject(), out);
+}
+
+}  // namespace
+
 void Engine::ActivateScene(Scene& scene) {
   scene.pending_ = false;
+  // Nothing runs while the list is made, so the hierarchy is walked as it stands.
   std::vector<SceneObject*> created;
-  std::vector<SceneObject*> roots = scene.roots_;
-  for (SceneObject* root : roots) root->VisitHierarchy([&](SceneObject& o) { created.push_back(&o); });
+  for (SceneObject* root : scene.roots_) AddHierarchy(*root, created);
   ActivateNew(created);
 }
 

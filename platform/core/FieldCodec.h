@@ -13,9 +13,15 @@
 
 namespace engine {
 
+// A codec that reads a value alone, naming no object: a file's value for it can be set
+// as soon as it is read, before the objects it could name exist.
+template <class T>
+constexpr bool PlainCodec = requires { requires FieldCodec<T>::kPlain; };
+
 template <>
 struct FieldCodec<bool> : FieldCodecBase<bool> {
   static constexpr const char* kKind = "bool";
+  static constexpr bool kPlain = true;
   static void Read(const FieldValue& j, bool& out, ReferenceResolver&) {
     if (!j.is_boolean()) throw FieldError("expected true or false, found " + j.Describe());
     out = j.boolean();
@@ -26,6 +32,7 @@ struct FieldCodec<bool> : FieldCodecBase<bool> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : FieldCodecBase<T> {
   static constexpr const char* kKind = "int";
+  static constexpr bool kPlain = true;
   static void Read(const FieldValue& j, T& out, ReferenceResolver&) {
     if (!j.is_number_integer()) throw FieldError("expected an integer, found " + j.Describe());
     // Every integer without a sign is kept unsigned, up to 2^64 - 1.
@@ -48,6 +55,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : FieldCodecBase<T> {
   static constexpr const char* kKind = "float";
+  static constexpr bool kPlain = true;
   static void Read(const FieldValue& j, T& out, ReferenceResolver&) {
     if (!j.is_number()) throw FieldError("expected a number, found " + j.Describe());
     const double v = j.number();
@@ -61,6 +69,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : FieldCodec
 template <>
 struct FieldCodec<std::string> : FieldCodecBase<std::string> {
   static constexpr const char* kKind = "text";
+  static constexpr bool kPlain = true;
   static void Read(const FieldValue& j, std::string& out, ReferenceResolver&) {
     if (!j.is_string()) throw FieldError("expected a text, found " + j.Describe());
     out.assign(j.text());
@@ -71,6 +80,7 @@ struct FieldCodec<std::string> : FieldCodecBase<std::string> {
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : FieldCodecBase<E> {
   static constexpr const char* kKind = "enum";
+  static constexpr bool kPlain = true;
   static void Read(const FieldValue& j, E& out, ReferenceResolver&) {
     if (j.is_number_integer()) {
       // Any number the type holds: the game reads values beyond the named ones.
@@ -108,6 +118,7 @@ void ReadColor(const FieldValue& j, Color& out);
 template <>
 struct FieldCodec<Vec3> : FieldCodecBase<Vec3> {
   static constexpr const char* kKind = "vec3";
+  static constexpr bool kPlain = true;
   static void Read(const FieldValue& j, Vec3& out, ReferenceResolver&) { ReadVec3(j, out); }
   static nlohmann::json Write(const Vec3& v) { return {v.x, v.y, v.z}; }
 };
@@ -116,6 +127,7 @@ struct FieldCodec<Vec3> : FieldCodecBase<Vec3> {
 template <>
 struct FieldCodec<Quat> : FieldCodecBase<Quat> {
   static constexpr const char* kKind = "rotation";
+  static constexpr bool kPlain = true;
   static void Read(const FieldValue& j, Quat& out, ReferenceResolver&) {
     Vec3 e;
     ReadVec3(j, e);
@@ -131,6 +143,7 @@ struct FieldCodec<Quat> : FieldCodecBase<Quat> {
 template <>
 struct FieldCodec<Color> : FieldCodecBase<Color> {
   static constexpr const char* kKind = "color";
+  static constexpr bool kPlain = true;
   static void Read(const FieldValue& j, Color& out, ReferenceResolver&) { ReadColor(j, out); }
   static nlohmann::json Write(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 };
@@ -174,6 +187,7 @@ struct FieldCodec<Ref<T>> {
 template <class T>
 struct FieldCodec<std::vector<T>> {
   static constexpr const char* kKind = "list";
+  static constexpr bool kPlain = PlainCodec<T>;
   static void Read(const FieldValue& j, std::vector<T>& out, ReferenceResolver& refs) {
     if (!j.is_array()) throw FieldError("expected a list, found " + j.Describe());
     std::vector<T> result;

@@ -31,6 +31,7 @@ class FieldListBuilder {
     static_assert(std::is_base_of_v<C, T>);
     FieldInfo f = MakeField<M>(
         std::move(name), [member](void* s) -> M& { return static_cast<T*>(s)->*member; });
+    f.plain = PlainCodec<M>;
     fields_.push_back(std::move(f));
     return *this;
   }

@@ -42,6 +42,11 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
   return c;
 }
 
+void SceneObject::Reserve(size_t components, size_t children) {
+  components_.reserve(components_.size() + components);
+  transform_.children_.reserve(transform_.children_.size() + children);
+}
+
 SceneObject* SceneObject::GetChild(size_t index) const {
   Transform* t = transform_.GetChild(index);
   return t ? &t->gameObject() : nullptr;

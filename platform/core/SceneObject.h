@@ -57,6 +57,9 @@ class SceneObject final : public Object {
   T* GetComponentInParent() const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Room for the components and children a loader is about to add, so neither list
+  // grows one by one.
+  void Reserve(size_t components, size_t children);
   size_t childCount() const { return transform_.childCount(); }
   SceneObject* GetChild(size_t index) const;
   // A descendant by "/"-separated path of names.

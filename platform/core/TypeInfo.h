@@ -32,6 +32,9 @@ struct FieldInfo {
   std::function<size_t(const void* self)> size;
   std::function<Object*(const void* self, size_t index)> derefAt;
   bool isStatic = false;
+  // A member read alone, with no references and no setter: a loader may set it at once
+  // rather than once every object exists.
+  bool plain = false;
   // Static fields only: takes the value as it is now and gives back what puts it back.
   std::function<std::function<void()>()> keep;
 };

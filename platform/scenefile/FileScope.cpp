@@ -24,18 +24,19 @@ std::string_view FileScope::Keep(std::string_view path) {
 }
 
 void FileScope::Add(SceneObject& object, const std::string& fullPath) {
-  if (!isTemplate_) {
-    // The first of several objects with one path wins, as a lookup by names would.
-    if (!objects_.contains(fullPath)) objects_.emplace(Keep(fullPath), &object);
-    return;
+  std::string_view path = fullPath;
+  if (isTemplate_) {
+    if (!root_) {
+      root_ = &object;
+      rootPathLength_ = fullPath.size();
+      return;
+    }
+    path.remove_prefix(rootPathLength_ + 1);
   }
-  if (!root_) {
-    root_ = &object;
-    rootPathLength_ = fullPath.size();
-    return;
-  }
-  const std::string_view relative = std::string_view(fullPath).substr(rootPathLength_ + 1);
-  if (!objects_.contains(relative)) objects_.emplace(Keep(relative), &object);
+  // The first of several objects with one path wins, as a lookup by names would. The
+  // path is kept before it is known to be new, so one lookup does; a repeated one is
+  // the last thing kept, and is taken back.
+  if (!objects_.try_emplace(Keep(path), &object).second) blockUsed_ -= path.size();
 }
 
 SceneObject* FileScope::Find(std::string_view path) const {

@@ -1,7 +1,10 @@
 #include "platform/scenefile/JsonDocument.h"
 
 #include <algorithm>
+#include <cstring>
+#include <fstream>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -41,7 +44,18 @@ class ElementSource final : public FieldValueSource {
     }
     size_t count = 0;
     for (auto field : fields) sorted[count++] = {field.key, field.value};
-    std::stable_sort(sorted, sorted + count, [](const Field& a, const Field& b) { return a.first < b.first; });
+    auto byKey = [](const Field& a, const Field& b) { return a.first < b.first; };
+    if (count > kInPlace) {
+      std::stable_sort(sorted, sorted + count, byKey);
+    } else {
+      // Insertion keeps equal keys in file order too, and borrows no buffer as a stable sort does.
+      for (size_t i = 1; i < count; ++i) {
+        const Field field = sorted[i];
+        size_t j = i;
+        for (; j > 0 && byKey(field, sorted[j - 1]); --j) sorted[j] = sorted[j - 1];
+        sorted[j] = field;
+      }
+    }
     for (size_t i = 0; i < count; ++i) {
       if (i + 1 < count && sorted[i + 1].first == sorted[i].first) continue;
       visitor.Visit(sorted[i].first, JsonDocument::Value(sorted[i].second));
@@ -68,13 +82,24 @@ const ElementSource kElementSource;
 
 }  // namespace
 
-JsonDocument::JsonDocument(const std::filesystem::path& file, const std::string& shown) {
-  const std::string text = JsonFile::ReadText(file, shown);
+JsonDocument::JsonDocument(const std::filesystem::path& file, const std::string& shown, simdjson::dom::parser* shared) {
+  // Read once, straight into the padded buffer the fast parser reads in place.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) throw SceneLoadError(shown + ": no such file");
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec) throw SceneLoadError(shown + ": cannot be read");
+  simdjson::padded_string padded(size);
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(padded.data(), static_cast<std::streamsize>(size)) || in.gcount() != static_cast<std::streamsize>(size))
+    throw SceneLoadError(shown + ": cannot be read");
+  const std::string_view text(padded.data(), padded.size());
+  bytes_ = text.size();
   std::string_view body = text;
   // The fast parser leaves the byte order mark to its caller.
   if (body.starts_with(kByteOrderMark)) body.remove_prefix(kByteOrderMark.size());
-  simdjson::dom::parser parser;
-  if (!parser.parse_into_document(document_, body.data(), body.size()).get(root_)) return;
+  simdjson::dom::parser own;
+  simdjson::dom::parser& parser = shared ? *shared : own;
+  if (!parser.parse_into_document(document_, body.data(), body.size(), false).get(root_)) return;
   // The fast parser gives no position: find it, or the depth, in one plain pass.
   const JsonFile::Syntax check = JsonFile::Check(text);
   if (check.problem) throw SceneLoadError(shown + ":" + *check.problem);
@@ -85,6 +110,30 @@ JsonDocument::JsonDocument(const std::filesystem::path& file, const std::string&
   const nlohmann::json doc = JsonFile::Parse(text, shown);
   if (auto error = parser.parse_into_document(document_, doc.dump()).get(root_); error)
     throw SceneLoadError(shown + ": " + simdjson::error_message(error));
+}
+
+void JsonDocument::Prefetch(simdjson::dom::element item, simdjson::dom::element next) const {
+  // The parser tells no one where a value lies in its tape; an element holds its
+  // document and its place there, and both are checked against this document first.
+  struct Place {
+    const simdjson::dom::document* doc;
+    size_t index;
+  };
+  static_assert(sizeof(Place) == sizeof(simdjson::dom::element) && std::is_trivially_copyable_v<simdjson::dom::element>);
+  Place a{}, b{};
+  std::memcpy(&a, &item, sizeof a);
+  std::memcpy(&b, &next, sizeof b);
+  if (a.doc != &document_ || b.doc != &document_ || b.index <= a.index || b.index >= document_.capacity()) return;
+  constexpr size_t kLine = 64, kMostBytes = 8 * 1024;
+  // Twice the item's length: the next item and, as likely as not, its own first values.
+  const size_t tapeBytes = std::min((b.index - a.index) * 2 * sizeof(uint64_t), kMostBytes);
+  const auto* tape = reinterpret_cast<const char*>(document_.tape.get() + b.index);
+  for (size_t at = 0; at < tapeBytes; at += kLine) __builtin_prefetch(tape + at);
+  // Its texts lie together elsewhere, from its first key on; about half as long.
+  simdjson::dom::object fields;
+  if (next.get_object().get(fields) || fields.begin() == fields.end()) return;
+  const char* texts = fields.begin().key_c_str();
+  for (size_t at = 0; at < tapeBytes / 2; at += kLine) __builtin_prefetch(texts + at);
 }
 
 std::optional<simdjson::dom::element> JsonDocument::Member(simdjson::dom::element object, std::string_view key) {

@@ -20,11 +20,21 @@ class JsonDocument {
  public:
   static constexpr int kMaxDepth = 1024;
 
-  JsonDocument(const std::filesystem::path& file, const std::string& shown);
+  // `parser` may serve one load's files in turn, so its buffers are made once; without
+  // one the document brings its own.
+  JsonDocument(const std::filesystem::path& file, const std::string& shown, simdjson::dom::parser* parser = nullptr);
   JsonDocument(const JsonDocument&) = delete;
   JsonDocument& operator=(const JsonDocument&) = delete;
 
   simdjson::dom::element root() const { return root_; }
+  // The file's length, for guessing how much its reader will make of it.
+  size_t bytes() const { return bytes_; }
+
+  // Asks the processor to fetch `next`'s part of this document, sized by guess from the
+  // distance between `item` and it, while `item` is read: a large file's parsed form
+  // is out of the caches by the time its values are read. Anything not of this document
+  // is left alone.
+  void Prefetch(simdjson::dom::element item, simdjson::dom::element next) const;
 
   // `key` of an object, or nothing; of repeated keys the last counts, as in JsonFile.
   static std::optional<simdjson::dom::element> Member(simdjson::dom::element object, std::string_view key);
@@ -40,6 +50,7 @@ class JsonDocument {
  private:
   simdjson::dom::document document_;
   simdjson::dom::element root_;
+  size_t bytes_ = 0;
 };
 
 }  // namespace engine

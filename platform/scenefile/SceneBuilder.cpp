@@ -21,6 +21,11 @@ constexpr int kMaxDepth = 256;
 // twice over would reach them in moments, and memory soon after.
 constexpr size_t kMaxObjects = 200'000;
 constexpr size_t kMaxTemplateDepth = 32;
+constexpr size_t kMaxReservedComponents = 64;
+// Room for the values to set once every object exists, guessed from the file's length so
+// that the list is not copied as it grows: more than the scene files hold (a value that
+// names an object takes 50 bytes or more). A guess too large takes address space only.
+constexpr size_t kBytesPerPendingValue = 48, kMostReservedPending = 256 * 1024;
 
 std::optional<Element> Member(Element node, std::string_view key) { return JsonDocument::Member(node, key); }
 std::string Describe(Element value) { return JsonDocument::Describe(value); }
@@ -61,6 +66,22 @@ std::optional<std::string_view> First(std::optional<std::string_view> a, std::op
   if (!a) return b;
   if (!b) return a;
   return std::min(*a, *b);
+}
+
+// Three numbers read where they lie, as every object's pose is; false for anything
+// else, which the codec reads for its message.
+bool Vec3In(Element value, Vec3& out) {
+  simdjson::dom::array items;
+  if (value.get_array().get(items) || items.size() != 3) return false;
+  float v[3];
+  size_t i = 0;
+  for (Element item : items) {
+    double number = 0;
+    if (item.get_double().get(number)) return false;
+    v[i++] = static_cast<float>(number);
+  }
+  out = {v[0], v[1], v[2]};
+  return true;
 }
 
 std::string TemplateKey(std::string_view path) {
@@ -119,12 +140,13 @@ FileScope& SceneBuilder::NewScope(std::string file, bool isTemplate, std::string
 }
 
 void SceneBuilder::Build(const std::string& path) {
-  sceneDoc_ = std::make_unique<JsonDocument>(root_ / path, path);
+  sceneDoc_ = std::make_unique<JsonDocument>(root_ / path, path, &parser_);
   const Element doc = sceneDoc_->root();
   const std::optional<Element> objects = Member(doc, "objects");
   if (!objects || !objects->is_array()) throw SceneFileError(path, "", "expected {\"objects\": [...]}");
   CheckKeys(doc, {"objects", "statics"}, path, "");
   FileScope& scope = NewScope(path, false, "");
+  pending_.reserve(std::min(sceneDoc_->bytes() / kBytesPerPendingValue, kMostReservedPending));
   open_ = {&scope};
   BuildChildren(doc, "objects", nullptr, "", scope);
   open_.clear();
@@ -181,8 +203,13 @@ void SceneBuilder::BuildList(Element list, std::string_view key, SceneObject* pa
   if (!list.is_array())
     throw SceneFileError(scope.file(), parent ? scope.Shown(*parent) : "",
                          std::string(key) + ": expected a list, found " + Describe(list));
+  const simdjson::dom::array items = JsonDocument::Items(list);
   size_t i = 0;
-  for (Element item : JsonDocument::Items(list)) BuildNode(Spot{scope, parent, parentPath, item, key, i++}, {});
+  for (auto it = items.begin(); it != items.end();) {
+    const Element item = *it;
+    if (++it != items.end()) sceneDoc_->Prefetch(item, *it);
+    BuildNode(Spot{scope, parent, parentPath, item, key, i++}, {});
+  }
 }
 
 SceneObject& SceneBuilder::BuildNode(const Spot& spot, Rename rename) {
@@ -214,6 +241,11 @@ SceneObject& SceneBuilder::BuildObject(const Spot& spot, const NodeKeys& keys, R
   const std::string path = Join(spot.parentPath, actual);
   for (FileScope* scope : open_) scope->Add(object, path);
 
+  // No more than a load may make, whatever length a broken file gives its lists.
+  auto count = [](const std::optional<Element>& list, size_t most) {
+    return list && list->is_array() ? std::min(JsonDocument::Items(*list).size(), most) : 0;
+  };
+  object.Reserve(count(keys.components, kMaxReservedComponents), count(keys.children, kMaxObjects));
   ApplyObjectValues(keys, object, spot.scope);
   if (keys.components) AddComponents(*keys.components, object, spot.scope);
   if (keys.children) BuildList(*keys.children, "children", &object, path, spot.scope);
@@ -235,8 +267,9 @@ SceneObject& SceneBuilder::BuildInstance(const Spot& spot, const NodeKeys& keys,
     if (std::string problem = NameProblem(*name); !problem.empty()) throw SceneFileError(file, spot.Shown(), problem);
     if (!rename) rename = Text(*name);
   }
-  const std::string key = TemplateKey(Text(templ));
-  if (!InsideContent(key)) throw SceneFileError(file, spot.Shown(), "template: " + OutsideContent(Text(templ)));
+  const std::string* inside = ContentKey(Text(templ));
+  if (!inside) throw SceneFileError(file, spot.Shown(), "template: " + OutsideContent(Text(templ)));
+  const std::string& key = *inside;
   if (instancing_.size() >= kMaxTemplateDepth)
     throw SceneFileError(file, spot.Shown(),
                          "templates are instanced more than " + std::to_string(kMaxTemplateDepth) + " deep");
@@ -278,7 +311,7 @@ SceneBuilder::Element SceneBuilder::TemplateObject(const std::string& key) {
   if (cached != templates_.end()) return *Member(cached->second->root(), "object");
   std::error_code ec;
   if (!std::filesystem::is_regular_file(root_ / key, ec)) throw FieldError("template \"" + key + "\" not found");
-  auto doc = std::make_unique<JsonDocument>(root_ / key, key);
+  auto doc = std::make_unique<JsonDocument>(root_ / key, key, &parser_);
   const std::optional<Element> object = Member(doc->root(), "object");
   if (!object || !object->is_object()) throw SceneFileError(key, "", "expected {\"object\": {...}}");
   CheckKeys(doc->root(), {"object"}, key, "");
@@ -308,7 +341,7 @@ void SceneBuilder::ApplyObjectValues(const NodeKeys& keys, SceneObject& object, 
     if (!value) continue;
     Vec3 v;
     try {
-      ReadVec3(JsonDocument::Value(*value), v);
+      if (!Vec3In(*value, v)) ReadVec3(JsonDocument::Value(*value), v);
     } catch (const FieldError& e) {
       throw fail(std::string(key) + ": " + e.what());
     }
@@ -327,37 +360,46 @@ void SceneBuilder::AddComponents(Element list, SceneObject& object, FileScope& s
     ++i;
     if (!item.is_object()) throw fail(where() + ": expected an object, found " + Describe(item));
     std::optional<Element> typeName, nested;
-    for (auto field : JsonDocument::Fields(item)) {
-      if (field.key == "type") typeName = field.value;
-      if (field.key == "fields") nested = field.value;
-    }
+    CollectFields(item, &typeName, &nested);
     if (!typeName || !IsText(*typeName)) throw fail(where() + ": missing \"type\" (the component type's name)");
     const std::string_view name = Text(*typeName);
     const TypeInfo* type = TypeRegistry::Instance().Find(name);
     if (!type) throw fail("unknown component type \"" + std::string(name) + "\"");
     if (!type->create) throw fail("component type \"" + std::string(name) + "\" cannot be created (abstract)");
     Component* component = object.AddComponent(*type);
-    QueueFields(item, *component, *type, object, scope, true);
+    QueueFields(*component, *type, object, scope);
     // Fields whose names the entry's own keys take ("type") go in a nested object.
     if (nested) {
       if (!nested->is_object()) throw fail(where() + ": fields: expected an object, found " + Describe(*nested));
-      QueueFields(*nested, *component, *type, object, scope, false);
+      CollectFields(*nested, nullptr, nullptr);
+      QueueFields(*component, *type, object, scope);
     }
   }
 }
 
-void SceneBuilder::QueueFields(Element values, Component& component, const TypeInfo& type,
-                               const SceneObject& object, FileScope& scope, bool skipType) {
+void SceneBuilder::CollectFields(Element values, std::optional<Element>* typeName, std::optional<Element>* nested) {
   // Fields are set in key order and the last of a repeated key counts, as in JsonFile's
   // documents: a file reads the same whichever order its editor wrote the keys in.
   std::vector<KeyedValue>& fields = fieldOrder_;
   fields.clear();
   for (auto field : JsonDocument::Fields(values)) {
-    if (!skipType || (field.key != "type" && field.key != "fields")) fields.push_back({field.key, fields.size(), field.value});
+    const std::string_view key = field.key;
+    if (typeName && key == "type") {
+      *typeName = field.value;
+    } else if (nested && key == "fields") {
+      *nested = field.value;
+    } else {
+      fields.push_back({key, fields.size(), field.value});
+    }
   }
   std::sort(fields.begin(), fields.end(), [](const KeyedValue& a, const KeyedValue& b) {
     return std::tie(a.key, a.order) < std::tie(b.key, b.order);
   });
+}
+
+void SceneBuilder::QueueFields(Component& component, const TypeInfo& type, const SceneObject& object,
+                               FileScope& scope) {
+  const std::vector<KeyedValue>& fields = fieldOrder_;
   for (size_t i = 0; i < fields.size(); ++i) {
     const std::string_view key = fields[i].key;
     if (i + 1 < fields.size() && fields[i + 1].key == key) continue;
@@ -368,7 +410,14 @@ void SceneBuilder::QueueFields(Element values, Component& component, const TypeI
                                                                 : ": unknown field";
       throw SceneFileError(scope.file(), scope.Shown(object), type.name + "." + std::string(key) + problem);
     }
-    pending_.push_back({field, owner->cast(component), fields[i].value, &scope, &object, &type.name});
+    const PendingField value{field, owner->cast(component), JsonDocument::Value(fields[i].value), &scope, &object,
+                             &type.name};
+    // A value that names nothing is set now, while its part of the file is at hand.
+    if (field->plain) {
+      SetField(value);
+    } else {
+      pending_.push_back(value);
+    }
   }
 }
 
@@ -405,13 +454,25 @@ void SceneBuilder::ApplyOverrides(Element list, SceneObject& root, FileScope& ou
       }
     }
     if (!component) throw SceneFileError(file, outer.Shown(*target), "no " + name + " component to override");
-    QueueFields(*fields, *component, *type, *target, outer, false);
+    CollectFields(*fields, nullptr, nullptr);
+    QueueFields(*component, *type, *target, outer);
   }
 }
 
+const std::string* SceneBuilder::ContentKey(std::string_view path) {
+  auto it = contentKeys_.find(path);
+  if (it == contentKeys_.end()) {
+    std::string key = TemplateKey(path);
+    if (!InsideContent(key)) key.clear();
+    it = contentKeys_.emplace(std::string(path), std::move(key)).first;
+  }
+  return it->second.empty() ? nullptr : &it->second;
+}
+
 SceneObject* SceneBuilder::Asset(std::string_view path) {
-  const std::string key = TemplateKey(path);
-  if (!InsideContent(key)) throw FieldError(OutsideContent(path));
+  const std::string* inside = ContentKey(path);
+  if (!inside) throw FieldError(OutsideContent(path));
+  const std::string& key = *inside;
   if (auto it = assets_.find(key); it != assets_.end()) return it->second;
   if (!assetHolder_) {
     assetHolder_ = &engine_.CreateObjectIn(scene_, kAssetHolderName, nullptr);
@@ -432,16 +493,23 @@ SceneObject* SceneBuilder::Asset(std::string_view path) {
 
 void SceneBuilder::SetFields() {
   // Building an asset while reading a value adds its own fields at the end of the list.
+  // A copy each, as reading one may grow the list under it.
+  // A path was read long before it is looked up: its text is fetched a few values ahead.
+  constexpr size_t kAhead = 8;
   for (size_t i = 0; i < pending_.size(); ++i) {
-    const PendingField p = pending_[i];
-    try {
-      p.field->read(p.self, JsonDocument::Value(p.value), *p.scope);
-    } catch (const SceneLoadError&) {
-      throw;
-    } catch (const std::exception& e) {
-      throw SceneFileError(p.scope->file(), p.scope->Shown(*p.object),
-                           *p.typeName + "." + p.field->name + ": " + e.what());
-    }
+    if (i + kAhead < pending_.size() && pending_[i + kAhead].value.is_string())
+      __builtin_prefetch(pending_[i + kAhead].value.text().data());
+    SetField(PendingField(pending_[i]));
+  }
+}
+
+void SceneBuilder::SetField(const PendingField& p) {
+  try {
+    p.field->read(p.self, p.value, *p.scope);
+  } catch (const SceneLoadError&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw SceneFileError(p.scope->file(), p.scope->Shown(*p.object), *p.typeName + "." + p.field->name + ": " + e.what());
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,11 +41,12 @@ class SceneBuilder {
  private:
   using Element = simdjson::dom::element;
   using Rename = std::optional<std::string_view>;
-  // A value to set once every object exists; `scope` is the file it is written in.
+  // A value to set once every object exists; `scope` is the file it is written in. The
+  // value is read from the document while its part is at hand, not when it is set.
   struct PendingField {
     const FieldInfo* field;
     void* self;
-    Element value;
+    FieldValue value;
     FileScope* scope;
     const SceneObject* object;
     const std::string* typeName;
@@ -88,23 +90,32 @@ class SceneBuilder {
   void AddComponents(Element list, SceneObject& object, FileScope& scope);
   void ApplyOverrides(Element list, SceneObject& root, FileScope& outer, FileScope& inner,
                       const std::string& templateKey);
-  void QueueFields(Element values, Component& component, const TypeInfo& type, const SceneObject& object,
-                   FileScope& scope, bool skipType);
+  // A component entry's fields into fieldOrder_ in key order; given the two, the entry's
+  // own keys ("type", "fields") are taken out into them.
+  void CollectFields(Element values, std::optional<Element>* typeName, std::optional<Element>* nested);
+  // fieldOrder_'s values for the component: set now, or queued for once every object exists.
+  void QueueFields(Component& component, const TypeInfo& type, const SceneObject& object, FileScope& scope);
   void SetFields();
+  void SetField(const PendingField& pending);
   void ApplyStatics(Element doc, const std::string& path, FileScope& scope);
 
   // The "object" of a template file, read once per load. Throws FieldError when the
   // file is missing, SceneLoadError when it is broken.
   Element TemplateObject(const std::string& key);
   SceneObject* Asset(std::string_view path);
+  // A template path as the load keys it ("a/./b.json" and "a/b.json" are one file), or
+  // nullptr when it leaves the content folder; worked out once for each text met.
+  const std::string* ContentKey(std::string_view path);
   FileScope& NewScope(std::string file, bool isTemplate, std::string rootName);
 
   std::filesystem::path root_;
   Scene& scene_;
   Engine& engine_;
+  simdjson::dom::parser parser_;  // every file of the load in turn, its buffers made once
   std::unique_ptr<JsonDocument> sceneDoc_;
   std::unordered_map<std::string, std::unique_ptr<JsonDocument>> templates_;
   std::unordered_map<std::string, SceneObject*> assets_;
+  std::map<std::string, std::string, std::less<>> contentKeys_;  // empty: outside the content folder
   SceneObject* assetHolder_ = nullptr;
   std::vector<std::unique_ptr<FileScope>> scopes_;
   std::vector<FileScope*> open_;          // the files whose content is being made now
