@@ -1,7 +1,7 @@
 """Every prop of a level is placed through place_prop, so what a kind looks like is
 decided here once: each kind is built from primitives (a collider and a mesh per part),
-and trees and rocks show the low-poly model of their kind (content/models) in place of
-their primitive, on the same colliders.
+and trees, rocks and sandbags show the low-poly model of their kind (content/models) in
+place of their primitive, on the same colliders.
 
     place_prop(kind, name, position, yaw=0, size=None, look=None)
 
@@ -20,7 +20,8 @@ from scene_json import comp, obj
 PROP_TEMPLATES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "templates", "props")
 # Kinds drawn by their model: the model stands on the prop's foot, as wide as `width`
 # says (the trunk's collider is narrower than the crown) and as tall as the prop.
-MODELLED = {"tree": lambda w, h, d: (max(w, 0.4 * h), h, max(d, 0.4 * h)), "rock": lambda w, h, d: (w, h, d)}
+MODELLED = {"tree": lambda w, h, d: (max(w, 0.4 * h), h, max(d, 0.4 * h)), "rock": lambda w, h, d: (w, h, d),
+            "sandbags": lambda w, h, d: (w, h, d)}
 
 KINDS = {
     # kind: default size, tag, the theme role that gives its material, whether it stops
@@ -43,11 +44,12 @@ CRATE_COLOUR = [0.55, 0.4, 0.22, 1]
 DOORWAY_COLOUR = [0.12, 0.1, 0.08, 1]
 
 
-def model_size(kind):
-    """The model's own size, as its prop template's collider gives it."""
+def model_box(kind):
+    """The model's own size and middle, as its prop template's collider gives them."""
     with open(os.path.join(PROP_TEMPLATES, kind + ".json"), encoding="utf-8") as f:
         template = json.load(f)["object"]
-    return next(c["size"] for c in template["components"] if c["type"] == "BoxCollider")
+    box = next(c for c in template["components"] if c["type"] == "BoxCollider")
+    return box["size"], box.get("center", [0, 0, 0])
 
 
 def _modelled(body, kind, size, scale):
@@ -55,9 +57,13 @@ def _modelled(body, kind, size, scale):
     w, h, d = size
     shown = MODELLED[kind](w, h, d)
     body["components"] = [c for c in body["components"] if c["type"] != "MeshRenderer"]
-    child_scale = [round(a / (b * m), 4) for a, b, m in zip(shown, scale, model_size(kind))]
+    size, middle = model_box(kind)
+    child_scale = [a / (b * m) for a, b, m in zip(shown, scale, size)]
+    # Its feet on the prop's foot, its middle over the prop's middle.
+    position = [-child_scale[0] * middle[0], -h / 2 / scale[1], -child_scale[2] * middle[2]]
     body["children"] = [obj("Look", [comp("ModelRenderer", model="models/%s.glb" % kind)],
-                            position=[0, round(-h / 2 / scale[1], 4), 0], scale=child_scale)]
+                            position=[round(v, 4) + 0.0 for v in position],
+                            scale=[round(v, 4) for v in child_scale])]
     return body
 
 
