@@ -94,16 +94,23 @@ def tower():
     return m, {"Wood": (0.46, 0.34, 0.22, 1), "Metal": OLIVE_METAL}, (3.25, 8.4, 3.25)
 
 
+def _sack():
+    """One sack lying along X: an octagonal bar, its long edges cut, its ends flat. A
+    level holds hundreds of rows, so each sack is 28 triangles, not a bevelled box's 60."""
+    d, h, c = 0.15, 0.1, 0.06
+    return extrude([(-d + c, -h), (d - c, -h), (d, -h + c), (d, h - c), (d - c, h), (-d + c, h), (-d, h - c),
+                    (-d, -h + c)], 0.42)
+
+
 def sandbags():
     m = Mesh()
     for row in range(3):
         n = 5 if row % 2 == 0 else 4
         for i in range(n):
             x = (i - (n - 1) / 2) * 0.42
-            m.add(bevel_box((0.42, 0.2, 0.3), 0.06), "Sackcloth",
-                  Placement((x, 0.1 + row * 0.19, 0), (0, 4 * math.sin(i * 2.1 + row), 0)))
+            m.add(_sack(), "Sackcloth", Placement((x, 0.1 + row * 0.19, 0), (0, 4 * math.sin(i * 2.1 + row), 0)))
     for i in range(5):  # the back row
-        m.add(bevel_box((0.42, 0.2, 0.3), 0.06, ((i - 2) * 0.42, 0.1, -0.3)), "Sackcloth")
+        m.add(_sack(), "Sackcloth", Placement(((i - 2) * 0.42, 0.1, -0.3)))
     return m, {"Sackcloth": (0.66, 0.58, 0.42, 1)}, (2.1, 0.58, 0.65)
 
 
