@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "app/common/ClipCatalogue.h"
@@ -48,6 +49,15 @@ namespace {
 using namespace engine;
 
 constexpr int kWidth = 1280, kHeight = 720;
+
+// Processor time of the whole process, every thread of the software renderer included:
+// the work a frame takes, which a loaded machine inflates far less than the wall clock.
+double ProcessCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 void AddPrimitives(Engine& e, int count) {
   SceneObject& root = e.CreateObject("Crowd");
@@ -125,6 +135,7 @@ void DrawFrames(benchmark::State& state, const char* file, const char* name,
   view.SetScale(drawing.scale);
   double shadowMs = 0, opaqueMs = 0, skyMs = 0, transparentMs = 0, uiMs = 0;
   int redrawn = 0;
+  const double cpuStart = ProcessCpuMs();
   for (auto _ : state) {
     e.Step(1.0 / 60);
     int drawWidth = 0, drawHeight = 0;
@@ -140,6 +151,7 @@ void DrawFrames(benchmark::State& state, const char* file, const char* name,
     redrawn += s.shadowRedrawn;
     window->Swap();
   }
+  const double cpuMs = ProcessCpuMs() - cpuStart;
   if (drawing.profiled) {
     auto average = [&](double total) { return total / static_cast<double>(std::max<int64_t>(state.iterations(), 1)); };
     state.counters["shadowMs"] = average(shadowMs);
@@ -155,6 +167,7 @@ void DrawFrames(benchmark::State& state, const char* file, const char* name,
   state.counters["inView"] = scene.stats().meshesDrawn;
   state.counters["drawCalls"] = scene.stats().drawCalls;
   state.counters["widgets"] = ui.widgetsDrawn();
+  state.counters["cpuMsPerFrame"] = cpuMs / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   const char* threads = std::getenv("LP_NUM_THREADS");
   state.SetLabel(std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER))) +
