@@ -2,7 +2,7 @@
 // 200 extra widgets, the mission scene as it opens, and the heaviest mission level in
 // play, each stepped and drawn at 1280 by 720, with shadows on and off. The profiled
 // runs wait for the driver after each part of the frame and report its milliseconds
-// (shadowMs, opaqueMs, skyMs, transparentMs, uiMs); the others report the frame rate as
+// (collectMs, shadowMs, opaqueMs, skyMs, transparentMs, uiMs); the others report the frame rate as
 // the window gets it. The mission's scale% runs draw the 3D view at the resolution scale
 // a slow machine would choose, stretched over the window as the game does. Needs a display; on a machine without one run it as
 //   xvfb-run -a -s '-screen 0 1920x1080x24' env LIBGL_ALWAYS_SOFTWARE=1 render_bench
@@ -133,7 +133,7 @@ void DrawFrames(benchmark::State& state, const char* file, const char* name,
   UiRenderer ui(textures);
   ScaledView view;
   view.SetScale(drawing.scale);
-  double shadowMs = 0, opaqueMs = 0, skyMs = 0, transparentMs = 0, uiMs = 0;
+  double collectMs = 0, shadowMs = 0, opaqueMs = 0, skyMs = 0, transparentMs = 0, uiMs = 0, uiCallMs = 0;
   int redrawn = 0;
   const double cpuStart = ProcessCpuMs();
   for (auto _ : state) {
@@ -144,24 +144,29 @@ void DrawFrames(benchmark::State& state, const char* file, const char* name,
     view.End(window->pixelWidth(), window->pixelHeight());
     auto uiStart = std::chrono::steady_clock::now();
     ui.Render(e, window->pixelWidth(), window->pixelHeight(), inPlay);
+    uiCallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - uiStart).count();
     glFinish();
     uiMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - uiStart).count();
     const RenderStats& s = scene.stats();
-    shadowMs += s.shadowMs, opaqueMs += s.opaqueMs, skyMs += s.skyMs, transparentMs += s.transparentMs;
+    collectMs += s.collectMs, shadowMs += s.shadowMs, opaqueMs += s.opaqueMs, skyMs += s.skyMs, transparentMs += s.transparentMs;
     redrawn += s.shadowRedrawn;
     window->Swap();
   }
   const double cpuMs = ProcessCpuMs() - cpuStart;
   if (drawing.profiled) {
     auto average = [&](double total) { return total / static_cast<double>(std::max<int64_t>(state.iterations(), 1)); };
+    state.counters["collectMs"] = average(collectMs);
     state.counters["shadowMs"] = average(shadowMs);
     state.counters["opaqueMs"] = average(opaqueMs);
     state.counters["skyMs"] = average(skyMs);
     state.counters["transparentMs"] = average(transparentMs);
     state.counters["uiMs"] = average(uiMs);
+    state.counters["uiCallMs"] = average(uiCallMs);
   }
   state.counters["shadowRedraws"] = static_cast<double>(redrawn) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
   state.counters["casters"] = scene.stats().shadowCasters;
+  state.counters["indices"] = static_cast<double>(scene.stats().indices);
+  state.counters["shadowIndices"] = static_cast<double>(scene.stats().shadowIndices);
   state.counters["shadowTexels"] = scene.stats().shadowTexels;
   state.counters["instances"] = scene.stats().meshInstances;
   state.counters["inView"] = scene.stats().meshesDrawn;

@@ -226,6 +226,7 @@ void SceneRenderer::Render(const Engine& engine, int width, int height) {
   }
   markedAt_ = NowMs();
   Collect(engine, cameras.front()->transform().position());
+  Mark(stats_.collectMs);
   RenderShadows(*cameras.front());
   Mark(stats_.shadowMs);
   for (size_t i = 0; i < cameras.size(); ++i) RenderCamera(engine, *cameras[i], i == 0, width, height);
@@ -473,6 +474,7 @@ void SceneRenderer::DrawBatches(const Mat4& viewProjection, Vec3 eye, Layer laye
     glDrawElementsInstanced(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(d.count));
     ++stats_.drawCalls;
     (forLight ? stats_.shadowCasters : stats_.meshesDrawn) += static_cast<int>(d.count);
+    (forLight ? stats_.shadowIndices : stats_.indices) += static_cast<long long>(b.indexCount) * static_cast<long long>(d.count);
   }
 }
 

@@ -32,10 +32,12 @@ struct RenderStats {
   int lineSegments = 0;
   int particles = 0;
   int shadowCasters = 0;  // instances drawn into the shadow map this frame
+  long long indices = 0, shadowIndices = 0;  // vertices the view's and the light's draws ran
   bool shadowRedrawn = false;
   int shadowTexels = 0;  // of the shadow map drawn again this frame
-  // With profiling on, milliseconds of each part of the frame (each waited for).
-  double shadowMs = 0, opaqueMs = 0, skyMs = 0, transparentMs = 0;
+  // With profiling on, milliseconds of each part of the frame (each waited for);
+  // collectMs is the gathering of what to draw, skinned meshes moved included.
+  double collectMs = 0, shadowMs = 0, opaqueMs = 0, skyMs = 0, transparentMs = 0;
 };
 
 // The 3D pass: each enabled camera of an engine in rising depth order, with the sky
