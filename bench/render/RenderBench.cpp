@@ -2,9 +2,12 @@
 // 200 extra widgets, the mission scene as it opens, and the heaviest mission level in
 // play, each stepped and drawn at 1280 by 720, with shadows on and off. The profiled
 // runs wait for the driver after each part of the frame and report its milliseconds
-// (collectMs, shadowMs, opaqueMs, skyMs, transparentMs, uiMs); the others report the frame rate as
-// the window gets it. The mission's scale% runs draw the 3D view at the resolution scale
-// a slow machine would choose, stretched over the window as the game does. Needs a display; on a machine without one run it as
+// (collectMs, shadowMs, opaqueMs, skyMs, transparentMs, uiMs, and uiCallMs of it before
+// the driver is waited for); cpuMsPerFrame is the processor time of all threads. The
+// others report the frame rate as the window gets it. The mission's scale% runs draw
+// the 3D view at the resolution scale a slow machine would choose, stretched over the
+// window as the game does; its turn runs have the player look round by half a degree a
+// frame, as a player does. Needs a display; on a machine without one run it as
 //   xvfb-run -a -s '-screen 0 1920x1080x24' env LIBGL_ALWAYS_SOFTWARE=1 render_bench
 // and bench/render/threads.sh runs it at LP_NUM_THREADS 2, 4 and all.
 
@@ -26,6 +29,7 @@
 #include "app/common/RegisterGameModules.h"
 #include "game/core/GameConstantsLocal.h"
 #include "game/mission/GamePlay.h"
+#include "kit/player/CameraController.h"
 #include "kit/player/PlayerController.h"
 #include "platform/backend/sdl/ScaledView.h"
 #include "platform/backend/sdl/SceneRenderer.h"
@@ -101,6 +105,7 @@ struct Drawing {
   bool shadows = true;
   bool profiled = false;
   float scale = 1;  // the resolution scale the 3D view is drawn at
+  float turn = 0;   // degrees the player looks round by each frame
 };
 
 void DrawFrames(benchmark::State& state, const char* file, const char* name,
@@ -136,7 +141,9 @@ void DrawFrames(benchmark::State& state, const char* file, const char* name,
   double collectMs = 0, shadowMs = 0, opaqueMs = 0, skyMs = 0, transparentMs = 0, uiMs = 0, uiCallMs = 0;
   int redrawn = 0;
   const double cpuStart = ProcessCpuMs();
+  kit::CameraController* look = drawing.turn != 0 ? e.FindObjectOfType<kit::CameraController>() : nullptr;
   for (auto _ : state) {
+    if (look) look->Look(drawing.turn, 0);
     e.Step(1.0 / 60);
     int drawWidth = 0, drawHeight = 0;
     view.Begin(window->pixelWidth(), window->pixelHeight(), drawWidth, drawHeight);
@@ -190,7 +197,8 @@ BENCHMARK(BM_ShowcaseFrame)->Args({2000, 200})->Args({0, 0})->Unit(benchmark::kM
 // The heaviest mission level (Airstrike 20: soldiers, gunships, the whole base) in play at
 // 1280 by 720, stepped and drawn as the window does, HUD and crosshair included.
 void BM_MissionFrame(benchmark::State& state) {
-  Drawing drawing{state.range(0) != 0, state.range(1) != 0, static_cast<float>(state.range(2)) / 100};
+  Drawing drawing{state.range(0) != 0, state.range(1) != 0, static_cast<float>(state.range(2)) / 100,
+                  static_cast<float>(state.range(3)) / 10};
   auto dir = std::filesystem::temp_directory_path() / ("commando-render-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   auto store = PreferenceStore::Open(dir);
@@ -211,13 +219,15 @@ void BM_MissionFrame(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_MissionFrame)
-    ->ArgNames({"shadows", "profiled", "scale%"})
-    ->Args({1, 0, 100})
-    ->Args({0, 0, 100})
-    ->Args({1, 1, 100})
-    ->Args({1, 0, 75})
-    ->Args({1, 0, 50})
-    ->Args({1, 1, 75})
+    ->ArgNames({"shadows", "profiled", "scale%", "turn"})
+    ->Args({1, 0, 100, 0})
+    ->Args({0, 0, 100, 0})
+    ->Args({1, 1, 100, 0})
+    ->Args({1, 0, 75, 0})
+    ->Args({1, 0, 50, 0})
+    ->Args({1, 1, 75, 0})
+    ->Args({1, 0, 100, 5})
+    ->Args({1, 1, 100, 5})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
