@@ -96,7 +96,10 @@ void SlowMotionBullet::OnPhysicsStep() {
   const float step = engine::Time::fixedDeltaTime();
   transform().LookAt(target->transform().position());
   speed = std::min(speed + step * accel, maxSpeed);
-  engine::Vec3 next = transform().position() + transform().forward() * (speed * step);
+  // No further than the point struck: a whole step at full speed carried it, and the
+  // view half a metre behind it, into the body before the trigger told.
+  const float left = engine::Vec3::Distance(transform().position(), hit.point);
+  engine::Vec3 next = transform().position() + transform().forward() * std::min(speed * step, left);
   if (rigidBody) {
     rigidBody->MovePosition(next);
   } else {

@@ -83,6 +83,8 @@ def models():
         yield "models/%s.glb" % stem, single(mesh, colours, stem), "prop"
     mesh, colours = shell.shell()
     yield "models/shell.glb", single(mesh, colours, "shell"), "prop"
+    mesh, colours = shell.bullet()
+    yield "models/bullet.glb", single(mesh, colours, "bullet"), "prop"
 
 
 def engine_colours():

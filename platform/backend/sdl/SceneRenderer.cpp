@@ -224,34 +224,33 @@ void SceneRenderer::Render(const Engine& engine, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return;
   }
+  // Every camera fills the screen and sees everything, so the one on top hides the rest
+  // and is the only one drawn. Drawn beneath it, the others showed through its sky.
+  const Camera& top = *cameras.back();
   markedAt_ = NowMs();
-  Collect(engine, cameras.front()->transform().position());
+  Collect(engine, top.transform().position());
   Mark(stats_.collectMs);
-  RenderShadows(*cameras.front());
+  RenderShadows(top);
   Mark(stats_.shadowMs);
-  for (size_t i = 0; i < cameras.size(); ++i) RenderCamera(engine, *cameras[i], i == 0, width, height);
+  RenderCamera(engine, top, width, height);
   stats_.cameras = static_cast<int>(cameras.size());
   glBindVertexArray(0);
 }
 
-void SceneRenderer::RenderCamera(const Engine& engine, const Camera& camera, bool first, int width, int height) {
+void SceneRenderer::RenderCamera(const Engine& engine, const Camera& camera, int width, int height) {
   const Transform& t = camera.transform();
   float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1;
   if (camera.aspect() > 0) aspect = camera.aspect();
   Mat4 viewProjection = Mat4::Perspective(camera.fieldOfView, aspect, camera.nearClipPlane, camera.farClipPlane) *
                         Mat4::View(t.position(), t.rotation());
-  if (first) {
-    Color c = camera.clearColor;
-    // The sky dome ends a little below the horizon; under it the clear is its ground.
-    if (RenderSettings::skybox) {
-      Vec3 ground = SkyColours().ground;
-      c = {ground.x, ground.y, ground.z, 1};
-    }
-    glClearColor(c.r, c.g, c.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  } else {
-    glClear(GL_DEPTH_BUFFER_BIT);
+  Color c = camera.clearColor;
+  // The sky dome ends a little below the horizon; under it the clear is its ground.
+  if (RenderSettings::skybox) {
+    Vec3 ground = SkyColours().ground;
+    c = {ground.x, ground.y, ground.z, 1};
   }
+  glClearColor(c.r, c.g, c.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
@@ -275,7 +274,7 @@ void SceneRenderer::RenderCamera(const Engine& engine, const Camera& camera, boo
   glDepthFunc(GL_LESS);
   Mark(stats_.opaqueMs);
   // After the solid world, so only the pixels it left open are shaded.
-  if (first && RenderSettings::skybox) {
+  if (RenderSettings::skybox) {
     sky_->Draw(viewProjection, camera.transform().position(), SkyColours());
     stats_.drawCalls += SkyDome::kDrawCalls;
   }

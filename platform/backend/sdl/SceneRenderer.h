@@ -23,12 +23,12 @@ class ModelDraw;
 class TextureCache;
 
 struct RenderStats {
-  int cameras = 0;
+  int cameras = 0;  // enabled; only the top one is drawn
   int drawCalls = 0;
   int meshInstances = 0;
   int modelMeshes = 0;    // of those, meshes of models
   int skinnedMeshes = 0;  // moved on the CPU this frame
-  int meshesDrawn = 0;  // instances in view, counted for each camera
+  int meshesDrawn = 0;  // instances in view
   int lineSegments = 0;
   int particles = 0;
   int shadowCasters = 0;  // instances drawn into the shadow map this frame
@@ -102,7 +102,7 @@ class SceneRenderer {
   using BatchKey = std::tuple<int, GLuint, Layer>;
 
   void Collect(const Engine& engine, Vec3 eye);
-  void RenderCamera(const Engine& engine, const Camera& camera, bool first, int width, int height);
+  void RenderCamera(const Engine& engine, const Camera& camera, int width, int height);
   // The sky's colours for this frame's look and first light.
   SkyDome::Colours SkyColours() const;
   void DrawMeshes(const Mat4& viewProjection, const Camera& camera, Layer layer);
@@ -130,7 +130,7 @@ class SceneRenderer {
   TextureCache& textures_;
   // The mesh program for this frame's look, compiled the first time that look is drawn.
   GlProgram& MeshProgram();
-  std::map<int, std::unique_ptr<GlProgram>> meshPrograms_;  // by MeshDefines' key
+  std::map<int, std::unique_ptr<GlProgram>> meshPrograms_;  // by MeshProgram's key
   GlProgram* meshProgram_ = nullptr;  // the one in use
   std::unique_ptr<GlProgram> billboardProgram_, flatProgram_, depthProgram_;
   ShadowMap shadowMap_;

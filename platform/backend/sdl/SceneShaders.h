@@ -42,9 +42,9 @@ void main() {
 }
 )";
 
-// Compiled once for each look a frame can have (see MeshDefines): a software renderer
-// runs every branch of a shader for every pixel, so what a scene lacks is left out, not
-// skipped. LIGHTS is how many directional lights there are (1 to 4), SHADOWS whether the
+// Compiled once for each look a frame can have (SceneRenderer::MeshProgram): a software
+// renderer runs every branch of a shader for every pixel, so what a scene lacks is left
+// out, not skipped. LIGHTS is how many directional lights there are (1 to 4), SHADOWS whether the
 // first casts, VIEW_LIGHT and FOG whether they are on.
 inline constexpr const char* kMeshFragment = R"(#version 330 core
 in vec3 vNormal;

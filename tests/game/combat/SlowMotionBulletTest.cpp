@@ -101,7 +101,7 @@ TEST_F(SlowMotionBulletTest, ArrivingItKillsOnceThenPausesASecondSlowAndASecondA
 }
 
 // Struck, the view behind the bullet draws back from the body and keeps the struck
-// part framed, rather than staying inside the chest for the slow pause.
+// part framed, rather than staying inside the head for the slow pause.
 TEST_F(SlowMotionBulletTest, OnceItStrikesTheViewDrawsBackAndKeepsThePartInFrame) {
   game::SlowMotionBullet& bullet = Launch(5);
   engine::SceneObject& view = engine.CreateObject("View", &bullet.gameObject());
@@ -111,6 +111,8 @@ TEST_F(SlowMotionBulletTest, OnceItStrikesTheViewDrawsBackAndKeepsThePartInFrame
   ASSERT_TRUE(bullet.isHitEnemy);
   engine::Vec3 head = soldier.head().transform().position();
   float struckAt = engine::Vec3::Distance(view.transform().position(), head);
+  // It stops at the point struck, not a whole step on, so the view starts outside the head.
+  EXPECT_GT(struckAt, 0.45f);
   Seconds(3);  // past the 0.25 game seconds of the move
   EXPECT_EQ(view.transform().localPosition(), pullBack->pulledTo);
   EXPECT_GT(engine::Vec3::Distance(view.transform().position(), head), struckAt + 2);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "tests/platform/backend/GameFrames.h"
 
@@ -143,6 +144,27 @@ TEST_F(Look, WhatCastsNoShadowStaysOutOfTheShadowMap) {
   EXPECT_LT(DarkerIn(quiet, off, 0, 0, 1280, 720, 20), 100) << "a shadow from what casts none";
   EXPECT_GT(DarkerIn(casting, quiet, 0, 0, 640, 720, 20), 1000) << "the crate's shadow, once it casts";
   EXPECT_GT(DarkerIn(casting, quiet, 640, 0, 1280, 720, 20), 1000) << "the barrel's shadow, once it casts";
+}
+
+// Two cameras in one place: the one beneath has a red crate filling its view, the one on
+// top (the bullet camera's depth) looks up at the open sky. The sky shows, not the crate.
+TEST_F(Look, TheCameraOnTopShowsItsOwnSkyNotTheViewBeneathIt) {
+  Png png = Shoot(ContentWith(dir_, "Two", R"({
+    "statics": {"RenderSettings": {"skybox": "SkyDay", "fog": false}},
+    "objects": [
+    {"name": "Eye", "tag": "MainCamera", "position": [0, 2, 0],
+     "components": [{"type": "Camera", "fieldOfView": 60, "clearColor": [0, 0, 0, 1]}]},
+    {"name": "Crate", "position": [0, 2, 1.5], "scale": [1.2, 1.2, 0.3],
+     "components": [{"type": "MeshRenderer", "color": [1, 0, 0, 1]}]},
+    {"name": "Above", "position": [0, 2, 0], "rotation": [-70, 0, 0],
+     "components": [{"type": "Camera", "fieldOfView": 60, "depth": 10, "clearColor": [0, 0, 0, 1]}]}]})"),
+                  "Two", 3);
+  ASSERT_TRUE(png.loaded());
+  for (auto [x, y] : {std::pair{640, 360}, {560, 300}, {720, 420}}) {
+    Rgb p = png.At(x, y);
+    EXPECT_GT(p.b, p.r + 20) << "sky at " << x << "," << y << ", found " << int(p.r) << "," << int(p.g) << ","
+                             << int(p.b);
+  }
 }
 
 // A bullet mark laid exactly on a concrete wall, as close as the wall itself: its dark
