@@ -25,8 +25,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "app/common/ClipCatalogue.h"
-#include "app/common/RegisterGameModules.h"
+#include "app/common/GameStartup.h"
 #include "game/core/GameConstantsLocal.h"
 #include "game/mission/GamePlay.h"
 #include "kit/player/CameraController.h"
@@ -120,9 +119,11 @@ void DrawFrames(benchmark::State& state, const char* file, const char* name,
     state.SkipWithError(("no window: " + error + " (run under xvfb-run)").c_str());
     return;
   }
+  // Started as the game starts, so the level has its textures, materials, sprites and
+  // guns; its settings and saves go to a folder of its own.
   const std::string content = COMMANDO_SOURCE_DIR "/content";
-  RegisterGameModules();
-  ClipCatalogue::Load(content + "/clips.json");
+  auto data = std::filesystem::temp_directory_path() / ("commando-render-bench-data-" + std::to_string(::getpid()));
+  GameStartup::Prepare(content, data.string(), nullptr);
   EngineHost runtime;
   Engine& e = runtime.engine();
   JsonSceneLoader loader(content);
@@ -184,6 +185,7 @@ void DrawFrames(benchmark::State& state, const char* file, const char* name,
   const char* threads = std::getenv("LP_NUM_THREADS");
   state.SetLabel(std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER))) +
                  ", LP_NUM_THREADS=" + (threads ? threads : "unset"));
+  std::filesystem::remove_all(data);
 }
 
 void BM_ShowcaseFrame(benchmark::State& state) {
