@@ -191,7 +191,7 @@ void SceneRenderer::Collect(const Engine& engine, Vec3 eye) {
     }
     ++stats_.meshInstances;
   }
-  models_->Collect(engine, *this);
+  models_->Collect(engine, eye, *this);
 
   lightCount_ = 0;
   bool anyLight = false;
