@@ -209,6 +209,7 @@ ModelDraw::Skinned& ModelDraw::SkinnedBuffers(ModelRenderer& renderer, const Mod
 }
 
 void ModelDraw::Collect(const Engine& engine, Vec3 eye, SceneRenderer& into) {
+  ++frame_;
   for (auto& [key, k] : skinned_) k.used = false;
   poseSignature_ = 1469598103934665603ull;
   for (ModelRenderer* r : engine.FindObjectsOfType<ModelRenderer>()) {
@@ -250,8 +251,11 @@ void ModelDraw::Collect(const Engine& engine, Vec3 eye, SceneRenderer& into) {
         uint64_t skinnedVersion = 0;
         std::array<float, 4> sphere;
         if (m.skin >= 0) {
-          const Skinned& k = SkinnedBuffers(*r, *asset, mesh, into);
-          skinnedVersion = k.poseVersion;
+          Skinned& k = SkinnedBuffers(*r, *asset, mesh, into);
+          // A pose that changed in place reaches the shadow map every other frame: a
+          // crowd breathing and aiming had the map redrawn round each of them every frame.
+          if (frame_ % 2 == 0 || k.shadowVersion == UINT64_MAX) k.shadowVersion = k.poseVersion;
+          skinnedVersion = k.shadowVersion;
           toWorld.ToMatrix(inst.model);
           Vec3 c = toWorld.TransformPoint({k.centre[0], k.centre[1], k.centre[2]});
           sphere = {c.x, c.y, c.z, k.radius * scale};

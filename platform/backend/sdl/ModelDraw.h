@@ -49,6 +49,7 @@ class ModelDraw {
   struct Skinned {
     int slot = -1, farSlot = -1;
     uint64_t poseVersion = UINT64_MAX;
+    uint64_t shadowVersion = UINT64_MAX;  // the pose the shadow map was last told of
     const ModelAsset* asset = nullptr;
     float centre[3] = {0, 0, 0};
     float radius = 0;
@@ -66,6 +67,7 @@ class ModelDraw {
   std::vector<int> freeSlots_;
   std::vector<SkinnedVertex> moved_;
   uint64_t poseSignature_ = 0;
+  uint64_t frame_ = 0;
 };
 
 }  // namespace engine
