@@ -2,9 +2,12 @@
 // 200 extra widgets, the mission scene as it opens, and the heaviest mission level in
 // play, each stepped and drawn at 1280 by 720, with shadows on and off. The profiled
 // runs wait for the driver after each part of the frame and report its milliseconds
-// (shadowMs, opaqueMs, skyMs, transparentMs, uiMs); the others report the frame rate as
-// the window gets it. The mission's scale% runs draw the 3D view at the resolution scale
-// a slow machine would choose, stretched over the window as the game does. Needs a display; on a machine without one run it as
+// (collectMs, shadowMs, opaqueMs, skyMs, transparentMs, uiMs, and uiCallMs of it before
+// the driver is waited for); cpuMsPerFrame is the processor time of all threads. The
+// others report the frame rate as the window gets it. The mission's scale% runs draw
+// the 3D view at the resolution scale a slow machine would choose, stretched over the
+// window as the game does; its turn runs have the player look round by half a degree a
+// frame, as a player does. Needs a display; on a machine without one run it as
 //   xvfb-run -a -s '-screen 0 1920x1080x24' env LIBGL_ALWAYS_SOFTWARE=1 render_bench
 // and bench/render/threads.sh runs it at LP_NUM_THREADS 2, 4 and all.
 
@@ -19,12 +22,13 @@
 #include <memory>
 #include <string>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
-#include "app/common/ClipCatalogue.h"
-#include "app/common/RegisterGameModules.h"
+#include "app/common/GameStartup.h"
 #include "game/core/GameConstantsLocal.h"
 #include "game/mission/GamePlay.h"
+#include "kit/player/CameraController.h"
 #include "kit/player/PlayerController.h"
 #include "platform/backend/sdl/ScaledView.h"
 #include "platform/backend/sdl/SceneRenderer.h"
@@ -48,6 +52,15 @@ namespace {
 using namespace engine;
 
 constexpr int kWidth = 1280, kHeight = 720;
+
+// Processor time of the whole process, every thread of the software renderer included:
+// the work a frame takes, which a loaded machine inflates far less than the wall clock.
+double ProcessCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 void AddPrimitives(Engine& e, int count) {
   SceneObject& root = e.CreateObject("Crowd");
@@ -91,6 +104,7 @@ struct Drawing {
   bool shadows = true;
   bool profiled = false;
   float scale = 1;  // the resolution scale the 3D view is drawn at
+  float turn = 0;   // degrees the player looks round by each frame
 };
 
 void DrawFrames(benchmark::State& state, const char* file, const char* name,
@@ -105,9 +119,11 @@ void DrawFrames(benchmark::State& state, const char* file, const char* name,
     state.SkipWithError(("no window: " + error + " (run under xvfb-run)").c_str());
     return;
   }
+  // Started as the game starts, so the level has its textures, materials, sprites and
+  // guns; its settings and saves go to a folder of its own.
   const std::string content = COMMANDO_SOURCE_DIR "/content";
-  RegisterGameModules();
-  ClipCatalogue::Load(content + "/clips.json");
+  auto data = std::filesystem::temp_directory_path() / ("commando-render-bench-data-" + std::to_string(::getpid()));
+  GameStartup::Prepare(content, data.string(), nullptr);
   EngineHost runtime;
   Engine& e = runtime.engine();
   JsonSceneLoader loader(content);
@@ -123,9 +139,12 @@ void DrawFrames(benchmark::State& state, const char* file, const char* name,
   UiRenderer ui(textures);
   ScaledView view;
   view.SetScale(drawing.scale);
-  double shadowMs = 0, opaqueMs = 0, skyMs = 0, transparentMs = 0, uiMs = 0;
+  double collectMs = 0, shadowMs = 0, opaqueMs = 0, skyMs = 0, transparentMs = 0, uiMs = 0, uiCallMs = 0;
   int redrawn = 0;
+  const double cpuStart = ProcessCpuMs();
+  kit::CameraController* look = drawing.turn != 0 ? e.FindObjectOfType<kit::CameraController>() : nullptr;
   for (auto _ : state) {
+    if (look) look->Look(drawing.turn, 0);
     e.Step(1.0 / 60);
     int drawWidth = 0, drawHeight = 0;
     view.Begin(window->pixelWidth(), window->pixelHeight(), drawWidth, drawHeight);
@@ -133,32 +152,40 @@ void DrawFrames(benchmark::State& state, const char* file, const char* name,
     view.End(window->pixelWidth(), window->pixelHeight());
     auto uiStart = std::chrono::steady_clock::now();
     ui.Render(e, window->pixelWidth(), window->pixelHeight(), inPlay);
+    uiCallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - uiStart).count();
     glFinish();
     uiMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - uiStart).count();
     const RenderStats& s = scene.stats();
-    shadowMs += s.shadowMs, opaqueMs += s.opaqueMs, skyMs += s.skyMs, transparentMs += s.transparentMs;
+    collectMs += s.collectMs, shadowMs += s.shadowMs, opaqueMs += s.opaqueMs, skyMs += s.skyMs, transparentMs += s.transparentMs;
     redrawn += s.shadowRedrawn;
     window->Swap();
   }
+  const double cpuMs = ProcessCpuMs() - cpuStart;
   if (drawing.profiled) {
     auto average = [&](double total) { return total / static_cast<double>(std::max<int64_t>(state.iterations(), 1)); };
+    state.counters["collectMs"] = average(collectMs);
     state.counters["shadowMs"] = average(shadowMs);
     state.counters["opaqueMs"] = average(opaqueMs);
     state.counters["skyMs"] = average(skyMs);
     state.counters["transparentMs"] = average(transparentMs);
     state.counters["uiMs"] = average(uiMs);
+    state.counters["uiCallMs"] = average(uiCallMs);
   }
   state.counters["shadowRedraws"] = static_cast<double>(redrawn) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
   state.counters["casters"] = scene.stats().shadowCasters;
+  state.counters["indices"] = static_cast<double>(scene.stats().indices);
+  state.counters["shadowIndices"] = static_cast<double>(scene.stats().shadowIndices);
   state.counters["shadowTexels"] = scene.stats().shadowTexels;
   state.counters["instances"] = scene.stats().meshInstances;
   state.counters["inView"] = scene.stats().meshesDrawn;
   state.counters["drawCalls"] = scene.stats().drawCalls;
   state.counters["widgets"] = ui.widgetsDrawn();
+  state.counters["cpuMsPerFrame"] = cpuMs / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   const char* threads = std::getenv("LP_NUM_THREADS");
   state.SetLabel(std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER))) +
                  ", LP_NUM_THREADS=" + (threads ? threads : "unset"));
+  std::filesystem::remove_all(data);
 }
 
 void BM_ShowcaseFrame(benchmark::State& state) {
@@ -172,7 +199,8 @@ BENCHMARK(BM_ShowcaseFrame)->Args({2000, 200})->Args({0, 0})->Unit(benchmark::kM
 // The heaviest mission level (Airstrike 20: soldiers, gunships, the whole base) in play at
 // 1280 by 720, stepped and drawn as the window does, HUD and crosshair included.
 void BM_MissionFrame(benchmark::State& state) {
-  Drawing drawing{state.range(0) != 0, state.range(1) != 0, static_cast<float>(state.range(2)) / 100};
+  Drawing drawing{state.range(0) != 0, state.range(1) != 0, static_cast<float>(state.range(2)) / 100,
+                  static_cast<float>(state.range(3)) / 10};
   auto dir = std::filesystem::temp_directory_path() / ("commando-render-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   auto store = PreferenceStore::Open(dir);
@@ -193,13 +221,15 @@ void BM_MissionFrame(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_MissionFrame)
-    ->ArgNames({"shadows", "profiled", "scale%"})
-    ->Args({1, 0, 100})
-    ->Args({0, 0, 100})
-    ->Args({1, 1, 100})
-    ->Args({1, 0, 75})
-    ->Args({1, 0, 50})
-    ->Args({1, 1, 75})
+    ->ArgNames({"shadows", "profiled", "scale%", "turn"})
+    ->Args({1, 0, 100, 0})
+    ->Args({0, 0, 100, 0})
+    ->Args({1, 1, 100, 0})
+    ->Args({1, 0, 75, 0})
+    ->Args({1, 0, 50, 0})
+    ->Args({1, 1, 75, 0})
+    ->Args({1, 0, 100, 5})
+    ->Args({1, 1, 100, 5})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -48,8 +48,10 @@ def gm(operation, argument=None):
 
 # --- the world --------------------------------------------------------------------
 
-def box(name, position, scale, color, tag="Stone", layer=None, material=None):
+def box(name, position, scale, color, tag="Stone", layer=None, material=None, casts=True):
     look = {"material": material} if material else {"color": color}
+    if not casts:
+        look["castShadows"] = False
     return obj(name, [comp("BoxCollider"), comp("MeshRenderer", mesh="Cube", **look)],
                position=position, scale=scale, tag=tag, layer=layer)
 
@@ -73,7 +75,10 @@ def figure(name, x, z, side, clip, yaw=0):
 
 
 def world():
-    ground = box("Ground", [0, -0.5, 0], [240, 1, 240], [0.38, 0.44, 0.27, 1], tag="Dirt", material="Ground")
+    # Nothing lies under the ground to be shaded by it: out of the shadow map, whose
+    # every redraw it would otherwise fill.
+    ground = box("Ground", [0, -0.5, 0], [240, 1, 240], [0.38, 0.44, 0.27, 1], tag="Dirt", material="Ground",
+                 casts=False)
     # The surroundings every level shares stand beyond its own ground (layout.py), so
     # each level's base reads on its own against them.
     forest = obj("Forest", children=[tree("Tree%d" % (i + 1), x, z) for i, (x, z) in enumerate(

@@ -9,6 +9,7 @@
 #include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/backend/sdl/TextureCache.h"
 #include "platform/core/Engine.h"
+#include "platform/model/CoarseMesh.h"
 #include "platform/model/ModelRenderer.h"
 #include "platform/render/Material.h"
 
@@ -24,6 +25,11 @@ struct DrawVertex {
 };
 
 constexpr GLuint kColorAttribute = 9;
+// A skinned mesh's far level merges what lies within this share of its model's radius;
+// it is drawn beyond this many times its radius from the eye, where a merged cell is
+// about a pixel.
+constexpr float kFarCell = 0.1f;
+constexpr float kFarDistance = 40;
 
 void Attribute(GLuint index, GLint floats, size_t stride, size_t offset, GLuint divisor = 0) {
   glEnableVertexAttribArray(index);
@@ -61,6 +67,12 @@ float LargestScale(const Affine& a) {
 
 }  // namespace
 
+ModelDraw::~ModelDraw() {
+  for (auto& [key, s] : shared_) {
+    if (s.farIndices) glDeleteBuffers(1, &s.farIndices);
+  }
+}
+
 int ModelDraw::FreeSlot(SceneRenderer& into) {
   if (!freeSlots_.empty()) {
     int slot = freeSlots_.back();
@@ -69,6 +81,17 @@ int ModelDraw::FreeSlot(SceneRenderer& into) {
   }
   into.meshes_.emplace_back();
   return static_cast<int>(into.meshes_.size()) - 1;
+}
+
+void ModelDraw::Release(const Skinned& k, SceneRenderer& into) {
+  for (int slot : {k.slot, k.farSlot}) {
+    SceneRenderer::MeshBuffers& b = into.meshes_[static_cast<size_t>(slot)];
+    GLuint buffers[] = {b.vertices, b.instances};
+    glDeleteBuffers(2, buffers);
+    glDeleteVertexArrays(1, &b.vao);
+    b = {};
+    freeSlots_.push_back(slot);
+  }
 }
 
 ModelDraw::Shared& ModelDraw::SharedBuffers(const ModelAsset& asset, int mesh, SceneRenderer& into) {
@@ -99,6 +122,14 @@ ModelDraw::Shared& ModelDraw::SharedBuffers(const ModelAsset& asset, int mesh, S
                GL_STATIC_DRAW);
   b.indexCount = static_cast<GLsizei>(m.indices.size());
   b.radius = m.radius;
+  if (m.skin >= 0) {
+    std::vector<uint32_t> coarse = CoarseMesh::Indices(m, kFarCell * asset.radius);
+    glGenBuffers(1, &s.farIndices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.farIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(coarse.size() * sizeof(uint32_t)), coarse.data(),
+                 GL_STATIC_DRAW);
+    s.farCount = static_cast<GLsizei>(coarse.size());
+  }
   glGenBuffers(1, &b.instances);
   InstanceAttributes<SceneRenderer::Instance>(b.instances);
   glBindVertexArray(0);
@@ -115,12 +146,7 @@ ModelDraw::Skinned& ModelDraw::SkinnedBuffers(ModelRenderer& renderer, const Mod
   k.used = true;
   if (k.slot >= 0 && k.asset != &asset) {
     // The renderer took another model: its old buffers go.
-    SceneRenderer::MeshBuffers& old = into.meshes_[static_cast<size_t>(k.slot)];
-    GLuint buffers[] = {old.vertices, old.instances};
-    glDeleteBuffers(2, buffers);
-    glDeleteVertexArrays(1, &old.vao);
-    old = {};
-    freeSlots_.push_back(k.slot);
+    Release(k, into);
     k = {};
     k.used = true;
   }
@@ -128,27 +154,36 @@ ModelDraw::Skinned& ModelDraw::SkinnedBuffers(ModelRenderer& renderer, const Mod
   if (k.slot < 0) {
     Shared& s = SharedBuffers(asset, mesh, into);
     k.asset = &asset;
-    k.slot = FreeSlot(into);
-    SceneRenderer::MeshBuffers b;
-    glGenVertexArrays(1, &b.vao);
-    glBindVertexArray(b.vao);
-    // Texture coordinates and colours stay the model's; positions and normals move.
-    glBindBuffer(GL_ARRAY_BUFFER, s.vertices);
-    Attribute(2, 2, sizeof(DrawVertex), offsetof(DrawVertex, uv));
-    Attribute(kColorAttribute, 4, sizeof(DrawVertex), offsetof(DrawVertex, color));
-    glGenBuffers(1, &b.vertices);
-    glBindBuffer(GL_ARRAY_BUFFER, b.vertices);
+    GLuint moved = 0;
+    glGenBuffers(1, &moved);
+    glBindBuffer(GL_ARRAY_BUFFER, moved);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices.size() * sizeof(SkinnedVertex)), nullptr,
                  GL_DYNAMIC_DRAW);
-    Attribute(0, 3, sizeof(SkinnedVertex), offsetof(SkinnedVertex, position));
-    Attribute(1, 3, sizeof(SkinnedVertex), offsetof(SkinnedVertex, normal));
-    // The model's index buffer, owned by its shared slot.
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indices);
-    b.indexCount = static_cast<GLsizei>(m.indices.size());
-    glGenBuffers(1, &b.instances);
-    InstanceAttributes<SceneRenderer::Instance>(b.instances);
-    glBindVertexArray(0);
-    into.meshes_[static_cast<size_t>(k.slot)] = b;
+    // The near and the far level draw the same moved vertices; the near slot owns them.
+    auto level = [&](GLuint indices, GLsizei count, GLuint owned) {
+      int slot = FreeSlot(into);
+      SceneRenderer::MeshBuffers b;
+      glGenVertexArrays(1, &b.vao);
+      glBindVertexArray(b.vao);
+      // Texture coordinates and colours stay the model's; positions and normals move.
+      glBindBuffer(GL_ARRAY_BUFFER, s.vertices);
+      Attribute(2, 2, sizeof(DrawVertex), offsetof(DrawVertex, uv));
+      Attribute(kColorAttribute, 4, sizeof(DrawVertex), offsetof(DrawVertex, color));
+      glBindBuffer(GL_ARRAY_BUFFER, moved);
+      Attribute(0, 3, sizeof(SkinnedVertex), offsetof(SkinnedVertex, position));
+      Attribute(1, 3, sizeof(SkinnedVertex), offsetof(SkinnedVertex, normal));
+      // Index buffers are owned by the model's shared slot.
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+      b.indexCount = count;
+      b.vertices = owned;
+      glGenBuffers(1, &b.instances);
+      InstanceAttributes<SceneRenderer::Instance>(b.instances);
+      glBindVertexArray(0);
+      into.meshes_[static_cast<size_t>(slot)] = b;
+      return slot;
+    };
+    k.slot = level(s.indices, static_cast<GLsizei>(m.indices.size()), moved);
+    k.farSlot = level(s.farIndices, s.farCount, 0);
   }
   if (k.poseVersion != renderer.poseVersion() || k.poseVersion == UINT64_MAX) {
     const std::vector<Affine>& joints = renderer.JointMatrices(m.skin);
@@ -173,7 +208,8 @@ ModelDraw::Skinned& ModelDraw::SkinnedBuffers(ModelRenderer& renderer, const Mod
   return k;
 }
 
-void ModelDraw::Collect(const Engine& engine, SceneRenderer& into) {
+void ModelDraw::Collect(const Engine& engine, Vec3 eye, SceneRenderer& into) {
+  ++frame_;
   for (auto& [key, k] : skinned_) k.used = false;
   poseSignature_ = 1469598103934665603ull;
   for (ModelRenderer* r : engine.FindObjectsOfType<ModelRenderer>()) {
@@ -215,12 +251,16 @@ void ModelDraw::Collect(const Engine& engine, SceneRenderer& into) {
         uint64_t skinnedVersion = 0;
         std::array<float, 4> sphere;
         if (m.skin >= 0) {
-          const Skinned& k = SkinnedBuffers(*r, *asset, mesh, into);
-          skinnedVersion = k.poseVersion;
+          Skinned& k = SkinnedBuffers(*r, *asset, mesh, into);
+          // A pose that changed in place reaches the shadow map every other frame: a
+          // crowd breathing and aiming had the map redrawn round each of them every frame.
+          if (frame_ % 2 == 0 || k.shadowVersion == UINT64_MAX) k.shadowVersion = k.poseVersion;
+          skinnedVersion = k.shadowVersion;
           toWorld.ToMatrix(inst.model);
-          slot = k.slot;
           Vec3 c = toWorld.TransformPoint({k.centre[0], k.centre[1], k.centre[2]});
           sphere = {c.x, c.y, c.z, k.radius * scale};
+          bool far = Vec3::Distance(c, eye) > kFarDistance * asset->radius * scale;
+          slot = far ? k.farSlot : k.slot;
         } else {
           Affine place = toWorld * nodes[n];
           place.ToMatrix(inst.model);
@@ -253,12 +293,7 @@ void ModelDraw::Collect(const Engine& engine, SceneRenderer& into) {
       ++it;
       continue;
     }
-    SceneRenderer::MeshBuffers& b = into.meshes_[static_cast<size_t>(it->second.slot)];
-    GLuint buffers[] = {b.vertices, b.instances};
-    glDeleteBuffers(2, buffers);
-    glDeleteVertexArrays(1, &b.vao);
-    b = {};
-    freeSlots_.push_back(it->second.slot);
+    Release(it->second, into);
     it = skinned_.erase(it);
   }
 }

@@ -7,6 +7,7 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/math/Vec3.h"
 #include "platform/model/ModelPose.h"
 
 namespace engine {
@@ -25,10 +26,12 @@ struct ModelAsset;
 class ModelDraw {
  public:
   explicit ModelDraw(TextureCache& textures) : textures_(textures) {}
+  ~ModelDraw();
   ModelDraw(const ModelDraw&) = delete;
   ModelDraw& operator=(const ModelDraw&) = delete;
 
-  void Collect(const Engine& engine, SceneRenderer& into);
+  // Skinned meshes far from `eye` draw their far level of detail (CoarseMesh).
+  void Collect(const Engine& engine, Vec3 eye, SceneRenderer& into);
   // Changes when a skinned mesh drawn this frame changed its pose (its instance pose
   // may stay the same), for a pass that keeps what it drew while nothing moved.
   uint64_t poseSignature() const { return poseSignature_; }
@@ -38,12 +41,15 @@ class ModelDraw {
   struct Shared {
     int slot = -1;
     GLuint vertices = 0, indices = 0;
+    GLuint farIndices = 0;  // a skinned mesh's far level, owned here
+    GLsizei farCount = 0;
     bool hasUv = false;
   };
   // One renderer's moved copy of a skinned mesh.
   struct Skinned {
-    int slot = -1;
+    int slot = -1, farSlot = -1;
     uint64_t poseVersion = UINT64_MAX;
+    uint64_t shadowVersion = UINT64_MAX;  // the pose the shadow map was last told of
     const ModelAsset* asset = nullptr;
     float centre[3] = {0, 0, 0};
     float radius = 0;
@@ -53,6 +59,7 @@ class ModelDraw {
   Shared& SharedBuffers(const ModelAsset& asset, int mesh, SceneRenderer& into);
   Skinned& SkinnedBuffers(ModelRenderer& renderer, const ModelAsset& asset, int mesh, SceneRenderer& into);
   int FreeSlot(SceneRenderer& into);
+  void Release(const Skinned& copy, SceneRenderer& into);
 
   TextureCache& textures_;
   std::map<std::pair<const ModelAsset*, int>, Shared> shared_;
@@ -60,6 +67,7 @@ class ModelDraw {
   std::vector<int> freeSlots_;
   std::vector<SkinnedVertex> moved_;
   uint64_t poseSignature_ = 0;
+  uint64_t frame_ = 0;
 };
 
 }  // namespace engine

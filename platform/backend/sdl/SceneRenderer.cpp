@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
 
 #include "platform/backend/sdl/ModelDraw.h"
 #include "platform/backend/sdl/SceneShaders.h"
@@ -64,6 +65,14 @@ std::array<std::array<float, 4>, 6> FrustumPlanes(const Mat4& vp) {
   return planes;
 }
 
+// The preprocessor lines a mesh program of that look is compiled with, after #version.
+std::string WithDefines(const char* source, int lights, bool shadows, bool viewLight, bool fog) {
+  std::string text = source;
+  std::string defines = "#define LIGHTS " + std::to_string(lights) + "\n#define SHADOWS " + (shadows ? "1" : "0") +
+                        "\n#define VIEW_LIGHT " + (viewLight ? "1" : "0") + "\n#define FOG " + (fog ? "1" : "0") + "\n";
+  return text.insert(text.find('\n') + 1, defines);
+}
+
 bool InFrustum(const std::array<std::array<float, 4>, 6>& planes, const std::array<float, 4>& sphere) {
   for (const auto& p : planes) {
     float length = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
@@ -81,8 +90,6 @@ uint64_t SceneRenderer::Fnv(const void* data, size_t bytes, uint64_t h) {
 }
 
 SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
-  meshProgram_ = std::make_unique<GlProgram>(shaders::kMeshVertex, shaders::kMeshFragment);
-  skyProgram_ = std::make_unique<GlProgram>(shaders::kSkyVertex, shaders::kSkyFragment);
   billboardProgram_ = std::make_unique<GlProgram>(shaders::kBillboardVertex, shaders::kBillboardFragment);
   flatProgram_ = std::make_unique<GlProgram>(shaders::kFlatVertex, shaders::kFlatFragment);
   depthProgram_ = std::make_unique<GlProgram>(shaders::kDepthVertex, shaders::kDepthFragment);
@@ -117,14 +124,6 @@ SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
     Attribute(8, 1, sizeof(Instance), offsetof(Instance, tile), 1);
   }
 
-  const float sky[] = {-1, -1, 3, -1, -1, 3};
-  glGenVertexArrays(1, &skyVao_);
-  glBindVertexArray(skyVao_);
-  glGenBuffers(1, &skyVbo_);
-  glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof sky, sky, GL_STATIC_DRAW);
-  Attribute(0, 2, 0, 0);
-
   const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
   glGenVertexArrays(1, &billboardVao_);
   glBindVertexArray(billboardVao_);
@@ -146,6 +145,7 @@ SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
   Attribute(1, 4, sizeof(LineVertex), offsetof(LineVertex, color));
   glBindVertexArray(0);
   models_ = std::make_unique<ModelDraw>(textures_);
+  sky_ = std::make_unique<SkyDome>();
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -154,10 +154,10 @@ SceneRenderer::~SceneRenderer() {
     glDeleteBuffers(3, buffers);
     glDeleteVertexArrays(1, &b.vao);
   }
-  GLuint buffers[] = {skyVbo_, billboardCorners_, billboardInstances_, lineVbo_};
-  glDeleteBuffers(4, buffers);
-  GLuint arrays[] = {skyVao_, billboardVao_, lineVao_};
-  glDeleteVertexArrays(3, arrays);
+  GLuint buffers[] = {billboardCorners_, billboardInstances_, lineVbo_};
+  glDeleteBuffers(3, buffers);
+  GLuint arrays[] = {billboardVao_, lineVao_};
+  glDeleteVertexArrays(2, arrays);
 }
 
 void SceneRenderer::Collect(const Engine& engine, Vec3 eye) {
@@ -191,7 +191,7 @@ void SceneRenderer::Collect(const Engine& engine, Vec3 eye) {
     }
     ++stats_.meshInstances;
   }
-  models_->Collect(engine, *this);
+  models_->Collect(engine, eye, *this);
 
   lightCount_ = 0;
   bool anyLight = false;
@@ -229,6 +229,7 @@ void SceneRenderer::Render(const Engine& engine, int width, int height) {
   const Camera& top = *cameras.back();
   markedAt_ = NowMs();
   Collect(engine, top.transform().position());
+  Mark(stats_.collectMs);
   RenderShadows(top);
   Mark(stats_.shadowMs);
   RenderCamera(engine, top, width, height);
@@ -243,6 +244,11 @@ void SceneRenderer::RenderCamera(const Engine& engine, const Camera& camera, int
   Mat4 viewProjection = Mat4::Perspective(camera.fieldOfView, aspect, camera.nearClipPlane, camera.farClipPlane) *
                         Mat4::View(t.position(), t.rotation());
   Color c = camera.clearColor;
+  // The sky dome ends a little below the horizon; under it the clear is its ground.
+  if (RenderSettings::skybox) {
+    Vec3 ground = SkyColours().ground;
+    c = {ground.x, ground.y, ground.z, 1};
+  }
   glClearColor(c.r, c.g, c.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
@@ -268,7 +274,10 @@ void SceneRenderer::RenderCamera(const Engine& engine, const Camera& camera, int
   glDepthFunc(GL_LESS);
   Mark(stats_.opaqueMs);
   // After the solid world, so only the pixels it left open are shaded.
-  if (RenderSettings::skybox) DrawSky(viewProjection, camera);
+  if (RenderSettings::skybox) {
+    sky_->Draw(viewProjection, camera.transform().position(), SkyColours());
+    stats_.drawCalls += SkyDome::kDrawCalls;
+  }
   Mark(stats_.skyMs);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -281,40 +290,35 @@ void SceneRenderer::RenderCamera(const Engine& engine, const Camera& camera, int
   glDisable(GL_BLEND);
 }
 
-void SceneRenderer::DrawSky(const Mat4& viewProjection, const Camera& camera) {
-  Vec3 zenith = Rgb(RenderSettings::skybox->color);
+SkyDome::Colours SceneRenderer::SkyColours() const {
+  SkyDome::Colours c;
+  c.zenith = Rgb(RenderSettings::skybox->color);
   // With fog on the horizon is the fog's colour, so far walls melt into the sky.
-  Vec3 horizon = RenderSettings::fog ? Rgb(RenderSettings::fogColor) : Vec3::Lerp(zenith, Vec3::One(), 0.45f);
-  Vec3 ground = RenderSettings::fog ? horizon : zenith * 0.35f + Vec3(0.08f, 0.08f, 0.08f);
-  Vec3 eye = camera.transform().position();
-  // At the far plane: drawn where the depth is still as cleared.
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
-  skyProgram_->Use();
-  glUniformMatrix4fv(skyProgram_->Uniform("uInverseViewProjection"), 1, GL_FALSE, viewProjection.Inverse().data());
-  glUniform3f(skyProgram_->Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
-  glUniform3f(skyProgram_->Uniform("uZenith"), zenith.x, zenith.y, zenith.z);
-  glUniform3f(skyProgram_->Uniform("uHorizon"), horizon.x, horizon.y, horizon.z);
-  glUniform3f(skyProgram_->Uniform("uGround"), ground.x, ground.y, ground.z);
+  c.horizon = RenderSettings::fog ? Rgb(RenderSettings::fogColor) : Vec3::Lerp(c.zenith, Vec3::One(), 0.45f);
+  c.ground = RenderSettings::fog ? c.horizon : c.zenith * 0.35f + Vec3(0.08f, 0.08f, 0.08f);
   // The first light's source shows as a disc: a warm sun by day, a pale moon by night.
-  Vec3 toSun = lightCount_ ? Vec3(-lightDirections_[0], -lightDirections_[1], -lightDirections_[2]).Normalized()
-                           : Vec3::Up();
-  Vec3 sun = lightCount_ ? Vec3::Lerp(Vec3(lightColors_[0], lightColors_[1], lightColors_[2]), Vec3::One(), 0.5f)
-                         : Vec3();
-  glUniform3f(skyProgram_->Uniform("uSunDirection"), toSun.x, toSun.y, toSun.z);
-  glUniform3f(skyProgram_->Uniform("uSunColor"), sun.x, sun.y, sun.z);
-  glBindVertexArray(skyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  ++stats_.drawCalls;
-  glDepthMask(GL_TRUE);
-  glDepthFunc(GL_LESS);
+  c.toSun = lightCount_ ? Vec3(-lightDirections_[0], -lightDirections_[1], -lightDirections_[2]).Normalized()
+                        : Vec3::Up();
+  c.sun = lightCount_ ? Vec3::Lerp(Vec3(lightColors_[0], lightColors_[1], lightColors_[2]), Vec3::One(), 0.5f)
+                      : Vec3();
+  return c;
+}
+
+GlProgram& SceneRenderer::MeshProgram() {
+  bool viewLight = RenderSettings::viewLightRange > 0;
+  bool fog = RenderSettings::fog && RenderSettings::fogDensity > 0;
+  int key = lightCount_ | (shadowsLive_ ? 8 : 0) | (viewLight ? 16 : 0) | (fog ? 32 : 0);
+  std::unique_ptr<GlProgram>& program = meshPrograms_[key];
+  if (!program) {
+    program = std::make_unique<GlProgram>(
+        shaders::kMeshVertex, WithDefines(shaders::kMeshFragment, lightCount_, shadowsLive_, viewLight, fog).c_str());
+  }
+  return *program;
 }
 
 void SceneRenderer::SetLighting(Vec3 eye) {
   Color ambient = RenderSettings::ambientLight;
   glUniform3f(meshProgram_->Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
-  glUniform1i(meshProgram_->Uniform("uLightCount"), lightCount_);
   glUniform3fv(meshProgram_->Uniform("uLightDirection"), kMaxLights, lightDirections_.data());
   glUniform3fv(meshProgram_->Uniform("uLightColor"), kMaxLights, lightColors_.data());
   glUniform3f(meshProgram_->Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
@@ -422,6 +426,7 @@ void SceneRenderer::Mark(double& milliseconds) {
 }
 
 void SceneRenderer::DrawMeshes(const Mat4& viewProjection, const Camera& camera, Layer layer) {
+  meshProgram_ = &MeshProgram();
   meshProgram_->Use();
   // Primitives carry no vertex colour: white. (Their batches come before the models'.)
   glVertexAttrib4f(9, 1, 1, 1, 1);
@@ -468,6 +473,7 @@ void SceneRenderer::DrawBatches(const Mat4& viewProjection, Vec3 eye, Layer laye
     glDrawElementsInstanced(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(d.count));
     ++stats_.drawCalls;
     (forLight ? stats_.shadowCasters : stats_.meshesDrawn) += static_cast<int>(d.count);
+    (forLight ? stats_.shadowIndices : stats_.indices) += static_cast<long long>(b.indexCount) * static_cast<long long>(d.count);
   }
 }
 

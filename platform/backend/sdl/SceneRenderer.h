@@ -13,6 +13,7 @@
 #include "platform/backend/sdl/Mat4.h"
 #include "platform/backend/sdl/PrimitiveGeometry.h"
 #include "platform/backend/sdl/ShadowMap.h"
+#include "platform/backend/sdl/SkyDome.h"
 
 namespace engine {
 
@@ -31,10 +32,12 @@ struct RenderStats {
   int lineSegments = 0;
   int particles = 0;
   int shadowCasters = 0;  // instances drawn into the shadow map this frame
+  long long indices = 0, shadowIndices = 0;  // vertices the view's and the light's draws ran
   bool shadowRedrawn = false;
   int shadowTexels = 0;  // of the shadow map drawn again this frame
-  // With profiling on, milliseconds of each part of the frame (each waited for).
-  double shadowMs = 0, opaqueMs = 0, skyMs = 0, transparentMs = 0;
+  // With profiling on, milliseconds of each part of the frame (each waited for);
+  // collectMs is the gathering of what to draw, skinned meshes moved included.
+  double collectMs = 0, shadowMs = 0, opaqueMs = 0, skyMs = 0, transparentMs = 0;
 };
 
 // The 3D pass: each enabled camera of an engine in rising depth order, with the sky
@@ -100,7 +103,8 @@ class SceneRenderer {
 
   void Collect(const Engine& engine, Vec3 eye);
   void RenderCamera(const Engine& engine, const Camera& camera, int width, int height);
-  void DrawSky(const Mat4& viewProjection, const Camera& camera);
+  // The sky's colours for this frame's look and first light.
+  SkyDome::Colours SkyColours() const;
   void DrawMeshes(const Mat4& viewProjection, const Camera& camera, Layer layer);
   // The batches of a layer inside `viewProjection`'s view with the program in use; for
   // the camera near to far (solids) or far to near (see-through), unsorted for the light.
@@ -124,7 +128,11 @@ class SceneRenderer {
   void DrawParticles(const Engine& engine, const Mat4& viewProjection, const Camera& camera);
 
   TextureCache& textures_;
-  std::unique_ptr<GlProgram> meshProgram_, skyProgram_, billboardProgram_, flatProgram_, depthProgram_;
+  // The mesh program for this frame's look, compiled the first time that look is drawn.
+  GlProgram& MeshProgram();
+  std::map<int, std::unique_ptr<GlProgram>> meshPrograms_;  // by MeshProgram's key
+  GlProgram* meshProgram_ = nullptr;  // the one in use
+  std::unique_ptr<GlProgram> billboardProgram_, flatProgram_, depthProgram_;
   ShadowMap shadowMap_;
   bool shadows_ = true;
   bool shadowsLive_ = false;  // this frame's map holds the scene's light
@@ -143,7 +151,7 @@ class SceneRenderer {
   // By mesh, then level of detail.
   std::vector<MeshBuffers> meshes_ = std::vector<MeshBuffers>(5 * PrimitiveGeometry::kDetailLevels);
   std::unique_ptr<ModelDraw> models_;  // whose buffers follow the primitives' in meshes_
-  GLuint skyVao_ = 0, skyVbo_ = 0;
+  std::unique_ptr<SkyDome> sky_;
   GLuint billboardVao_ = 0, billboardCorners_ = 0, billboardInstances_ = 0;
   GLuint lineVao_ = 0, lineVbo_ = 0;
   std::map<BatchKey, Batch> batches_;

@@ -42,6 +42,10 @@ void main() {
 }
 )";
 
+// Compiled once for each look a frame can have (SceneRenderer::MeshProgram): a software
+// renderer runs every branch of a shader for every pixel, so what a scene lacks is left
+// out, not skipped. LIGHTS is how many directional lights there are (1 to 4), SHADOWS whether the
+// first casts, VIEW_LIGHT and FOG whether they are on.
 inline constexpr const char* kMeshFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
@@ -50,18 +54,10 @@ in vec3 vWorld;
 in float vTile;
 in vec3 vShadow;
 uniform sampler2D uTexture;
-uniform sampler2DShadow uShadowMap;
-// 0 without shadows; else how much of the first light a shadow takes away.
-uniform float uShadowStrength;
 uniform vec3 uAmbient;
-uniform int uLightCount;
 uniform vec3 uLightDirection[4];
 uniform vec3 uLightColor[4];
 uniform vec3 uCameraPosition;
-uniform float uFogDensity;
-uniform vec3 uFogColor;
-uniform vec3 uViewLight;
-uniform float uViewLightRange;
 out vec4 oColor;
 // A tiled material is laid on the face's dominant plane by world position; a negative
 // tile scales a model's own coordinates, given in metres, to the same size.
@@ -78,6 +74,10 @@ vec3 ToneMap(vec3 c) {
   vec3 over = max(c - knee, 0.0);
   return min(c, vec3(knee)) + over / (1.0 + over / (1.0 - knee));
 }
+#if SHADOWS
+uniform sampler2DShadow uShadowMap;
+// How much of the first light a shadow takes away.
+uniform float uShadowStrength;
 // How much of the first light reaches here, 1 outside the map. One lookup, which the
 // map's linear filter makes a 2 by 2 comparison: more taps near the eye cost a software
 // renderer about a third of the solid pass.
@@ -88,26 +88,45 @@ float Sunlit() {
   float lit = texture(uShadowMap, vShadow);
   return mix(1.0 - uShadowStrength * (1.0 - lit), 1.0, fade);
 }
+#else
+float Sunlit() { return 1.0; }
+#endif
+#if VIEW_LIGHT
+uniform vec3 uViewLight;
+uniform float uViewLightRange;
+#endif
+#if FOG
+uniform float uFogDensity;
+uniform vec3 uFogColor;
+#endif
+#define ADD_LIGHT(i, shade) light += uLightColor[i] * (max(dot(n, -uLightDirection[i]), 0.0) * (shade))
 void main() {
   vec3 n = normalize(vNormal);
   vec4 albedo = texture(uTexture, SurfaceUv(n)) * vColor;
-  vec3 toEye = uCameraPosition - vWorld;
-  float distance = length(toEye);
   vec3 light = uAmbient;
-  for (int i = 0; i < uLightCount; ++i) {
-    float facing = max(dot(n, -uLightDirection[i]), 0.0);
-    if (i == 0 && uShadowStrength > 0.0 && facing > 0.0) facing *= Sunlit();
-    light += uLightColor[i] * facing;
-  }
-  if (uViewLightRange > 0.0) {
-    float near = clamp(1.0 - distance / uViewLightRange, 0.0, 1.0);
-    light += uViewLight * near * near * (0.35 + 0.65 * max(dot(n, toEye / max(distance, 1e-4)), 0.0));
-  }
+#if LIGHTS > 0
+  ADD_LIGHT(0, Sunlit());
+#endif
+#if LIGHTS > 1
+  ADD_LIGHT(1, 1.0);
+#endif
+#if LIGHTS > 2
+  ADD_LIGHT(2, 1.0);
+#endif
+#if LIGHTS > 3
+  ADD_LIGHT(3, 1.0);
+#endif
+  vec3 toEye = uCameraPosition - vWorld;
+#if VIEW_LIGHT
+  float distance = length(toEye);
+  float near = clamp(1.0 - distance / uViewLightRange, 0.0, 1.0);
+  light += uViewLight * near * near * (0.35 + 0.65 * max(dot(n, toEye / max(distance, 1e-4)), 0.0));
+#endif
   vec3 color = ToneMap(albedo.rgb * light);
-  if (uFogDensity > 0.0) {
-    float d = distance * uFogDensity;
-    color = mix(uFogColor, color, exp(-d * d));
-  }
+#if FOG
+  // exp(-(distance * density)^2), without the square root.
+  color = mix(uFogColor, color, exp(-dot(toEye, toEye) * (uFogDensity * uFogDensity)));
+#endif
   oColor = vec4(color, albedo.a);
 }
 )";
@@ -127,46 +146,6 @@ void main() {
 
 inline constexpr const char* kDepthFragment = R"(#version 330 core
 void main() {}
-)";
-
-inline constexpr const char* kSkyVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCameraPosition;
-// Per corner: the far plane is flat, so its points interpolate exactly across the screen.
-out vec3 vRay;
-void main() {
-  vec4 far = uInverseViewProjection * vec4(aPosition, 1.0, 1.0);
-  vRay = far.xyz / far.w - uCameraPosition;
-  gl_Position = vec4(aPosition, 1.0, 1.0);  // on the far plane
-}
-)";
-
-inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec3 vRay;
-uniform vec3 uZenith;
-uniform vec3 uHorizon;
-uniform vec3 uGround;
-// Towards the sun (or moon); its colour is black when the scene has none.
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-out vec4 oColor;
-void main() {
-  vec3 dir = normalize(vRay);
-  vec3 color = dir.y >= 0.0 ? mix(uHorizon, uZenith, pow(dir.y, 0.6))
-                            : mix(uHorizon, uGround, pow(min(-dir.y * 4.0, 1.0), 0.5));
-  float facing = max(dot(dir, uSunDirection), 0.0);
-  float disc = smoothstep(0.9993, 0.9996, facing);
-  // facing to the 64th by squaring: cheaper than pow on a software renderer.
-  float glow = facing * facing;
-  glow *= glow;
-  glow *= glow;
-  glow *= glow;
-  glow *= glow;
-  glow *= glow * 0.35;
-  color = mix(color, uSunColor, disc) + uSunColor * glow * (1.0 - disc);
-  oColor = vec4(min(color, vec3(1.0)), 1.0);
-}
 )";
 
 inline constexpr const char* kBillboardVertex = R"(#version 330 core

@@ -11,13 +11,18 @@ namespace {
 constexpr float kDepthRange = 160;
 // How far ahead of the eye the square is centred: most of what the player looks at.
 constexpr float kAhead = 0.6f * ShadowMap::kReach;
+// The square moves in steps of this many texels (2 m): a walking or turning player
+// has the whole map drawn again every few steps, not every frame, and the shift is
+// far inside the faded edge.
+constexpr float kStepTexels = 64;
 
 }  // namespace
 
 ShadowMap::ShadowMap() {
   glGenTextures(1, &depth_);
   glBindTexture(GL_TEXTURE_2D, depth_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  // 16 bits keep 5 mm over the map's depth and halve what each lookup reads.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kSize, kSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
   // Linear filtering of the comparison gives each lookup a 2 by 2 percentage-closer filter.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -48,15 +53,15 @@ bool ShadowMap::Fit(Vec3 lightDirection, Vec3 eye, Vec3 forward) {
   // A light straight down has no horizontal heading: any up will do that is not d.
   Quat turn = Quat::LookRotation(d, std::fabs(d.y) > 0.99f ? Vec3::Forward() : Vec3::Up());
   Mat4 view = Mat4::View({}, turn);
-  // The centre in light space, snapped to whole texels.
-  const float texel = 2 * kReach / kSize;
+  // The centre in light space, snapped to whole steps of texels.
+  const float step = 2 * kReach / kSize * kStepTexels;
   const auto& v = view.m;
   float x = v[0] * centre.x + v[4] * centre.y + v[8] * centre.z;
   float y = v[1] * centre.x + v[5] * centre.y + v[9] * centre.z;
   float z = v[2] * centre.x + v[6] * centre.y + v[10] * centre.z;
-  x = std::round(x / texel) * texel;
-  y = std::round(y / texel) * texel;
-  z = std::round(z / texel) * texel;
+  x = std::round(x / step) * step;
+  y = std::round(y / step) * step;
+  z = std::round(z / step) * step;
   Mat4 fitted = Mat4::Ortho(x - kReach, x + kReach, y - kReach, y + kReach, -z - kDepthRange, -z + kDepthRange) * view;
   bool moved = fitted.m != lightViewProjection_.m;
   lightViewProjection_ = fitted;

@@ -14,8 +14,8 @@ struct ShadowRegion {
 };
 
 // The depth of the scene as the sun (or moon) sees it, over a square of ground round
-// the player's view. The square moves in whole texels, so standing still or turning on
-// the spot leaves the map as it was and shadow edges do not crawl.
+// the player's view. The square moves in steps of whole texels, so standing still or
+// turning on the spot leaves the map as it was and shadow edges do not crawl.
 class ShadowMap {
  public:
   using Region = ShadowRegion;

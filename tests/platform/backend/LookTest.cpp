@@ -167,6 +167,24 @@ TEST_F(Look, TheCameraOnTopShowsItsOwnSkyNotTheViewBeneathIt) {
   }
 }
 
+// A sun 20 degrees above the horizon straight ahead shows as a bright disc in the sky,
+// and the sky beside it keeps its own colour.
+TEST_F(Look, TheSkyShowsTheSunWhereItsLightComesFrom) {
+  Png png = Shoot(ContentWith(dir_, "Sunrise", R"({
+    "statics": {"RenderSettings": {"skybox": "SkyDay", "fog": false}},
+    "objects": [
+    {"name": "Eye", "tag": "MainCamera", "components": [{"type": "Camera", "fieldOfView": 60}]},
+    {"name": "Sun", "rotation": [20, 180, 0], "components": [{"type": "Light"}]}]})"),
+                  "Sunrise", 3);
+  ASSERT_TRUE(png.loaded());
+  // tan(20) / tan(30) of the half height above the middle.
+  Rgb sun = png.At(640, 133), beside = png.At(840, 133);
+  EXPECT_GT(sun.r, 240) << "the disc";
+  EXPECT_GT(Luma(sun), Luma(beside) + 30) << "the sky beside it, found " << int(beside.r) << "," << int(beside.g)
+                                          << "," << int(beside.b);
+  EXPECT_GT(beside.b, beside.r) << "blue sky";
+}
+
 // A bullet mark laid exactly on a concrete wall, as close as the wall itself: its dark
 // core shows whole (no flicker of the wall through it) and the wall round it is untouched.
 TEST_F(Look, ABulletMarkLiesOnTheWallWithoutFightingIt) {
