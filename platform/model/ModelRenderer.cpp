@@ -6,7 +6,10 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/core/SceneObject.h"
 #include "platform/model/ModelLibrary.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace engine {
@@ -19,6 +22,9 @@ namespace {
 // half the angle between two unit quaternions).
 constexpr float kBodyStill = 0.005f;
 constexpr float kBodyStillTurn = 0.99999f;
+// How far past the model's rest bounds a clip may carry a hit collider, in the model's
+// own metres: a limb swung out, a box reaching past the mesh it stands for.
+constexpr float kReachMargin = 0.5f;
 
 }  // namespace
 
@@ -47,6 +53,8 @@ void ModelRenderer::OnEnable() {
   // have been posed by a clip, or have fallen as a ragdoll.
   if (!linksFound_) FindLinks();
 }
+
+void ModelRenderer::OnDisable() { CancelPoseRequest(); }
 
 bool ModelRenderer::RagdollActive() const {
   return std::any_of(links_.begin(), links_.end(), [](const Link& l) {
@@ -182,6 +190,7 @@ Affine ModelRenderer::ModelToWorld() const {
 void ModelRenderer::FindLinks() {
   linksFound_ = true;
   links_.clear();
+  linkLayers_ = 0;
   const ModelAsset* a = asset_.get();
   if (!a) return;
   std::vector<NodePose> rest;
@@ -206,6 +215,7 @@ void ModelRenderer::FindLinks() {
       link.bodyPosition = back * (child->localPosition() - restWorld[i].position());
       link.bodyRotation = back * child->localRotation();
       links_.push_back(link);
+      linkLayers_ |= LayerMask::Bit(child->gameObject().layer);
       break;
     }
   }
@@ -264,11 +274,30 @@ void ModelRenderer::Evaluate() {
   ++poseVersion_;
 }
 
+void ModelRenderer::PoseBodiesOnDemand() {
+  if (!linksFound_) FindLinks();
+  if (links_.empty() || ragdolled_) return;
+  if (PhysicsWorld* physics = PhysicsWorld::Of(gameObject().engine())) {
+    RequestPose(*physics);
+  } else {
+    PoseBodies();
+  }
+}
+
+PoseOnDemand::Reach ModelRenderer::PoseReach() const {
+  Bounds b = bounds();
+  Vec3 s = transform().lossyScale();
+  float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+  return {b.center, b.extents.x + kReachMargin * scale, linkLayers_, &gameObject()};
+}
+
 void ModelRenderer::PoseBodies() {
+  CancelPoseRequest();
   Evaluate();
   if (!asset_ || ragdolled_ || bodiesVersion_ == poseVersion_ || world_.empty()) return;
   bodiesVersion_ = poseVersion_;
   ModelPose::Turns(*asset_, poses_, turns_);
+  PhysicsWorld* physics = PhysicsWorld::Of(gameObject().engine());
   Transform& self = transform();
   for (const Link& link : links_) {
     Rigidbody* body = link.body.Get();
@@ -288,6 +317,8 @@ void ModelRenderer::PoseBodies() {
       continue;
     t.SetLocalPosition(position);
     t.SetLocalRotation(rotation);
+    // A query may be about to run: it sees the body where it now is.
+    if (physics) physics->SyncTransform(*body);
   }
 }
 

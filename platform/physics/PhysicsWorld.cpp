@@ -17,6 +17,7 @@
 #include "platform/physics/Joint.h"
 #include "platform/physics/JointEntry.h"
 #include "platform/physics/PhysicsPose.h"
+#include "platform/physics/PoseOnDemand.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace engine {
@@ -150,6 +151,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
 PhysicsWorld::~PhysicsWorld() {
   engine_.RemoveSubsystem(this);
   std::erase(Worlds(), this);
+  while (!poseRequests_.empty()) RemovePoseRequest(*poseRequests_.back());
   for (auto& j : joints_) {
     if (j->inWorld) world_->removeConstraint(j->constraint.get());
     j->joint->entry_ = nullptr;
@@ -607,6 +609,7 @@ void PhysicsWorld::WriteBack(BodyEntry& b) {
 // --- stepping --------------------------------------------------------------------------
 
 void PhysicsWorld::PhysicsStep(double fixedDeltaSeconds) {
+  PoseNearMovers();
   stepping_ = true;
   SyncTransforms();
   stepping_ = false;
@@ -615,10 +618,19 @@ void PhysicsWorld::PhysicsStep(double fixedDeltaSeconds) {
   }
   btScalar dt = static_cast<btScalar>(fixedDeltaSeconds);
   world_->stepSimulation(dt, 1, dt);
-  for (auto& b : bodies_) WriteBack(*b);
+  movers_.clear();
+  for (auto& b : bodies_) {
+    WriteBack(*b);
+    if (b->inWorld && !b->kinematic && !b->empty && b->body->isActive())
+      NoteMover(*b->body, FromBt(b->body->getLinearVelocity()), b->collidesWith, fixedDeltaSeconds);
+  }
   // Triggers riding on bodies follow them now, so queries agree with the bodies.
   for (auto& e : colliders_) {
-    if (e->rigidbody && e->object && !e->pending) PollStandalonePose(*e);
+    if (!e->rigidbody || !e->object || e->pending) continue;
+    PollStandalonePose(*e);
+    const BodyEntry* carrier = e->rigidbody->entry_;
+    if (e->trigger && carrier && carrier->body)
+      NoteMover(*e->object, FromBt(carrier->body->getLinearVelocity()), e->collidesWith, fixedDeltaSeconds);
   }
   contacts_.Update(*dispatcher_, layerMatrix_);
 }

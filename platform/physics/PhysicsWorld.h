@@ -37,6 +37,7 @@ struct ColliderEntry;
 class PairFilter;
 struct JointEntry;
 struct QueryFilter;
+class PoseOnDemand;
 
 // One engine's Bullet world. The program (or a test) keeps one beside its engine:
 //   engine::Engine engine;  engine::PhysicsWorld physics(engine);
@@ -71,6 +72,8 @@ class PhysicsWorld final : public EngineSubsystem {
   void PhysicsStep(double fixedDeltaSeconds) override;
   // Reads every collider's and body's transform now rather than at the next step.
   void SyncTransforms();
+  // Reads one body's transform now: a body put in place for a query about to run.
+  void SyncTransform(Rigidbody& body);
 
   // Ray and shape queries. A layer mask filters one way: a collider is seen when its
   // object's layer is in the mask. Rays longer than kMaxQueryDistance are cut there.
@@ -163,9 +166,18 @@ class PhysicsWorld final : public EngineSubsystem {
   // Bodies asleep within the object's bounds notice it (a trigger switched on round them).
   void WakeBodiesIn(const btCollisionObject& object);
   void Query();  // the syncing every query starts with
+  friend class PoseOnDemand;
+  void AddPoseRequest(PoseOnDemand& who);
+  void RemovePoseRequest(PoseOnDemand& who);
+  // Poses what a query could reach: within `radius` of the segment a-b, as it filters.
+  void PoseWithin(Vec3 a, Vec3 b, float radius, const QueryFilter& filter);
+  // Poses what the bodies moving in the last step could meet in the next.
+  void PoseNearMovers();
+  void NoteMover(const btCollisionObject& object, Vec3 velocity, uint32_t collidesWith, double dt);
   QueryFilter MakeFilter(int layerMask, QueryTriggerInteraction triggers,
                          std::span<const SceneObject* const> ignore) const;
-  std::optional<RaycastHit> Sweep(const btConvexShape& shape, const btTransform& pose, Vec3 direction,
+  // reach: how far the swept shape stands out from its centre's path.
+  std::optional<RaycastHit> Sweep(const btConvexShape& shape, const btTransform& pose, float reach, Vec3 direction,
                                   float maxDistance, const QueryFilter& filter);
   std::vector<Collider*> Overlap(const btConvexShape& shape, const btTransform& pose, const QueryFilter& filter);
 
@@ -187,6 +199,14 @@ class PhysicsWorld final : public EngineSubsystem {
   bool stepping_ = false;  // syncing for the step, which updates awake bodies' bounds itself
   std::vector<ColliderEntry*> pendingColliders_;
   std::vector<BodyEntry*> pendingBodies_;
+  std::vector<PoseOnDemand*> poseRequests_;
+  // What moved in the last step, as spheres round it and its next step's travel.
+  struct Mover {
+    Vec3 centre;
+    float radius;
+    uint32_t collidesWith;
+  };
+  std::vector<Mover> movers_;
 };
 
 }  // namespace engine

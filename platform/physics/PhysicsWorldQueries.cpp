@@ -189,8 +189,9 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, flo
                                                 std::span<const SceneObject* const> ignore) {
   RayShape ray = MakeRay(origin, direction, maxDistance);
   if (!ray.valid) return std::nullopt;
-  Query();
   QueryFilter filter = MakeFilter(layerMask, triggers, ignore);
+  PoseWithin(origin, FromBt(ray.to), 0, filter);
+  Query();
   RayCollector collector(filter, ray, false);
   world_->rayTest(ray.from, ray.to, collector);
   if (collector.hits.empty()) return std::nullopt;
@@ -201,8 +202,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, fl
                                                  QueryTriggerInteraction triggers) {
   RayShape ray = MakeRay(origin, direction, maxDistance);
   if (!ray.valid) return {};
-  Query();
   QueryFilter filter = MakeFilter(layerMask, triggers, {});
+  PoseWithin(origin, FromBt(ray.to), 0, filter);
+  Query();
   RayCollector collector(filter, ray, true);
   world_->rayTest(ray.from, ray.to, collector);
   return std::move(collector.hits);
@@ -229,21 +231,25 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, in
                                                    QueryTriggerInteraction triggers) {
   if (!(radius >= 0)) return {};
   btSphereShape sphere(radius);
-  return Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)),
-                 MakeFilter(layerMask, triggers, {}));
+  QueryFilter filter = MakeFilter(layerMask, triggers, {});
+  PoseWithin(center, center, radius, filter);
+  return Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), filter);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapCapsule(Vec3 point1, Vec3 point2, float radius, int layerMask,
                                                     QueryTriggerInteraction triggers) {
   if (!(radius >= 0)) return {};
   btCapsuleShape capsule(radius, Vec3::Distance(point1, point2));
-  return Overlap(capsule, CapsulePose(point1, point2), MakeFilter(layerMask, triggers, {}));
+  QueryFilter filter = MakeFilter(layerMask, triggers, {});
+  PoseWithin(point1, point2, radius, filter);
+  return Overlap(capsule, CapsulePose(point1, point2), filter);
 }
 
-std::optional<RaycastHit> PhysicsWorld::Sweep(const btConvexShape& shape, const btTransform& pose, Vec3 direction,
-                                              float maxDistance, const QueryFilter& filter) {
+std::optional<RaycastHit> PhysicsWorld::Sweep(const btConvexShape& shape, const btTransform& pose, float reach,
+                                              Vec3 direction, float maxDistance, const QueryFilter& filter) {
   RayShape ray = MakeRay(FromBt(pose.getOrigin()), direction, maxDistance);
   if (!ray.valid) return std::nullopt;
+  PoseWithin(FromBt(ray.from), FromBt(ray.to), reach, filter);
   Query();
   SweepCollector collector(filter, ray.length);
   btTransform to = pose;
@@ -257,7 +263,7 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Ve
                                                    const SceneObject* ignore) {
   if (!(radius >= 0)) return std::nullopt;
   btSphereShape sphere(radius);
-  return Sweep(sphere, btTransform(btQuaternion::getIdentity(), ToBt(origin)), direction, maxDistance,
+  return Sweep(sphere, btTransform(btQuaternion::getIdentity(), ToBt(origin)), radius, direction, maxDistance,
                MakeFilter(layerMask, triggers, {&ignore, 1}));
 }
 
@@ -265,8 +271,9 @@ std::optional<RaycastHit> PhysicsWorld::SweepCapsule(Vec3 point1, Vec3 point2, f
                                                      float maxDistance, int layerMask,
                                                      QueryTriggerInteraction triggers, const SceneObject* ignore) {
   if (!(radius >= 0)) return std::nullopt;
-  btCapsuleShape capsule(radius, Vec3::Distance(point1, point2));
-  return Sweep(capsule, CapsulePose(point1, point2), direction, maxDistance,
+  float length = Vec3::Distance(point1, point2);
+  btCapsuleShape capsule(radius, length);
+  return Sweep(capsule, CapsulePose(point1, point2), radius + length * 0.5f, direction, maxDistance,
                MakeFilter(layerMask, triggers, {&ignore, 1}));
 }
 
