@@ -68,6 +68,7 @@ const ModelAsset* ModelRenderer::asset() {
     loaded_ = true;
     loadedFile_ = model;
     asset_ = model.empty() ? nullptr : ModelLibrary::Get(model);
+    reachKnown_ = false;
     world_.clear();
     joints_.clear();
     links_.clear();
@@ -191,6 +192,7 @@ void ModelRenderer::FindLinks() {
   linksFound_ = true;
   links_.clear();
   linkLayers_ = 0;
+  reachKnown_ = false;
   const ModelAsset* a = asset_.get();
   if (!a) return;
   std::vector<NodePose> rest;
@@ -285,10 +287,17 @@ void ModelRenderer::PoseBodiesOnDemand() {
 }
 
 PoseOnDemand::Reach ModelRenderer::PoseReach() const {
-  Bounds b = bounds();
-  Vec3 s = transform().lossyScale();
-  float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-  return {b.center, b.extents.x + kReachMargin * scale, linkLayers_, &gameObject()};
+  // Asked by every query while the request stands: worked out again only once he moved.
+  const Transform& t = transform();
+  if (t.worldVersion() != reachVersion_ || !reachKnown_) {
+    reachVersion_ = t.worldVersion();
+    reachKnown_ = true;
+    Bounds b = bounds();
+    Vec3 s = t.lossyScale();
+    float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+    reach_ = {b.center, b.extents.x + kReachMargin * scale, linkLayers_, &gameObject()};
+  }
+  return reach_;
 }
 
 void ModelRenderer::PoseBodies() {

@@ -127,6 +127,9 @@ class ModelRenderer : public Renderer, public PoseOnDemand {
   std::vector<Link> links_;
   bool linksFound_ = false;
   uint32_t linkLayers_ = 0;  // of the linked bodies' objects
+  mutable PoseOnDemand::Reach reach_;
+  mutable uint32_t reachVersion_ = 0;  // the transform's world version it was worked out at
+  mutable bool reachKnown_ = false;
 };
 
 }  // namespace engine
