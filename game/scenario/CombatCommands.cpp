@@ -50,7 +50,9 @@ T* Nth(engine::ScenarioContext& ctx, std::vector<T*> things, const engine::Scena
   return things[n - 1];
 }
 
-// A soldier's head, or the part of his body nearest the middle between feet and head.
+// A soldier's head, or his trunk: of the parts a hit counts fully (the highest multiplier
+// below the head's), the one nearest the middle between feet and head, so a thigh near
+// the middle is not taken for it.
 Vec3 BodyPart(kit::DamageReceiver& soldier, const engine::ScenarioArgs& a) {
   bool head = false;
   if (a.Has(2)) {
@@ -74,8 +76,9 @@ Vec3 BodyPart(kit::DamageReceiver& soldier, const engine::ScenarioArgs& a) {
   const kit::HitLocationReceiver* best = nullptr;
   for (auto* part : parts) {
     if (part->isHead) continue;
-    if (!best || Vec3::Distance(part->transform().position(), middle) <
-                     Vec3::Distance(best->transform().position(), middle)) {
+    if (!best || part->damageMultiplier > best->damageMultiplier ||
+        (part->damageMultiplier == best->damageMultiplier &&
+         Vec3::Distance(part->transform().position(), middle) < Vec3::Distance(best->transform().position(), middle))) {
       best = part;
     }
   }

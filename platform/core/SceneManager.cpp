@@ -106,7 +106,11 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view 
 }
 
 Scene* SceneManager::BuildScene(int buildIndex, const std::string& path, const std::string& name, LoadMode mode) {
-  if (mode == LoadMode::Single) TypeRegistry::Instance().ResetSceneStatics();
+  std::vector<std::function<void()>> look;
+  if (mode == LoadMode::Single) {
+    look = TypeRegistry::Instance().KeepSceneStatics();
+    TypeRegistry::Instance().ResetSceneStatics();
+  }
   auto scene = std::make_unique<Scene>(nextHandle_++, name, path, buildIndex);
   scene->pending_ = true;
   Scene& s = *scene;
@@ -115,6 +119,7 @@ Scene* SceneManager::BuildScene(int buildIndex, const std::string& path, const s
     if (!loader_) throw SceneLoadError(path + ": no scene loader is set");
     loader_->Build(path, s, engine_);
   } catch (...) {
+    for (auto& putBack : look) putBack();
     engine_.DestroyScene(s);
     scenes_.erase(std::find_if(scenes_.begin(), scenes_.end(), [&](auto& p) { return p.get() == &s; }));
     throw;

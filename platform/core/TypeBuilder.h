@@ -33,6 +33,9 @@ class TypeBuilder : public FieldListBuilder<T> {
   TypeBuilder& Static(std::string name, M* variable) {
     FieldInfo f = FieldListBuilder<T>::template MakeField<M>(std::move(name), [variable](void*) -> M& { return *variable; });
     f.isStatic = true;
+    f.keep = [variable]() -> std::function<void()> {
+      return [variable, kept = *variable] { *variable = kept; };
+    };
     info_.statics.push_back(std::move(f));
     return *this;
   }

@@ -32,6 +32,8 @@ struct FieldInfo {
   std::function<size_t(const void* self)> size;
   std::function<Object*(const void* self, size_t index)> derefAt;
   bool isStatic = false;
+  // Static fields only: takes the value as it is now and gives back what puts it back.
+  std::function<std::function<void()>()> keep;
 };
 
 struct OperationInfo {

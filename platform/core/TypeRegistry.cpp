@@ -81,6 +81,15 @@ void TypeRegistry::ResetSceneStatics() const {
   }
 }
 
+std::vector<std::function<void()>> TypeRegistry::KeepSceneStatics() const {
+  std::vector<std::function<void()>> putBack;
+  for (const TypeInfo* t : order_) {
+    if (!t->resetStaticsWithScene) continue;
+    for (const FieldInfo& f : t->statics) putBack.push_back(f.keep());
+  }
+  return putBack;
+}
+
 TypeInfo& TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
   const std::string name = info->name;
   if (types_.count(name)) throw std::logic_error("component type \"" + name + "\" is registered twice");

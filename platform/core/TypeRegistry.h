@@ -25,6 +25,9 @@ class TypeRegistry {
   std::vector<const TypeInfo*> All() const;
   // Every type's statics that belong to a scene, back to their start values.
   void ResetSceneStatics() const;
+  // What puts the scene's statics back as they are now: a load that fails after the
+  // reset leaves the scene still running with its own look.
+  std::vector<std::function<void()>> KeepSceneStatics() const;
 
   template <class T, class Base>
   const TypeInfo& Register(std::string name);

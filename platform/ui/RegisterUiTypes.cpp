@@ -6,6 +6,7 @@
 #include "platform/ui/SceneNavigator.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/SpriteCaption.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRect.h"
@@ -23,6 +24,7 @@ void RegisterUiTypes() {
   Scrollbar::StaticType();
   UiGroup::StaticType();
   SceneNavigator::StaticType();
+  SpriteCaption::StaticType();
 }
 
 }  // namespace engine

@@ -45,7 +45,8 @@ class ModelFiles : public ::testing::Test {
 // What the content tool writes, the engine's reader takes: people with their joints and
 // clips, weapons with their muzzle and clips.
 TEST_F(ModelFiles, EveryModelReadsWithWhatTheGameLooksUp) {
-  const std::set<std::string> people = {"soldier", "victim", "hands"};
+  const std::set<std::string> people = {"soldier", "victim", "hands", "character_ranger", "character_scout",
+                                        "character_heavy"};
   int read = 0;
   for (const auto& entry : std::filesystem::directory_iterator(kContent / "models")) {
     const std::string stem = entry.path().stem().string();

@@ -60,9 +60,18 @@ def tree(name, x, z):
                position=[x, 3, z], scale=[1.6, 3, 1.6], tag="Wood")
 
 
-def figure(name, x, z, color):
-    """A character that only acts in a cutscene: no damage receiver, so nothing counts it."""
-    return obj(name, [comp("MeshRenderer", mesh="Capsule", color=color)], position=[x, 1, z])
+with open(os.path.join(CONTENT, SOLDIER), encoding="utf-8") as _f:
+    # The soldier's rifle as the model tool placed it in his aiming hand, flash left out.
+    HELD_RIFLE = dict(next(c for c in json.load(_f)["object"]["children"] if c["name"] == "Rifle"), children=[])
+# Who a cutscene shows: the base's own soldiers in green, or the terrorists.
+FIGURES = {"army": "models/character_ranger.glb", "terrorist": "models/soldier.glb"}
+
+
+def figure(name, x, z, side, clip, yaw=0):
+    """A character that only acts in a cutscene: no damage receiver and no collider, so
+    nothing counts or hits it, whatever pose it plays."""
+    return obj(name, [comp("ModelRenderer", model=FIGURES[side], clip=clip)], position=[x, 0, z],
+               rotation=[0, yaw, 0], children=[HELD_RIFLE])
 
 
 def world():
@@ -278,9 +287,10 @@ def cutscene_camera(name="Camera", position=(0, 6, -60), active=True):
 
 
 def day_cutscenes():
-    running = obj("RunningSoldiers", children=[figure("Runner%d" % i, -12 + 6 * i, 20, [0.3, 0.36, 0.22, 1])
+    # The base's soldiers hold their ground against the attackers kneeling to fire.
+    running = obj("RunningSoldiers", children=[figure("Runner%d" % i, -12 + 6 * i, 20, "army", "aim")
                                                for i in range(1, 5)])
-    shooting = obj("ShootingSoldiers", children=[figure("Shooter%d" % i, -9 + 6 * i, 34, [0.5, 0.2, 0.15, 1])
+    shooting = obj("ShootingSoldiers", children=[figure("Shooter%d" % i, -9 + 6 * i, 34, "terrorist", "kneel", 180)
                                                  for i in range(1, 4)])
     barrels = obj("Barrels", children=[instance("templates/explosive_barrel.json", "Barrel%d" % i,
                                                 [-20 + 10 * i, 0, 45]) for i in range(1, 4)])
@@ -296,8 +306,8 @@ def day_cutscenes():
 
     closing10 = obj("Level10Closing", children=[
         cutscene_camera("MovingCamera"), cutscene_camera("StaticCamera", (0, 3, -10), active=False),
-        obj("ShootingSoldiersEnd", children=[figure("Shooter%d" % i, -6 + 4 * i, 10, [0.3, 0.36, 0.22, 1])
-                                             for i in range(1, 4)]),
+        obj("ShootingSoldiersEnd", children=[figure("Shooter%d" % i, -6 + 4 * i, 10, "army",
+                                                    "kneel" if i % 2 else "aim") for i in range(1, 4)]),
         cutscene_canvas([story_label("StoryTextEnd", (0.1, 0.05), (0.9, 0.3)),
                          image("FadePanel", [0, 0, 0, 1], *FULL, active=False, raycast=False)])], active=False)
 
@@ -336,8 +346,8 @@ def cutscene_props(name):
     for i, kind in enumerate(kinds):
         placed += place_prop(kind, "%s%d" % (kind.capitalize(), i + 1), [-14 + 14 * i, 0, -8 + 3 * (i % 2)],
                              90 if kind == "vehicle" else 0, None, layout.THEMES["snow"])
-    first = [figure("Actor%d" % i, -4 + 4 * i, -20, [0.3, 0.36, 0.22, 1]) for i in range(3)]
-    second = obj("Beat2", children=[figure("Actor%d" % i, -6 + 4 * i, -14, [0.3, 0.36, 0.22, 1]) for i in range(4)],
+    first = [figure("Actor%d" % i, -4 + 4 * i, -20, "army", "idle", 180) for i in range(3)]
+    second = obj("Beat2", children=[figure("Actor%d" % i, -6 + 4 * i, -14, "army", "aim", 180) for i in range(4)],
                  active=False)
     return obj("%sProps" % name, children=placed + first + [second], active=False)
 
@@ -380,7 +390,10 @@ def hud():
                              label("Label", "Guns", (0, 0), (1, 0), (0, 28), (0, -16), font=20)])
     knife = button("KnifeButton", None, [gm("OnClickKnifeButton")], (1, 0), (1, 0), (110, 110), (-130, 80),
                    color=PICTURE_FACE, sprite="knifeIcon", key="knife", children=[
-                       label("Label", "Knife", (0, 0), (1, 0), (0, 28), (0, -16), font=20)])
+                       # With the knife out the face shows the gun it goes back to; so does the label.
+                       label("Label", "Knife", (0, 0), (1, 0), (0, 28), (0, -16), font=20, extra=[
+                           comp("SpriteCaption", face="UiCanvas/HUD/KnifeButton", sprites=["knifeIcon", "gunIcon"],
+                                captions=["Knife", "Gun"])])])
     # Offered by a story level's departure point; its click listeners are the trigger's.
     departure = button("DepartureButton", "Leave", [], (0.5, 0), (0.5, 0), (240, 70), (0, 140), active=False,
                        key="use")

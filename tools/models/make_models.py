@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Builds the game's low-poly models from parts (content/models/*.glb): the soldier, the
-victim and the player's hands (skinned, with their clips), every gun of content/guns.json,
+victim, the player's hands and the character-select flow's characters (skinned, with
+their clips), every gun of content/guns.json,
 the knife and the frag grenade, the helicopter and its rotors, the level props and the
 spent case; and paints the gun icons from the gun models (content/sprites/icon_*.png) and
 the HUD's Guns and Knife button faces (gunIcon, knifeIcon), catalogued in
@@ -22,6 +23,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "shared"))
 
 import characters  # noqa: E402
+from characters_table import CHARACTERS, model_file  # noqa: E402
 from committed import write_or_check  # noqa: E402
 import glb  # noqa: E402
 import hud_icons  # noqa: E402
@@ -64,6 +66,10 @@ def models():
         doc = glb.Document()
         characters.build(doc, stem, rig)
         yield "models/%s.glb" % stem, doc.glb(), kind
+    for c in CHARACTERS:
+        doc = glb.Document()
+        characters.build(doc, c["name"], characters.playable(c))
+        yield model_file(c), doc.glb(), "person"
     for stem, _, g in weapons():
         doc = glb.Document()
         guns.build(doc, stem, g)

@@ -15,7 +15,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "mission_scene"))
+sys.path.insert(0, os.path.join(HERE, "..", "shared"))
 
+from characters_table import CHARACTERS as PLAYABLE, model_file  # noqa: E402
 from scene_json import CENTRE, FULL, button, call, comp, image, instance, label, obj, panel, write  # noqa: E402
 
 CONTENT = os.path.join(HERE, "..", "..", "content")
@@ -30,17 +32,10 @@ GOLD = (0.95, 0.75, 0.2, 1)
 LEVELS = 11  # levels 0 to 9 through the level screen, and one more by "next level"
 # Seconds for each level; level 1 (the second) is short enough to lose on time.
 LEVEL_TIMES = [90, 20, 100, 110, 120, 130, 140, 150, 160, 170, 180]
-CHARACTERS = [  # name, colour, price, height
-    ("Ranger", [0.25, 0.45, 0.2, 1], 0, 1.8),
-    ("Scout", [0.75, 0.6, 0.3, 1], 300, 1.6),
-    ("Heavy", [0.35, 0.35, 0.4, 1], 800, 2.1),
-]
+CHARACTERS = [(c["name"], c["jacket"], c["price"], c["height"]) for c in PLAYABLE]  # name, colour, price, height
 # What each one wears on the arms seen in first person: glove colour and sleeve thickness.
-OUTFITS = {
-    "Ranger": ([0.12, 0.12, 0.1, 1], 1.0),
-    "Scout": ([0.85, 0.35, 0.1, 1], 0.85),
-    "Heavy": ([0.1, 0.1, 0.12, 1], 1.35),
-}
+OUTFITS = {c["name"]: (c["glove"], c["sleeve"]) for c in PLAYABLE}
+MODEL_HEIGHT = 1.79  # the soldier model's, feet to helmet
 
 
 def canvas(children, sort=0):
@@ -108,35 +103,34 @@ def main_menu():
 
 # --- characters -------------------------------------------------------------------
 
-def character_model(i, name, colour, height):
-    # Each one its own shape and colour: a body, a head and a backpack or helmet.
-    parts = [obj("Body", [comp("MeshRenderer", mesh="Capsule", color=colour)], position=[0, height / 2, 0],
-                 scale=[0.7, height / 2, 0.7]),
-             obj("Head", [comp("MeshRenderer", mesh="Sphere", color=[0.85, 0.7, 0.55, 1])],
-                 position=[0, height + 0.2, 0], scale=[0.4, 0.4, 0.4])]
-    if i == 1:
-        parts.append(obj("Cap", [comp("MeshRenderer", mesh="Cube", color=[0.9, 0.3, 0.1, 1])],
-                         position=[0, height + 0.42, 0], scale=[0.45, 0.1, 0.45]))
-    if i == 2:
-        parts.append(obj("Pack", [comp("MeshRenderer", mesh="Cube", color=[0.2, 0.2, 0.2, 1])],
-                         position=[0, height * 0.6, -0.45], scale=[0.7, 0.8, 0.35]))
-    return obj(name, [comp("CharacterInfo", CharacterType=name, Name=name, Description=name)], children=parts,
-               position=[i * 4, 0, 0], rotation=[0, 180, 0])
+def character_model(i, character):
+    # The soldier's build in the character's own outfit, drawn to his height, turning
+    # slowly on a stand as the garage's guns do.
+    name, k = character["name"], character["height"] / MODEL_HEIGHT
+    figure = obj("Figure", [comp("ModelRenderer", model=model_file(character), clip="idle"),
+                            comp("Turntable", degreesPerSecond=20)], rotation=[0, 200, 0], scale=[k, k, k])
+    stand = obj("Stand", [comp("MeshRenderer", mesh="Cylinder", material="Metal", color=[0.45, 0.47, 0.5, 1])],
+                position=[0, -0.04, 0], scale=[1.3, 0.04, 1.3])
+    return obj(name, [comp("CharacterInfo", CharacterType=name, Name=name, Description=name)],
+               children=[stand, figure], position=[i * 4, 0.08, 0])
 
 
 def character_selector():
     s = "CharacterSelection"
-    models = [character_model(i, n, c, h) for i, (n, c, _, h) in enumerate(CHARACTERS)]
-    views = [obj("View%d" % i, position=[i * 4, 1.6, -4.5]) for i in range(len(CHARACTERS))]
+    models = [character_model(i, c) for i, c in enumerate(PLAYABLE)]
+    # Each view looks a little down on its stand, so the tallest stands clear of the title
+    # and the shortest's boots of the buttons.
+    views = [obj("View%d" % i, position=[i * 4, 1.5, -3.6], rotation=[9, 0, 0]) for i in range(len(CHARACTERS))]
     camera = obj("Camera", [comp("Camera", fieldOfView=50), comp("camera_movment_object",
                                                                  views=["Views/View%d" % i for i in range(len(CHARACTERS))],
                                                                  transitionSpeed=4, CurrentView="Views/View0")],
-                 position=[0, 1.6, -4.5])
+                 position=[0, 1.5, -3.6], rotation=[9, 0, 0])
     kids = [title("Choose Your Soldier", -50, 44), cash_label(),
             label("Name", "", (0.5, 0), (0.5, 0), (400, 40), (0, 170), font=28),
             btn("BackArrow", "<", [call(s, "CharacterSelection.Back")], (-520, 0), (90, 90), GREY),
             btn("NextArrow", ">", [call(s, "CharacterSelection.Next")], (520, 0), (90, 90), GREY),
-            image("Lock", [0, 0, 0, 0.55], *CENTRE, (160, 160), (0, 0), raycast=False),
+            # Beside the figure, so the locked soldier still shows whole.
+            image("Lock", [0.12, 0.12, 0.14, 0.9], *CENTRE, (84, 84), (200, 60), sprite="lockIcon", raycast=False),
             panel("PricePanel", [label("Price", "0", *CENTRE, (300, 50), (0, 0), font=32)], color=(0.1, 0.1, 0.1, 0.8)),
             btn("BuyButton", "Buy", [call(s, "CharacterSelection.Buy")], (0, -240), (240, 70), GOLD),
             btn("PlayButton", "Play", [call(s, "CharacterSelection.Play")], (0, -240), (240, 70), GREEN),
@@ -144,11 +138,15 @@ def character_selector():
                 GREY, ),
             btn("MenuButton", "Menu", [call(s, "CharacterSelection.BackLevel")], (-480, -290), (240, 56), GREY)]
     # The price panel is a small box, not a full cover.
-    kids[6] = image("PricePanel", [0.1, 0.1, 0.1, 0.85], *CENTRE, (300, 60), (0, -160), active=False,
+    kids[6] = image("PricePanel", [0.1, 0.1, 0.1, 0.85], *CENTRE, (200, 56), (200, -20), active=False,
                     children=[label("Price", "0", font=30)])
     c = "Canvas/"
-    return {"objects": [obj("Floor", [comp("MeshRenderer", mesh="Cube", color=[0.3, 0.32, 0.36, 1])],
-                            position=[4, -0.05, 0], scale=[16, 0.1, 6]),
+    # Its own daylight: added over the flow's base, it would otherwise keep an activity
+    # level's look.
+    look = {"ambientLight": "#8A8F80", "skybox": "SkyDay", "fog": False}
+    return {"statics": {"RenderSettings": look},
+            "objects": [obj("Floor", [comp("MeshRenderer", mesh="Cube", material="Concrete")],
+                            position=[4, -0.05, 6], scale=[60, 0.1, 40]),
                         obj("Light", [comp("Light")], rotation=[50, 30, 0]),
                         obj("Characters", children=models), obj("Views", children=views), camera, canvas(kids),
                         obj(s, [comp("CharacterSelection",

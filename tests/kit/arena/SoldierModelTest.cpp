@@ -99,6 +99,52 @@ TEST_F(SoldierModel, ARayAtTheDrawnHeadHitsTheHeadColliderInEveryClip) {
   }
 }
 
+// The shins are colliders of their own that follow the bent knee: a ray from the side
+// at the drawn shin strikes that shin, kneeling (one shin flat behind him) or running.
+TEST_F(SoldierModel, ARayAtTheDrawnShinHitsThatShinWhenTheKneesBend) {
+  for (const char* clip : {"kneel", "run"}) {
+    SCOPED_TRACE(clip);
+    engine::ModelRenderer& model = Pose("Sentry", clip, 0.5, false);
+    ASSERT_EQ(model.currentClip()->name, clip);
+    for (const char* shin : {"LeftShin", "RightShin"}) {
+      Vec3 at = model.NodePosition(shin);
+      Vec3 from = at + Vec3{shin[0] == 'L' ? -3.0f : 3.0f, 0, 0};
+      auto hit = engine::Physics::Raycast(from, (at - from).Normalized(), 4, kCharacters);
+      ASSERT_TRUE(hit) << shin;
+      EXPECT_EQ(hit->collider->gameObject().name, shin);
+    }
+  }
+  Vec3 knee = Pose("Sentry", "kneel", 0.5, false).NodePosition("RightShin");
+  EXPECT_LT(knee.y, 0.2f) << "his right shin lies along the ground";
+}
+
+// Fallen, his knees bend the way knees do: each foot stays behind the line of its thigh
+// (a hinge turned the wrong way folds them forward).
+TEST_F(SoldierModel, AFallenSoldiersKneesBendOnlyBackwards) {
+  struct Case {
+    const char* who;
+    const char* clip;  // knees bent or nearly straight as he falls
+  };
+  for (Case c : {Case{"Sentry", "run"}, Case{"Victim", "aim"}}) {
+    SCOPED_TRACE(std::string(c.who) + " " + c.clip);
+    Pose(c.who, c.clip, 0.3, false);
+    auto& receiver = arena.Get<kit::DamageReceiver>(std::string("Enemies/") + c.who);
+    kit::DamageInfo shot;
+    shot.amount = 500;
+    shot.attackDirection = Vec3{0, 0, 1};
+    receiver.TakeDamage(shot);
+    arena.Seconds(3);
+    ASSERT_TRUE(receiver.dead);
+    for (const char* side : {"Left", "Right"}) {
+      std::string limb = std::string("Enemies/") + c.who + "/" + side;
+      const engine::Transform& thigh = arena.Object(limb + "Leg").transform();
+      const engine::Transform& shin = arena.Object(limb + "Shin").transform();
+      Vec3 foot = thigh.InverseTransformDirection(shin.up() * -1.0f);
+      EXPECT_LT(foot.z, 0.2f) << side;
+    }
+  }
+}
+
 // Behind the player, out of his view: while nothing comes his way his colliders stay
 // as they were, and a shot that could reach him, from wherever, finds them on the limbs
 // drawn. Killed where nothing saw him, he falls from the pose he was drawn in.

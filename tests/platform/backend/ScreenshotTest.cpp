@@ -315,7 +315,8 @@ TEST_F(Screenshot, TheCharacterSelectFlowShowsItsScreensAndItsLevel) {
 
   Png characters = Shoot(kContent, "Character_Selector", 20);
   ASSERT_TRUE(characters.loaded());
-  EXPECT_TRUE(Near(characters, 640, 450, {48, 87, 38}, 24)) << "the first soldier, lit";
+  EXPECT_TRUE(Near(characters, 700, 320, {76, 139, 59}, 24)) << "the first soldier's sleeve, lit";
+  EXPECT_TRUE(Near(characters, 640, 300, {54, 73, 37}, 24)) << "his vest";
   EXPECT_TRUE(Near(characters, 540, 590, green)) << "Play, for the owned first soldier";
 
   Png modes = Shoot(kContent, "Flow_ModeSelection", 20);

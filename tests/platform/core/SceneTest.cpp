@@ -120,6 +120,18 @@ TEST_F(Scenes, ASceneLoadedInPlaceStartsFromTheDefaultsOfTheScenesStatics) {
   EXPECT_EQ(enginetest::SceneTint::tint, 0);
 }
 
+TEST_F(Scenes, AFailedLoadInPlaceKeepsTheLookOfTheSceneStillRunning) {
+  enginetest::RegisterTestTypes();
+  engine.scenes().LoadSceneNow(3);
+  LogCapture log;
+  EXPECT_THROW(engine.scenes().LoadSceneNow(2), SceneLoadError);
+  EXPECT_EQ(enginetest::SceneTint::tint, 5);
+  engine.scenes().LoadScene("Broken");
+  engine.Step(0.02);
+  EXPECT_EQ(engine.scenes().GetActiveScene().buildIndex(), 3);
+  EXPECT_EQ(enginetest::SceneTint::tint, 5);
+}
+
 TEST_F(Scenes, FailedLoadLeavesTheCurrentSceneAlone) {
   engine.scenes().LoadSceneNow(0);
   LogCapture log;
