@@ -280,7 +280,12 @@ void ModelRenderer::PoseBodiesOnDemand() {
   if (!linksFound_) FindLinks();
   if (links_.empty() || ragdolled_) return;
   if (PhysicsWorld* physics = PhysicsWorld::Of(gameObject().engine())) {
-    RequestPose(*physics);
+    if (poseRequested()) return;
+    held_.clear();
+    for (const Link& link : links_) {
+      if (Rigidbody* body = link.body.Get(); body && body->transform().parent() == &transform()) held_.push_back(body);
+    }
+    RequestPose(*physics, held_);
   } else {
     PoseBodies();
   }
@@ -303,10 +308,19 @@ PoseOnDemand::Reach ModelRenderer::PoseReach() const {
 void ModelRenderer::PoseBodies() {
   CancelPoseRequest();
   Evaluate();
-  if (!asset_ || ragdolled_ || bodiesVersion_ == poseVersion_ || world_.empty()) return;
+  if (!asset_ || ragdolled_ || world_.empty()) return;
+  PhysicsWorld* physics = PhysicsWorld::Of(gameObject().engine());
+  if (bodiesVersion_ == poseVersion_) {
+    // The clip stood still, but he may have carried the bodies along while they waited.
+    if (physics) {
+      for (const Link& link : links_) {
+        if (Rigidbody* body = link.body.Get()) physics->SyncTransform(*body);
+      }
+    }
+    return;
+  }
   bodiesVersion_ = poseVersion_;
   ModelPose::Turns(*asset_, poses_, turns_);
-  PhysicsWorld* physics = PhysicsWorld::Of(gameObject().engine());
   Transform& self = transform();
   for (const Link& link : links_) {
     Rigidbody* body = link.body.Get();
@@ -322,10 +336,10 @@ void ModelRenderer::PoseBodies() {
     // breathing at rest moves his colliders every few frames rather than every one.
     Quat was = t.localRotation();
     float dot = rotation.x * was.x + rotation.y * was.y + rotation.z * was.z + rotation.w * was.w;
-    if ((position - t.localPosition()).SqrLength() < kBodyStill * kBodyStill && std::fabs(dot) > kBodyStillTurn)
-      continue;
-    t.SetLocalPosition(position);
-    t.SetLocalRotation(rotation);
+    if ((position - t.localPosition()).SqrLength() >= kBodyStill * kBodyStill || std::fabs(dot) <= kBodyStillTurn) {
+      t.SetLocalPosition(position);
+      t.SetLocalRotation(rotation);
+    }
     // A query may be about to run: it sees the body where it now is.
     if (physics) physics->SyncTransform(*body);
   }

@@ -68,8 +68,8 @@ class ModelRenderer : public Renderer, public PoseOnDemand {
   uint64_t poseVersion() const { return poseVersion_; }
   // Puts every linked body that is still kinematic where its node is now, keeping the
   // place it had on the node in the rest pose. Works out the joints only (no skin),
-  // and nothing at all while the clip time stands still. The physics world reads each
-  // body moved at once.
+  // and only once the clip time moved on. The physics world reads each body at once,
+  // moved by the clip or carried along by him.
   void PoseBodies();
   // The same, put off until a query or a moving body could reach them: the clip has
   // moved on. Asked again after every pose the bodies are to follow.
@@ -127,6 +127,7 @@ class ModelRenderer : public Renderer, public PoseOnDemand {
   std::vector<Link> links_;
   bool linksFound_ = false;
   uint32_t linkLayers_ = 0;  // of the linked bodies' objects
+  std::vector<Rigidbody*> held_;  // the bodies the standing pose request holds
   mutable PoseOnDemand::Reach reach_;
   mutable uint32_t reachVersion_ = 0;  // the transform's world version it was worked out at
   mutable bool reachKnown_ = false;

@@ -250,6 +250,7 @@ void PhysicsWorld::Remove(Rigidbody& rb) {
     rb.angularVelocity_ = FromBt(b->body->getAngularVelocity());
   }
   RemoveFromBullet(*b);
+  ReleaseHold(*b);
   for (auto& e : colliders_) {
     if (e->rigidbody != &rb) continue;
     e->rigidbody = nullptr;
@@ -503,6 +504,8 @@ void PhysicsWorld::PollCollider(ColliderEntry& e) {
   if (version == e.version && c.center == e.center && c.shapeKey() == e.key) return;
   if (e.body) {
     const Transform& bodyTransform = e.body->rigidbody->transform();
+    // On a held body's own object it can only move with the body.
+    if (e.body->heldBy && &c.transform() == &bodyTransform && c.center == e.center && c.shapeKey() == e.key) return;
     if (!c.transform().IsChildOf(bodyTransform)) {  // a parent further up moved it away
       MarkPending(e);
       return;
@@ -561,6 +564,7 @@ void PhysicsWorld::PollBody(BodyEntry& b) {
       rb.sleepAngularSpeed != b.sleepAngularSpeed) {
     ApplySettings(b);
   }
+  if (b.heldBy && b.kinematic && !b.movePosition && !b.moveRotation) return;  // its pose request moves it
   const Transform& t = rb.transform();
   btTransform target = body.getWorldTransform();
   if (b.movePosition || b.moveRotation) {

@@ -27,20 +27,26 @@ constexpr float kMoverMargin = 0.1f;
 
 PoseOnDemand::~PoseOnDemand() { CancelPoseRequest(); }
 
-void PoseOnDemand::RequestPose(PhysicsWorld& world) {
+void PoseOnDemand::RequestPose(PhysicsWorld& world, std::span<Rigidbody* const> hold) {
   if (world_ == &world) return;
   CancelPoseRequest();
-  world.AddPoseRequest(*this);
+  world.AddPoseRequest(*this, hold);
 }
 
 void PoseOnDemand::CancelPoseRequest() {
   if (world_) world_->RemovePoseRequest(*this);
 }
 
-void PhysicsWorld::AddPoseRequest(PoseOnDemand& who) {
+void PhysicsWorld::AddPoseRequest(PoseOnDemand& who, std::span<Rigidbody* const> hold) {
   who.world_ = this;
   who.slot_ = poseRequests_.size();
   poseRequests_.push_back(&who);
+  for (Rigidbody* rb : hold) {
+    BodyEntry* b = rb ? rb->entry_ : nullptr;
+    if (!b || b->world != this || b->heldBy || !b->kinematic) continue;
+    b->heldBy = &who;
+    who.held_.push_back(b);
+  }
 }
 
 void PhysicsWorld::RemovePoseRequest(PoseOnDemand& who) {
@@ -51,6 +57,14 @@ void PhysicsWorld::RemovePoseRequest(PoseOnDemand& who) {
   }
   poseRequests_.pop_back();
   who.world_ = nullptr;
+  for (BodyEntry* b : who.held_) b->heldBy = nullptr;
+  who.held_.clear();
+}
+
+void PhysicsWorld::ReleaseHold(BodyEntry& b) {
+  if (!b.heldBy) return;
+  std::erase(b.heldBy->held_, &b);
+  b.heldBy = nullptr;
 }
 
 void PhysicsWorld::PoseWithin(Vec3 a, Vec3 b, float radius, const QueryFilter& filter) {

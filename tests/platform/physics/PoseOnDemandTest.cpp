@@ -24,12 +24,17 @@ class PretendClip : public engine::PoseOnDemand {
   Reach PoseReach() const override { return {{1.5f, 0, 10}, 2, LayerMask::Bit(kCharacters), &body_.gameObject()}; }
   void PoseNow() override {
     ++poses;
-    body_.transform().SetPosition({0, 0, 10});
+    if (moves) body_.transform().SetPosition({0, 0, 10});
     world_.SyncTransform(body_);
   }
   void Ask() { RequestPose(world_); }
+  void AskHolding() {
+    engine::Rigidbody* hold[] = {&body_};
+    RequestPose(world_, hold);
+  }
 
   int poses = 0;
+  bool moves = true;  // or it only follows where its transform was taken
 
  private:
   engine::PhysicsWorld& world_;
@@ -121,6 +126,30 @@ TEST_F(PoseOnDemandTest, ABodyMovingNearItHasItPosedBeforeTheStep) {
   EXPECT_EQ(clip->poses, 0);
   Frames(1);
   EXPECT_EQ(clip->poses, 1);
+}
+
+// While a request holds the body, the steps leave it where it was: carried along by its
+// transform frame after frame it falls asleep, as a still body does, and a query that
+// could reach it finds it where it was carried. Not held, it is moved and kept awake.
+TEST_F(PoseOnDemandTest, AHeldBodyWaitsForItsPoseWhereverItIsCarried) {
+  clip->moves = false;
+  for (bool held : {true, false}) {
+    SCOPED_TRACE(held ? "held" : "not held");
+    part->transform().SetPosition({0, 0, 10});
+    physics.Raycast({}, {0, 0, 1});  // the standing request answered
+    if (held) clip->AskHolding();
+    for (int i = 0; i < 40; ++i) {
+      part->transform().SetPosition({0, 0.01f * static_cast<float>(i % 2), 10});
+      Frames(1);
+    }
+    EXPECT_EQ(physics.Count().awake, held ? 0 : 1);
+    part->transform().SetPosition({0.8f, 0, 10});
+    Frames(1);
+    auto hit = physics.Raycast({0.8f, 0, 0}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_FLOAT_EQ(hit->point.x, 0.8f);
+    EXPECT_FALSE(clip->poseRequested());
+  }
 }
 
 // A request outliving its world, or a world outliving its request, is let go of cleanly.
