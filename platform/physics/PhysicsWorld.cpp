@@ -10,6 +10,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/physics/BodyEntry.h"
+#include "platform/physics/BroadphaseLog.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderEntry.h"
@@ -112,7 +113,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
   layerMatrix_.fill(~uint32_t{0});
   configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
-  broadphase_ = std::make_unique<btDbvtBroadphase>();
+  broadphase_ = std::make_unique<BroadphaseLog>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                           configuration_.get());

@@ -13,8 +13,8 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/QueryTriggerInteraction.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/physics/SweepMemo.h"
 
-class btBroadphaseInterface;
 class btCollisionObject;
 class btTransform;
 class btCollisionDispatcher;
@@ -27,6 +27,7 @@ class btSequentialImpulseConstraintSolver;
 
 namespace engine {
 
+class BroadphaseLog;
 class Collider;
 class Engine;
 class Joint;
@@ -104,10 +105,12 @@ class PhysicsWorld final : public EngineSubsystem {
                                        float maxDistance = kMaxQueryDistance, int layerMask = LayerMask::kAll,
                                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
                                        const SceneObject* ignore = nullptr);
+  // With a memo, the same sweep asked again answers from it while nothing it could
+  // meet has been added, moved or taken away.
   std::optional<RaycastHit> SweepCapsule(Vec3 point1, Vec3 point2, float radius, Vec3 direction,
                                          float maxDistance = kMaxQueryDistance, int layerMask = LayerMask::kAll,
                                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
-                                         const SceneObject* ignore = nullptr);
+                                         const SceneObject* ignore = nullptr, SweepMemo* memo = nullptr);
 
   // The Bullet world itself, for measurements and tools.
   btDiscreteDynamicsWorld& bulletWorld() { return *world_; }
@@ -179,7 +182,8 @@ class PhysicsWorld final : public EngineSubsystem {
                          std::span<const SceneObject* const> ignore) const;
   // reach: how far the swept shape stands out from its centre's path.
   std::optional<RaycastHit> Sweep(const btConvexShape& shape, const btTransform& pose, float reach, Vec3 direction,
-                                  float maxDistance, const QueryFilter& filter);
+                                  float maxDistance, const QueryFilter& filter, SweepMemo* memo = nullptr,
+                                  const SweepMemo::Key* key = nullptr);
   std::vector<Collider*> Overlap(const btConvexShape& shape, const btTransform& pose, const QueryFilter& filter);
 
   Engine& engine_;
@@ -187,7 +191,7 @@ class PhysicsWorld final : public EngineSubsystem {
   std::array<uint32_t, LayerMask::kLayerCount> layerMatrix_;
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
-  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<BroadphaseLog> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::unique_ptr<btGhostPairCallback> ghostPairs_;
