@@ -22,9 +22,9 @@ class EnemyAI;
 // that does not follow the hand). At death the ragdoll carries the model and the
 // clips stop.
 //
-// While he lives and a shot could reach him, his hit colliders (the ragdoll's
-// kinematic bodies) are put on the drawn limbs of the clip he plays, so a shot at the
-// head drawn is a shot at the head, headless or not.
+// While he lives, his hit colliders (the ragdoll's kinematic bodies) are put on the
+// drawn limbs of the clip he plays before any shot, look or blast could reach them, so
+// a shot at the head drawn is a shot at the head, headless or not.
 class SoldierClips : public engine::Behaviour, public DamageListener {
   ENGINE_COMPONENT(SoldierClips)
  public:
@@ -49,9 +49,6 @@ class SoldierClips : public engine::Behaviour, public DamageListener {
 
   // The looping clip at a pace, fighting or not.
   std::string ClipFor(float speed, bool fighting) const;
-  // Whether a shot could reach him now: inside the main camera's view, widened by his
-  // own size and by a margin for a turn of the view; always, without a main camera.
-  bool InSomeonesSights() const;
 
  private:
   engine::ModelRenderer* model_ = nullptr;

@@ -102,12 +102,13 @@ Vec3 PlayerBody::topCentre(Vec3 foot, float height) const {
   return foot + Vec3{0, std::max(height - r, r), 0};
 }
 
-std::optional<engine::RaycastHit> PlayerBody::Sweep(Vec3 foot, float height, Vec3 direction, float distance) const {
+std::optional<engine::RaycastHit> PlayerBody::Sweep(Vec3 foot, float height, Vec3 direction, float distance,
+                                                   engine::SweepMemo* memo) const {
   engine::PhysicsWorld* world = WorldOf(*this);
   if (!world || distance <= 0) return std::nullopt;
   float r = std::min(radius, height * 0.5f);
   return world->SweepCapsule(foot + Vec3{0, r, 0}, topCentre(foot, height), r, direction, distance, collisionMask,
-                             engine::QueryTriggerInteraction::Ignore, &gameObject());
+                             engine::QueryTriggerInteraction::Ignore, &gameObject(), memo);
 }
 
 bool PlayerBody::Walkable(float normalY) const { return normalY >= std::cos(slopeLimit * kDegToRad) - 1e-4f; }
@@ -292,7 +293,7 @@ void PlayerBody::StepWalking(float dt) {
 
   if (grounded && velocity.y <= 0) {
     // Keep to the ground going down slopes and stairs; leave it over an edge.
-    auto below = Sweep(foot, capsuleHeight, -Vec3::Up(), stepOffset + kSkin);
+    auto below = Sweep(foot, capsuleHeight, -Vec3::Up(), stepOffset + kSkin, &ground_);
     if (below && Walkable(below->normal.y)) {
       foot.y -= std::max(below->distance - kSkin, 0.0f);
       velocity.y = 0;

@@ -6,6 +6,7 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Vec3.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/physics/SweepMemo.h"
 
 namespace engine {
 class CapsuleCollider;
@@ -91,8 +92,8 @@ class PlayerBody : public engine::Behaviour {
   engine::Vec3 topCentre(engine::Vec3 foot, float height) const;
 
  private:
-  std::optional<engine::RaycastHit> Sweep(engine::Vec3 foot, float height, engine::Vec3 direction,
-                                          float distance) const;
+  std::optional<engine::RaycastHit> Sweep(engine::Vec3 foot, float height, engine::Vec3 direction, float distance,
+                                          engine::SweepMemo* memo = nullptr) const;
   // The foot moved by `motion`, sliding along what it meets; notes the steepest-up normal
   // met and whether a ceiling was.
   engine::Vec3 Slide(engine::Vec3 foot, engine::Vec3 motion, float* groundNormalY, bool* hitCeiling) const;
@@ -113,6 +114,8 @@ class PlayerBody : public engine::Behaviour {
   bool jumpWanted_ = false;
   bool waterJumping_ = false;
   float eyeY_ = 0;
+  // The look for ground below, asked every step: standing still, the same answer.
+  engine::SweepMemo ground_;
 };
 
 }  // namespace kit

@@ -6,7 +6,10 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/core/SceneObject.h"
 #include "platform/model/ModelLibrary.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace engine {
@@ -19,6 +22,9 @@ namespace {
 // half the angle between two unit quaternions).
 constexpr float kBodyStill = 0.005f;
 constexpr float kBodyStillTurn = 0.99999f;
+// How far past the model's rest bounds a clip may carry a hit collider, in the model's
+// own metres: a limb swung out, a box reaching past the mesh it stands for.
+constexpr float kReachMargin = 0.5f;
 
 }  // namespace
 
@@ -48,6 +54,8 @@ void ModelRenderer::OnEnable() {
   if (!linksFound_) FindLinks();
 }
 
+void ModelRenderer::OnDisable() { CancelPoseRequest(); }
+
 bool ModelRenderer::RagdollActive() const {
   return std::any_of(links_.begin(), links_.end(), [](const Link& l) {
     const Rigidbody* b = l.body.Get();
@@ -60,6 +68,7 @@ const ModelAsset* ModelRenderer::asset() {
     loaded_ = true;
     loadedFile_ = model;
     asset_ = model.empty() ? nullptr : ModelLibrary::Get(model);
+    reachKnown_ = false;
     world_.clear();
     joints_.clear();
     links_.clear();
@@ -182,6 +191,8 @@ Affine ModelRenderer::ModelToWorld() const {
 void ModelRenderer::FindLinks() {
   linksFound_ = true;
   links_.clear();
+  linkLayers_ = 0;
+  reachKnown_ = false;
   const ModelAsset* a = asset_.get();
   if (!a) return;
   std::vector<NodePose> rest;
@@ -206,6 +217,7 @@ void ModelRenderer::FindLinks() {
       link.bodyPosition = back * (child->localPosition() - restWorld[i].position());
       link.bodyRotation = back * child->localRotation();
       links_.push_back(link);
+      linkLayers_ |= LayerMask::Bit(child->gameObject().layer);
       break;
     }
   }
@@ -264,9 +276,49 @@ void ModelRenderer::Evaluate() {
   ++poseVersion_;
 }
 
+void ModelRenderer::PoseBodiesOnDemand() {
+  if (!linksFound_) FindLinks();
+  if (links_.empty() || ragdolled_) return;
+  if (PhysicsWorld* physics = PhysicsWorld::Of(gameObject().engine())) {
+    if (poseRequested()) return;
+    held_.clear();
+    for (const Link& link : links_) {
+      if (Rigidbody* body = link.body.Get(); body && body->transform().parent() == &transform()) held_.push_back(body);
+    }
+    RequestPose(*physics, held_);
+  } else {
+    PoseBodies();
+  }
+}
+
+PoseOnDemand::Reach ModelRenderer::PoseReach() const {
+  // Asked by every query while the request stands: worked out again only once he moved.
+  const Transform& t = transform();
+  if (t.worldVersion() != reachVersion_ || !reachKnown_) {
+    reachVersion_ = t.worldVersion();
+    reachKnown_ = true;
+    Bounds b = bounds();
+    Vec3 s = t.lossyScale();
+    float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+    reach_ = {b.center, b.extents.x + kReachMargin * scale, linkLayers_, &gameObject()};
+  }
+  return reach_;
+}
+
 void ModelRenderer::PoseBodies() {
+  CancelPoseRequest();
   Evaluate();
-  if (!asset_ || ragdolled_ || bodiesVersion_ == poseVersion_ || world_.empty()) return;
+  if (!asset_ || ragdolled_ || world_.empty()) return;
+  PhysicsWorld* physics = PhysicsWorld::Of(gameObject().engine());
+  if (bodiesVersion_ == poseVersion_) {
+    // The clip stood still, but he may have carried the bodies along while they waited.
+    if (physics) {
+      for (const Link& link : links_) {
+        if (Rigidbody* body = link.body.Get()) physics->SyncTransform(*body);
+      }
+    }
+    return;
+  }
   bodiesVersion_ = poseVersion_;
   ModelPose::Turns(*asset_, poses_, turns_);
   Transform& self = transform();
@@ -284,10 +336,12 @@ void ModelRenderer::PoseBodies() {
     // breathing at rest moves his colliders every few frames rather than every one.
     Quat was = t.localRotation();
     float dot = rotation.x * was.x + rotation.y * was.y + rotation.z * was.z + rotation.w * was.w;
-    if ((position - t.localPosition()).SqrLength() < kBodyStill * kBodyStill && std::fabs(dot) > kBodyStillTurn)
-      continue;
-    t.SetLocalPosition(position);
-    t.SetLocalRotation(rotation);
+    if ((position - t.localPosition()).SqrLength() >= kBodyStill * kBodyStill || std::fabs(dot) <= kBodyStillTurn) {
+      t.SetLocalPosition(position);
+      t.SetLocalRotation(rotation);
+    }
+    // A query may be about to run: it sees the body where it now is.
+    if (physics) physics->SyncTransform(*body);
   }
 }
 

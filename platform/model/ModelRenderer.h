@@ -11,6 +11,7 @@
 #include "platform/math/Color.h"
 #include "platform/model/ModelAsset.h"
 #include "platform/model/ModelPose.h"
+#include "platform/physics/PoseOnDemand.h"
 #include "platform/render/Renderer.h"
 
 namespace engine {
@@ -23,10 +24,11 @@ class Rigidbody;
 // played at the state's time. A node named like a child object whose Rigidbody is not
 // kinematic follows that child, so a ragdoll carries the mesh once it takes over;
 // while the body is kinematic, PoseBodies puts it on the node instead (a living
-// character's hit colliders on his drawn limbs).
+// character's hit colliders on his drawn limbs), or PoseBodiesOnDemand has the physics
+// world do so only when something could meet them.
 // The pose is worked out only when asked (the backend draws, a script reads a node,
 // the bodies are posed), at most once a frame; headless runs pay only for the clock.
-class ModelRenderer : public Renderer {
+class ModelRenderer : public Renderer, public PoseOnDemand {
   ENGINE_COMPONENT(ModelRenderer)
  public:
   std::string model;  // content-relative, e.g. "models/soldier.glb"
@@ -66,13 +68,20 @@ class ModelRenderer : public Renderer {
   uint64_t poseVersion() const { return poseVersion_; }
   // Puts every linked body that is still kinematic where its node is now, keeping the
   // place it had on the node in the rest pose. Works out the joints only (no skin),
-  // and nothing at all while the clip time stands still.
+  // and only once the clip time moved on. The physics world reads each body at once,
+  // moved by the clip or carried along by him.
   void PoseBodies();
+  // The same, put off until a query or a moving body could reach them: the clip has
+  // moved on. Asked again after every pose the bodies are to follow.
+  void PoseBodiesOnDemand();
+  PoseOnDemand::Reach PoseReach() const override;
+  void PoseNow() override { PoseBodies(); }
 
   Bounds bounds() const override;
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   struct Link {
@@ -117,6 +126,11 @@ class ModelRenderer : public Renderer {
   std::vector<Quat> turns_;                   // each node's rotation in the model's space
   std::vector<Link> links_;
   bool linksFound_ = false;
+  uint32_t linkLayers_ = 0;  // of the linked bodies' objects
+  std::vector<Rigidbody*> held_;  // the bodies the standing pose request holds
+  mutable PoseOnDemand::Reach reach_;
+  mutable uint32_t reachVersion_ = 0;  // the transform's world version it was worked out at
+  mutable bool reachKnown_ = false;
 };
 
 }  // namespace engine

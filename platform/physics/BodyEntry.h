@@ -15,6 +15,7 @@ class btRigidBody;
 namespace engine {
 
 struct ColliderEntry;
+class PoseOnDemand;
 
 // The world's record of one enabled rigid body.
 struct BodyEntry final : PhysicsEntry {
@@ -41,6 +42,8 @@ struct BodyEntry final : PhysicsEntry {
   std::optional<Vec3> movePosition;
   std::optional<Quat> moveRotation;
   Vec3 velocityBeforeStep;
+  // The request that will pose it; until then the steps leave it where it was.
+  PoseOnDemand* heldBy = nullptr;
 };
 
 }  // namespace engine

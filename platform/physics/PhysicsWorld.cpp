@@ -10,6 +10,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/physics/BodyEntry.h"
+#include "platform/physics/BroadphaseLog.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderEntry.h"
@@ -17,6 +18,7 @@
 #include "platform/physics/Joint.h"
 #include "platform/physics/JointEntry.h"
 #include "platform/physics/PhysicsPose.h"
+#include "platform/physics/PoseOnDemand.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace engine {
@@ -111,7 +113,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
   layerMatrix_.fill(~uint32_t{0});
   configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
-  broadphase_ = std::make_unique<btDbvtBroadphase>();
+  broadphase_ = std::make_unique<BroadphaseLog>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                           configuration_.get());
@@ -150,6 +152,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
 PhysicsWorld::~PhysicsWorld() {
   engine_.RemoveSubsystem(this);
   std::erase(Worlds(), this);
+  while (!poseRequests_.empty()) RemovePoseRequest(*poseRequests_.back());
   for (auto& j : joints_) {
     if (j->inWorld) world_->removeConstraint(j->constraint.get());
     j->joint->entry_ = nullptr;
@@ -248,6 +251,7 @@ void PhysicsWorld::Remove(Rigidbody& rb) {
     rb.angularVelocity_ = FromBt(b->body->getAngularVelocity());
   }
   RemoveFromBullet(*b);
+  ReleaseHold(*b);
   for (auto& e : colliders_) {
     if (e->rigidbody != &rb) continue;
     e->rigidbody = nullptr;
@@ -501,6 +505,8 @@ void PhysicsWorld::PollCollider(ColliderEntry& e) {
   if (version == e.version && c.center == e.center && c.shapeKey() == e.key) return;
   if (e.body) {
     const Transform& bodyTransform = e.body->rigidbody->transform();
+    // On a held body's own object it can only move with the body.
+    if (e.body->heldBy && &c.transform() == &bodyTransform && c.center == e.center && c.shapeKey() == e.key) return;
     if (!c.transform().IsChildOf(bodyTransform)) {  // a parent further up moved it away
       MarkPending(e);
       return;
@@ -559,6 +565,7 @@ void PhysicsWorld::PollBody(BodyEntry& b) {
       rb.sleepAngularSpeed != b.sleepAngularSpeed) {
     ApplySettings(b);
   }
+  if (b.heldBy && b.kinematic && !b.movePosition && !b.moveRotation) return;  // its pose request moves it
   const Transform& t = rb.transform();
   btTransform target = body.getWorldTransform();
   if (b.movePosition || b.moveRotation) {
@@ -607,6 +614,7 @@ void PhysicsWorld::WriteBack(BodyEntry& b) {
 // --- stepping --------------------------------------------------------------------------
 
 void PhysicsWorld::PhysicsStep(double fixedDeltaSeconds) {
+  PoseNearMovers();
   stepping_ = true;
   SyncTransforms();
   stepping_ = false;
@@ -615,10 +623,19 @@ void PhysicsWorld::PhysicsStep(double fixedDeltaSeconds) {
   }
   btScalar dt = static_cast<btScalar>(fixedDeltaSeconds);
   world_->stepSimulation(dt, 1, dt);
-  for (auto& b : bodies_) WriteBack(*b);
+  movers_.clear();
+  for (auto& b : bodies_) {
+    WriteBack(*b);
+    if (b->inWorld && !b->kinematic && !b->empty && b->body->isActive())
+      NoteMover(*b->body, FromBt(b->body->getLinearVelocity()), b->collidesWith, fixedDeltaSeconds);
+  }
   // Triggers riding on bodies follow them now, so queries agree with the bodies.
   for (auto& e : colliders_) {
-    if (e->rigidbody && e->object && !e->pending) PollStandalonePose(*e);
+    if (!e->rigidbody || !e->object || e->pending) continue;
+    PollStandalonePose(*e);
+    const BodyEntry* carrier = e->rigidbody->entry_;
+    if (e->trigger && carrier && carrier->body)
+      NoteMover(*e->object, FromBt(carrier->body->getLinearVelocity()), e->collidesWith, fixedDeltaSeconds);
   }
   contacts_.Update(*dispatcher_, layerMatrix_);
 }

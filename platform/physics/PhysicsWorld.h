@@ -13,8 +13,8 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/QueryTriggerInteraction.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/physics/SweepMemo.h"
 
-class btBroadphaseInterface;
 class btCollisionObject;
 class btTransform;
 class btCollisionDispatcher;
@@ -27,6 +27,7 @@ class btSequentialImpulseConstraintSolver;
 
 namespace engine {
 
+class BroadphaseLog;
 class Collider;
 class Engine;
 class Joint;
@@ -37,6 +38,7 @@ struct ColliderEntry;
 class PairFilter;
 struct JointEntry;
 struct QueryFilter;
+class PoseOnDemand;
 
 // One engine's Bullet world. The program (or a test) keeps one beside its engine:
 //   engine::Engine engine;  engine::PhysicsWorld physics(engine);
@@ -71,6 +73,8 @@ class PhysicsWorld final : public EngineSubsystem {
   void PhysicsStep(double fixedDeltaSeconds) override;
   // Reads every collider's and body's transform now rather than at the next step.
   void SyncTransforms();
+  // Reads one body's transform now: a body put in place for a query about to run.
+  void SyncTransform(Rigidbody& body);
 
   // Ray and shape queries. A layer mask filters one way: a collider is seen when its
   // object's layer is in the mask. Rays longer than kMaxQueryDistance are cut there.
@@ -101,10 +105,12 @@ class PhysicsWorld final : public EngineSubsystem {
                                        float maxDistance = kMaxQueryDistance, int layerMask = LayerMask::kAll,
                                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
                                        const SceneObject* ignore = nullptr);
+  // With a memo, the same sweep asked again answers from it while nothing it could
+  // meet has been added, moved or taken away.
   std::optional<RaycastHit> SweepCapsule(Vec3 point1, Vec3 point2, float radius, Vec3 direction,
                                          float maxDistance = kMaxQueryDistance, int layerMask = LayerMask::kAll,
                                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
-                                         const SceneObject* ignore = nullptr);
+                                         const SceneObject* ignore = nullptr, SweepMemo* memo = nullptr);
 
   // The Bullet world itself, for measurements and tools.
   btDiscreteDynamicsWorld& bulletWorld() { return *world_; }
@@ -163,10 +169,21 @@ class PhysicsWorld final : public EngineSubsystem {
   // Bodies asleep within the object's bounds notice it (a trigger switched on round them).
   void WakeBodiesIn(const btCollisionObject& object);
   void Query();  // the syncing every query starts with
+  friend class PoseOnDemand;
+  void AddPoseRequest(PoseOnDemand& who, std::span<Rigidbody* const> hold);
+  void RemovePoseRequest(PoseOnDemand& who);
+  void ReleaseHold(BodyEntry& b);  // a held body leaving the world
+  // Poses what a query could reach: within `radius` of the segment a-b, as it filters.
+  void PoseWithin(Vec3 a, Vec3 b, float radius, const QueryFilter& filter);
+  // Poses what the bodies moving in the last step could meet in the next.
+  void PoseNearMovers();
+  void NoteMover(const btCollisionObject& object, Vec3 velocity, uint32_t collidesWith, double dt);
   QueryFilter MakeFilter(int layerMask, QueryTriggerInteraction triggers,
                          std::span<const SceneObject* const> ignore) const;
-  std::optional<RaycastHit> Sweep(const btConvexShape& shape, const btTransform& pose, Vec3 direction,
-                                  float maxDistance, const QueryFilter& filter);
+  // reach: how far the swept shape stands out from its centre's path.
+  std::optional<RaycastHit> Sweep(const btConvexShape& shape, const btTransform& pose, float reach, Vec3 direction,
+                                  float maxDistance, const QueryFilter& filter, SweepMemo* memo = nullptr,
+                                  const SweepMemo::Key* key = nullptr);
   std::vector<Collider*> Overlap(const btConvexShape& shape, const btTransform& pose, const QueryFilter& filter);
 
   Engine& engine_;
@@ -174,7 +191,7 @@ class PhysicsWorld final : public EngineSubsystem {
   std::array<uint32_t, LayerMask::kLayerCount> layerMatrix_;
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
-  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<BroadphaseLog> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::unique_ptr<btGhostPairCallback> ghostPairs_;
@@ -187,6 +204,14 @@ class PhysicsWorld final : public EngineSubsystem {
   bool stepping_ = false;  // syncing for the step, which updates awake bodies' bounds itself
   std::vector<ColliderEntry*> pendingColliders_;
   std::vector<BodyEntry*> pendingBodies_;
+  std::vector<PoseOnDemand*> poseRequests_;
+  // What moved in the last step, as spheres round it and its next step's travel.
+  struct Mover {
+    Vec3 centre;
+    float radius;
+    uint32_t collidesWith;
+  };
+  std::vector<Mover> movers_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BodyEntry.h"
+#include "platform/physics/BroadphaseLog.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/JointEntry.h"

@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/core/SceneObject.h"
+#include "platform/physics/BroadphaseLog.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderEntry.h"
@@ -189,8 +190,9 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, flo
                                                 std::span<const SceneObject* const> ignore) {
   RayShape ray = MakeRay(origin, direction, maxDistance);
   if (!ray.valid) return std::nullopt;
-  Query();
   QueryFilter filter = MakeFilter(layerMask, triggers, ignore);
+  PoseWithin(origin, FromBt(ray.to), 0, filter);
+  Query();
   RayCollector collector(filter, ray, false);
   world_->rayTest(ray.from, ray.to, collector);
   if (collector.hits.empty()) return std::nullopt;
@@ -201,8 +203,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, fl
                                                  QueryTriggerInteraction triggers) {
   RayShape ray = MakeRay(origin, direction, maxDistance);
   if (!ray.valid) return {};
-  Query();
   QueryFilter filter = MakeFilter(layerMask, triggers, {});
+  PoseWithin(origin, FromBt(ray.to), 0, filter);
+  Query();
   RayCollector collector(filter, ray, true);
   world_->rayTest(ray.from, ray.to, collector);
   return std::move(collector.hits);
@@ -229,26 +232,51 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, in
                                                    QueryTriggerInteraction triggers) {
   if (!(radius >= 0)) return {};
   btSphereShape sphere(radius);
-  return Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)),
-                 MakeFilter(layerMask, triggers, {}));
+  QueryFilter filter = MakeFilter(layerMask, triggers, {});
+  PoseWithin(center, center, radius, filter);
+  return Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), filter);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapCapsule(Vec3 point1, Vec3 point2, float radius, int layerMask,
                                                     QueryTriggerInteraction triggers) {
   if (!(radius >= 0)) return {};
   btCapsuleShape capsule(radius, Vec3::Distance(point1, point2));
-  return Overlap(capsule, CapsulePose(point1, point2), MakeFilter(layerMask, triggers, {}));
+  QueryFilter filter = MakeFilter(layerMask, triggers, {});
+  PoseWithin(point1, point2, radius, filter);
+  return Overlap(capsule, CapsulePose(point1, point2), filter);
 }
 
-std::optional<RaycastHit> PhysicsWorld::Sweep(const btConvexShape& shape, const btTransform& pose, Vec3 direction,
-                                              float maxDistance, const QueryFilter& filter) {
+std::optional<RaycastHit> PhysicsWorld::Sweep(const btConvexShape& shape, const btTransform& pose, float reach,
+                                              Vec3 direction, float maxDistance, const QueryFilter& filter,
+                                              SweepMemo* memo, const SweepMemo::Key* key) {
   RayShape ray = MakeRay(FromBt(pose.getOrigin()), direction, maxDistance);
   if (!ray.valid) return std::nullopt;
+  PoseWithin(FromBt(ray.from), FromBt(ray.to), reach, filter);
   Query();
+  if (memo && memo->world_ == this && memo->key_ == *key &&
+      !broadphase_->ChangedSince(memo->since_, ToBt(memo->low_), ToBt(memo->high_), filter.layers, filter.triggers)) {
+    memo->since_ = broadphase_->now();  // the answer holds to here: later looks start from here
+    ++memo->reused_;
+    return memo->hit_;
+  }
   SweepCollector collector(filter, ray.length);
   btTransform to = pose;
   to.setOrigin(ray.to);
   world_->convexSweepTest(&shape, pose, to, collector);
+  if (memo) {
+    // The shape's bounds at both ends hold everything the sweep could have met.
+    btVector3 low, high, lowEnd, highEnd;
+    shape.getAabb(pose, low, high);
+    shape.getAabb(to, lowEnd, highEnd);
+    low.setMin(lowEnd);
+    high.setMax(highEnd);
+    memo->world_ = this;
+    memo->key_ = *key;
+    memo->hit_ = collector.hit;
+    memo->since_ = broadphase_->now();
+    memo->low_ = FromBt(low);
+    memo->high_ = FromBt(high);
+  }
   return collector.hit;
 }
 
@@ -257,17 +285,22 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Ve
                                                    const SceneObject* ignore) {
   if (!(radius >= 0)) return std::nullopt;
   btSphereShape sphere(radius);
-  return Sweep(sphere, btTransform(btQuaternion::getIdentity(), ToBt(origin)), direction, maxDistance,
+  return Sweep(sphere, btTransform(btQuaternion::getIdentity(), ToBt(origin)), radius, direction, maxDistance,
                MakeFilter(layerMask, triggers, {&ignore, 1}));
 }
 
 std::optional<RaycastHit> PhysicsWorld::SweepCapsule(Vec3 point1, Vec3 point2, float radius, Vec3 direction,
                                                      float maxDistance, int layerMask,
-                                                     QueryTriggerInteraction triggers, const SceneObject* ignore) {
+                                                     QueryTriggerInteraction triggers, const SceneObject* ignore,
+                                                     SweepMemo* memo) {
   if (!(radius >= 0)) return std::nullopt;
-  btCapsuleShape capsule(radius, Vec3::Distance(point1, point2));
-  return Sweep(capsule, CapsulePose(point1, point2), direction, maxDistance,
-               MakeFilter(layerMask, triggers, {&ignore, 1}));
+  float length = Vec3::Distance(point1, point2);
+  btCapsuleShape capsule(radius, length);
+  QueryFilter filter = MakeFilter(layerMask, triggers, {&ignore, 1});
+  static_assert(std::tuple_size_v<decltype(SweepMemo::Key::ignore)> == QueryFilter::kMaxIgnored);
+  SweepMemo::Key key{true, point1, point2, radius, direction, maxDistance, filter.layers, filter.triggers, filter.ignore};
+  return Sweep(capsule, CapsulePose(point1, point2), radius + length * 0.5f, direction, maxDistance, filter, memo,
+               &key);
 }
 
 }  // namespace engine

@@ -59,6 +59,22 @@ class SoldierModel : public ::testing::Test {
     return model;
   }
 
+  // Shooters from behind him (nothing covers the back of the head), standing and
+  // crouched, and one from his right.
+  static constexpr Vec3 kBehind = {0.4f, 1.6f, -8}, kBehindLow = {0.4f, 1.0f, -8}, kRight = {8, 1.7f, 0.4f};
+  // Rays from those places round him at the head drawn there strike his head collider.
+  static void ExpectHeadShotsAt(const engine::ModelRenderer& model, Vec3 head, std::initializer_list<Vec3> shooters) {
+    for (Vec3 shooter : shooters) {
+      Vec3 from = model.transform().position() + shooter;
+      Vec3 to = head - from;
+      auto hit = engine::Physics::Raycast(from, to.Normalized(), to.Length() + 1, kCharacters);
+      ASSERT_TRUE(hit) << "from " << shooter.x << " " << shooter.y << " " << shooter.z;
+      auto* part = hit->collider->GetComponent<kit::HitLocationReceiver>();
+      ASSERT_NE(part, nullptr) << hit->collider->gameObject().name;
+      EXPECT_TRUE(part->isHead) << "from " << shooter.y << " high: hit " << hit->collider->gameObject().name;
+    }
+  }
+
   ArenaWorld arena;
 };
 
@@ -79,15 +95,7 @@ TEST_F(SoldierModel, ARayAtTheDrawnHeadHitsTheHeadColliderInEveryClip) {
     Vec3 head = model.NodePosition("Head");
     Vec3 rest = model.transform().position() + Vec3{0, kRestHead, 0};
     EXPECT_GT(Vec3::Distance(head, rest), kHeadRadius) << "the clip moves the head off its rest place";
-    for (float eye : {1.6f, 1.0f}) {
-      Vec3 from = model.transform().position() + Vec3{0.4f, eye, -8};
-      Vec3 to = head - from;
-      auto hit = engine::Physics::Raycast(from, to.Normalized(), to.Length() + 1, kCharacters);
-      ASSERT_TRUE(hit) << "eye " << eye;
-      auto* part = hit->collider->GetComponent<kit::HitLocationReceiver>();
-      ASSERT_NE(part, nullptr) << hit->collider->gameObject().name;
-      EXPECT_TRUE(part->isHead) << "eye " << eye << ": hit " << hit->collider->gameObject().name;
-    }
+    ExpectHeadShotsAt(model, head, {kBehind, kBehindLow});
   }
 }
 
@@ -137,22 +145,22 @@ TEST_F(SoldierModel, AFallenSoldiersKneesBendOnlyBackwards) {
   }
 }
 
-// Out of the player's view nobody can aim at him: his colliders are left where they
-// stood, and follow again once he is in view.
-TEST_F(SoldierModel, ASoldierOutOfViewKeepsHisCollidersStill) {
-  engine::SceneObject& soldier = arena.Object("Enemies/Sentry");
-  auto& clips = *soldier.GetComponent<kit::SoldierClips>();
+// Behind the player, out of his view: while nothing comes his way his colliders stay
+// as they were, and a shot that could reach him, from wherever, finds them on the limbs
+// drawn. Killed where nothing saw him, he falls from the pose he was drawn in.
+TEST_F(SoldierModel, ACollidersPoseWaitsForWhatCouldReachIt) {
+  Place("Sentry", {0, 0, -12});
+  Place("Victim", {4, 0, -12});
   engine::Transform& head = arena.Object("Enemies/Sentry/Head").transform();
-  Place("Sentry", {0, 0, -12});  // behind the player
-  soldier.GetComponent<engine::ModelRenderer>()->Play("run");
-  arena.Frames(1);
-  EXPECT_FALSE(clips.InSomeonesSights());
   Vec3 before = head.localPosition();
-  arena.Seconds(0.2);
-  EXPECT_EQ(head.localPosition(), before);
-  Place("Sentry", {3, 0, 8});
-  EXPECT_TRUE(clips.InSomeonesSights());
-  EXPECT_NE(head.localPosition(), before);
+  engine::ModelRenderer& sentry = Pose("Sentry", "hit", 0.12, true);
+  EXPECT_EQ(head.localPosition(), before) << "nothing came near";
+  ExpectHeadShotsAt(sentry, sentry.NodePosition("Head"), {kRight, kBehind});
+
+  engine::ModelRenderer& victim = Pose("Victim", "hit", 0.12, true);
+  Vec3 drawn = victim.NodePosition("Head");
+  victim.GetComponent<kit::DamageReceiver>()->TakeDamage(1e6f);
+  ExpectHeadShotsAt(victim, drawn, {kRight, kBehind});
 }
 
 // A flinch plays over the looping clip and hands back to it: the soldier goes on
