@@ -153,6 +153,7 @@ class ScriptedMission : public Airstrike20 {
 void BM_MissionRun(benchmark::State& state) {
   double slowest = 0, slowestPlay = 0, slowestPlayAt = 0, total = 0, totalCpu = 0, slowestCpu = 0;
   int frames = 0, kills = 0, gunships = 0;
+  double ragdollAwake = 0;  // simulated bodies awake, summed over frames
   for (auto _ : state) {
     state.PauseTiming();
     auto run = std::make_unique<ScriptedMission>();
@@ -170,6 +171,10 @@ void BM_MissionRun(benchmark::State& state) {
       total += s;
       totalCpu += f.cpu;
       ++frames;
+      // Outside the frame's time: what the ragdolls' waking and sleeping costs shows here.
+      if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Of(run->world->engine())) {
+        ragdollAwake += physics->Count().simulatedAwake;
+      }
     }
     kills = run->kills();
     gunships = G::helicopterDestroyedCount;
@@ -188,6 +193,7 @@ void BM_MissionRun(benchmark::State& state) {
   state.counters["slowestPlayFrameCpu_us"] = slowestCpu * 1e6;
   state.counters["kills"] = kills;
   state.counters["gunshipsDown"] = gunships;
+  state.counters["ragdollAwake/frame"] = frames ? ragdollAwake / frames : 0;
 }
 BENCHMARK(BM_MissionRun)->Unit(benchmark::kMillisecond)->UseRealTime();
 
