@@ -117,7 +117,9 @@ class PhysicsWorld final : public EngineSubsystem {
 
   // What the world holds and how much of it Bullet works on each step. A body at rest
   // sleeps after a while (kinematic ones too, until moved) and costs next to nothing.
-  static constexpr float kSecondsToSleep = 0.5f;
+  // Not much shorter: a body let go at rest on a joint needs about this long to swing
+  // past the default thresholds, and would sleep where it hangs.
+  static constexpr float kSecondsToSleep = 0.3f;
   struct Census {
     int bodies = 0;
     int simulated = 0;        // of those, moved by the simulation

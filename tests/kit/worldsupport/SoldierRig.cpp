@@ -35,8 +35,8 @@ constexpr Part kParts[] = {
 
 // As the template's: limbs that stop turning soon once down.
 constexpr float kRagdollAngularDrag = 2;
-constexpr float kRagdollSleepSpeed = 1.6f;
-constexpr float kRagdollSleepAngularSpeed = 2.5f;
+constexpr float kRagdollSleepSpeed = 2.4f;
+constexpr float kRagdollSleepAngularSpeed = 3.75f;
 
 }  // namespace
 
