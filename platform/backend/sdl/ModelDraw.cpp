@@ -6,6 +6,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "platform/backend/sdl/GlAttribute.h"
 #include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/backend/sdl/TextureCache.h"
 #include "platform/core/Engine.h"
@@ -31,20 +32,13 @@ constexpr GLuint kColorAttribute = 9;
 constexpr float kFarCell = 0.1f;
 constexpr float kFarDistance = 40;
 
-void Attribute(GLuint index, GLint floats, size_t stride, size_t offset, GLuint divisor = 0) {
-  glEnableVertexAttribArray(index);
-  glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
-                        reinterpret_cast<void*>(offset));
-  glVertexAttribDivisor(index, divisor);
-}
-
 // The per-instance attributes (pose, colour, tile), as the primitives lay them out.
 template <class Instance>
 void InstanceAttributes(GLuint buffer) {
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
-  for (GLuint i = 0; i < 4; ++i) Attribute(3 + i, 4, sizeof(Instance), sizeof(float) * 4 * i, 1);
-  Attribute(7, 4, sizeof(Instance), offsetof(Instance, color), 1);
-  Attribute(8, 1, sizeof(Instance), offsetof(Instance, tile), 1);
+  for (GLuint i = 0; i < 4; ++i) FloatAttribute(3 + i, 4, sizeof(Instance), sizeof(float) * 4 * i, 1);
+  FloatAttribute(7, 4, sizeof(Instance), offsetof(Instance, color), 1);
+  FloatAttribute(8, 1, sizeof(Instance), offsetof(Instance, tile), 1);
 }
 
 // A batch's key: its buffers, its texture and how it is drawn (solid or see-through).
@@ -112,10 +106,10 @@ ModelDraw::Shared& ModelDraw::SharedBuffers(const ModelAsset& asset, int mesh, S
   glGenBuffers(1, &b.vertices);
   glBindBuffer(GL_ARRAY_BUFFER, b.vertices);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)), vertices.data(), GL_STATIC_DRAW);
-  Attribute(0, 3, sizeof(DrawVertex), offsetof(DrawVertex, position));
-  Attribute(1, 3, sizeof(DrawVertex), offsetof(DrawVertex, normal));
-  Attribute(2, 2, sizeof(DrawVertex), offsetof(DrawVertex, uv));
-  Attribute(kColorAttribute, 4, sizeof(DrawVertex), offsetof(DrawVertex, color));
+  FloatAttribute(0, 3, sizeof(DrawVertex), offsetof(DrawVertex, position));
+  FloatAttribute(1, 3, sizeof(DrawVertex), offsetof(DrawVertex, normal));
+  FloatAttribute(2, 2, sizeof(DrawVertex), offsetof(DrawVertex, uv));
+  FloatAttribute(kColorAttribute, 4, sizeof(DrawVertex), offsetof(DrawVertex, color));
   glGenBuffers(1, &b.indices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(uint32_t)), m.indices.data(),
@@ -167,11 +161,11 @@ ModelDraw::Skinned& ModelDraw::SkinnedBuffers(ModelRenderer& renderer, const Mod
       glBindVertexArray(b.vao);
       // Texture coordinates and colours stay the model's; positions and normals move.
       glBindBuffer(GL_ARRAY_BUFFER, s.vertices);
-      Attribute(2, 2, sizeof(DrawVertex), offsetof(DrawVertex, uv));
-      Attribute(kColorAttribute, 4, sizeof(DrawVertex), offsetof(DrawVertex, color));
+      FloatAttribute(2, 2, sizeof(DrawVertex), offsetof(DrawVertex, uv));
+      FloatAttribute(kColorAttribute, 4, sizeof(DrawVertex), offsetof(DrawVertex, color));
       glBindBuffer(GL_ARRAY_BUFFER, moved);
-      Attribute(0, 3, sizeof(SkinnedVertex), offsetof(SkinnedVertex, position));
-      Attribute(1, 3, sizeof(SkinnedVertex), offsetof(SkinnedVertex, normal));
+      FloatAttribute(0, 3, sizeof(SkinnedVertex), offsetof(SkinnedVertex, position));
+      FloatAttribute(1, 3, sizeof(SkinnedVertex), offsetof(SkinnedVertex, normal));
       // Index buffers are owned by the model's shared slot.
       glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
       b.indexCount = count;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/backend/sdl/GlAttribute.h"
 #include "platform/backend/sdl/ModelDraw.h"
 #include "platform/backend/sdl/SceneShaders.h"
 #include "platform/backend/sdl/TextureCache.h"
@@ -30,13 +31,6 @@ double NowMs() {
 }
 
 // A float attribute of the bound array buffer; a divisor of 1 steps it per instance.
-void Attribute(GLuint index, GLint floats, size_t stride, size_t offset, GLuint divisor = 0) {
-  glEnableVertexAttribArray(index);
-  glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
-                        reinterpret_cast<void*>(offset));
-  if (divisor) glVertexAttribDivisor(index, divisor);
-}
-
 void SetColor(float* out, Color c) {
   out[0] = c.r;
   out[1] = c.g;
@@ -104,9 +98,9 @@ SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
     glBindBuffer(GL_ARRAY_BUFFER, b.vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(MeshVertex)), g.vertices.data(),
                  GL_STATIC_DRAW);
-    Attribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
-    Attribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
-    Attribute(2, 2, sizeof(MeshVertex), offsetof(MeshVertex, u));
+    FloatAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    FloatAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    FloatAttribute(2, 2, sizeof(MeshVertex), offsetof(MeshVertex, u));
     glGenBuffers(1, &b.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * sizeof(uint32_t)),
@@ -118,10 +112,10 @@ SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
     glGenBuffers(1, &b.instances);
     glBindBuffer(GL_ARRAY_BUFFER, b.instances);
     for (GLuint i = 0; i < 4; ++i) {
-      Attribute(3 + i, 4, sizeof(Instance), sizeof(float) * 4 * i, 1);
+      FloatAttribute(3 + i, 4, sizeof(Instance), sizeof(float) * 4 * i, 1);
     }
-    Attribute(7, 4, sizeof(Instance), offsetof(Instance, color), 1);
-    Attribute(8, 1, sizeof(Instance), offsetof(Instance, tile), 1);
+    FloatAttribute(7, 4, sizeof(Instance), offsetof(Instance, color), 1);
+    FloatAttribute(8, 1, sizeof(Instance), offsetof(Instance, tile), 1);
   }
 
   const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
@@ -130,19 +124,19 @@ SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
   glGenBuffers(1, &billboardCorners_);
   glBindBuffer(GL_ARRAY_BUFFER, billboardCorners_);
   glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-  Attribute(0, 2, 0, 0);
+  FloatAttribute(0, 2, 0, 0);
   glGenBuffers(1, &billboardInstances_);
   glBindBuffer(GL_ARRAY_BUFFER, billboardInstances_);
-  Attribute(1, 4, sizeof(Billboard), offsetof(Billboard, centerSize), 1);
-  Attribute(2, 4, sizeof(Billboard), offsetof(Billboard, color), 1);
-  Attribute(3, 4, sizeof(Billboard), offsetof(Billboard, streak), 1);
+  FloatAttribute(1, 4, sizeof(Billboard), offsetof(Billboard, centerSize), 1);
+  FloatAttribute(2, 4, sizeof(Billboard), offsetof(Billboard, color), 1);
+  FloatAttribute(3, 4, sizeof(Billboard), offsetof(Billboard, streak), 1);
 
   glGenVertexArrays(1, &lineVao_);
   glBindVertexArray(lineVao_);
   glGenBuffers(1, &lineVbo_);
   glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
-  Attribute(0, 3, sizeof(LineVertex), offsetof(LineVertex, position));
-  Attribute(1, 4, sizeof(LineVertex), offsetof(LineVertex, color));
+  FloatAttribute(0, 3, sizeof(LineVertex), offsetof(LineVertex, position));
+  FloatAttribute(1, 4, sizeof(LineVertex), offsetof(LineVertex, color));
   glBindVertexArray(0);
   models_ = std::make_unique<ModelDraw>(textures_);
   sky_ = std::make_unique<SkyDome>();

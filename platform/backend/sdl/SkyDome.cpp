@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/backend/sdl/GlAttribute.h"
+
 namespace engine {
 namespace {
 
@@ -82,11 +84,6 @@ std::vector<float> RingHeights() {
     heights.push_back(std::pow(static_cast<float>(k) / kAbove, 1 / 0.6f));
   }
   return heights;
-}
-
-void FloatAttribute(GLuint index, GLint floats) {
-  glEnableVertexAttribArray(index);
-  glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, 0, nullptr);
 }
 
 }  // namespace
