@@ -6,7 +6,7 @@
 #include <tuple>
 #include <type_traits>
 
-#include "platform/backend/sdl/GlAttribute.h"
+#include "platform/backend/sdl/GlBuffers.h"
 #include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/backend/sdl/TextureCache.h"
 #include "platform/core/Engine.h"
@@ -103,25 +103,17 @@ ModelDraw::Shared& ModelDraw::SharedBuffers(const ModelAsset& asset, int mesh, S
   SceneRenderer::MeshBuffers b;
   glGenVertexArrays(1, &b.vao);
   glBindVertexArray(b.vao);
-  glGenBuffers(1, &b.vertices);
-  glBindBuffer(GL_ARRAY_BUFFER, b.vertices);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)), vertices.data(), GL_STATIC_DRAW);
+  b.vertices = StaticBuffer(GL_ARRAY_BUFFER, vertices.data(), vertices.size() * sizeof(DrawVertex));
   FloatAttribute(0, 3, sizeof(DrawVertex), offsetof(DrawVertex, position));
   FloatAttribute(1, 3, sizeof(DrawVertex), offsetof(DrawVertex, normal));
   FloatAttribute(2, 2, sizeof(DrawVertex), offsetof(DrawVertex, uv));
   FloatAttribute(kColorAttribute, 4, sizeof(DrawVertex), offsetof(DrawVertex, color));
-  glGenBuffers(1, &b.indices);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(uint32_t)), m.indices.data(),
-               GL_STATIC_DRAW);
+  b.indices = StaticBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices.data(), m.indices.size() * sizeof(uint32_t));
   b.indexCount = static_cast<GLsizei>(m.indices.size());
   b.radius = m.radius;
   if (m.skin >= 0) {
     std::vector<uint32_t> coarse = CoarseMesh::Indices(m, kFarCell * asset.radius);
-    glGenBuffers(1, &s.farIndices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.farIndices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(coarse.size() * sizeof(uint32_t)), coarse.data(),
-                 GL_STATIC_DRAW);
+    s.farIndices = StaticBuffer(GL_ELEMENT_ARRAY_BUFFER, coarse.data(), coarse.size() * sizeof(uint32_t));
     s.farCount = static_cast<GLsizei>(coarse.size());
   }
   glGenBuffers(1, &b.instances);

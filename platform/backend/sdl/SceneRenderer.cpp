@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/backend/sdl/GlAttribute.h"
+#include "platform/backend/sdl/GlBuffers.h"
 #include "platform/backend/sdl/ModelDraw.h"
 #include "platform/backend/sdl/SceneShaders.h"
 #include "platform/backend/sdl/TextureCache.h"
@@ -94,17 +94,11 @@ SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
     MeshBuffers& b = meshes_[static_cast<size_t>(m)];
     glGenVertexArrays(1, &b.vao);
     glBindVertexArray(b.vao);
-    glGenBuffers(1, &b.vertices);
-    glBindBuffer(GL_ARRAY_BUFFER, b.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(MeshVertex)), g.vertices.data(),
-                 GL_STATIC_DRAW);
+    b.vertices = StaticBuffer(GL_ARRAY_BUFFER, g.vertices.data(), g.vertices.size() * sizeof(MeshVertex));
     FloatAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
     FloatAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
     FloatAttribute(2, 2, sizeof(MeshVertex), offsetof(MeshVertex, u));
-    glGenBuffers(1, &b.indices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * sizeof(uint32_t)),
-                 g.indices.data(), GL_STATIC_DRAW);
+    b.indices = StaticBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices.data(), g.indices.size() * sizeof(uint32_t));
     b.indexCount = static_cast<GLsizei>(g.indices.size());
     for (const MeshVertex& v : g.vertices) {
       b.radius = std::max(b.radius, v.position.Length());
@@ -121,9 +115,7 @@ SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
   const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
   glGenVertexArrays(1, &billboardVao_);
   glBindVertexArray(billboardVao_);
-  glGenBuffers(1, &billboardCorners_);
-  glBindBuffer(GL_ARRAY_BUFFER, billboardCorners_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+  billboardCorners_ = StaticBuffer(GL_ARRAY_BUFFER, corners, sizeof corners);
   FloatAttribute(0, 2, 0, 0);
   glGenBuffers(1, &billboardInstances_);
   glBindBuffer(GL_ARRAY_BUFFER, billboardInstances_);

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/backend/sdl/GlAttribute.h"
+#include "platform/backend/sdl/GlBuffers.h"
 
 namespace engine {
 namespace {
@@ -112,22 +112,14 @@ SkyDome::SkyDome() {
   domeIndexCount_ = static_cast<GLsizei>(indices.size());
   glGenVertexArrays(1, &domeVao_);
   glBindVertexArray(domeVao_);
-  glGenBuffers(1, &domeVertices_);
-  glBindBuffer(GL_ARRAY_BUFFER, domeVertices_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(directions.size() * sizeof(float)), directions.data(),
-               GL_STATIC_DRAW);
+  domeVertices_ = StaticBuffer(GL_ARRAY_BUFFER, directions.data(), directions.size() * sizeof(float));
   FloatAttribute(0, 3);
-  glGenBuffers(1, &domeIndices_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, domeIndices_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
-               GL_STATIC_DRAW);
+  domeIndices_ = StaticBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.data(), indices.size() * sizeof(uint32_t));
 
   const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
   glGenVertexArrays(1, &sunVao_);
   glBindVertexArray(sunVao_);
-  glGenBuffers(1, &sunCorners_);
-  glBindBuffer(GL_ARRAY_BUFFER, sunCorners_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+  sunCorners_ = StaticBuffer(GL_ARRAY_BUFFER, corners, sizeof corners);
   FloatAttribute(0, 2);
   glBindVertexArray(0);
 }
