@@ -11,6 +11,7 @@ adds). `position` is the foot of the prop (its base on the ground), `yaw` its tu
 level's theme (materials by role, see layout.THEMES).
 """
 
+import functools
 import json
 import math
 import os
@@ -44,8 +45,10 @@ CRATE_COLOUR = [0.55, 0.4, 0.22, 1]
 DOORWAY_COLOUR = [0.12, 0.1, 0.08, 1]
 
 
+@functools.cache
 def model_box(kind):
-    """The model's own size and middle, as its prop template's collider gives them."""
+    """The model's own size and middle, as its prop template's collider gives them: read
+    once a kind, not once a prop."""
     with open(os.path.join(PROP_TEMPLATES, kind + ".json"), encoding="utf-8") as f:
         template = json.load(f)["object"]
     box = next(c for c in template["components"] if c["type"] == "BoxCollider")
