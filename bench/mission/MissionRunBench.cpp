@@ -223,6 +223,7 @@ void BM_MissionFrameAt(benchmark::State& state) {
     engine::PhysicsWorld::Census c = physics->Count();
     state.counters["bodiesAwake"] = c.awake;
     state.counters["ragdollAwake"] = c.simulatedAwake;
+    state.counters["parked"] = c.parked;
   }
 }
 BENCHMARK(BM_MissionFrameAt)->ArgName("seconds")->Arg(0)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond);

@@ -31,6 +31,7 @@ struct BodyEntry final : PhysicsEntry {
   size_t slot = 0;
   bool pending = false;  // its compound waits to be rebuilt
   bool inWorld = false;
+  double stillFor = 0;  // seconds asleep, towards parking
 
   // The settings last given to Bullet.
   float mass = 0, drag = 0, angularDrag = 0, sleepSpeed = 0, sleepAngularSpeed = 0;

@@ -13,6 +13,10 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
   if ((a->collidesWith & b->layerBits) == 0) return false;
   if (a->rigidbody && a->rigidbody == b->rigidbody) return false;
   if (a->trigger || b->trigger) return a->rigidbody || b->rigidbody;
+  // A parked body meets only bodies that could wake it by touch.
+  if (a->parked || b->parked) {
+    return a->kind == PhysicsEntry::Kind::Body && b->kind == PhysicsEntry::Kind::Body && !(a->parked && b->parked);
+  }
   return a->dynamic || b->dynamic;
 }
 

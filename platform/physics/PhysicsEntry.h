@@ -26,6 +26,8 @@ struct PhysicsEntry {
   Rigidbody* rigidbody = nullptr;  // the body it moves with, if any
   bool trigger = false;
   bool dynamic = false;  // a body moved by the simulation
+  // A simulated body at rest a while, which Bullet holds as scenery until woken.
+  bool parked = false;
   bool empty = true;     // nothing to collide with
 
   static PhysicsEntry* Of(const btCollisionObject* object);

@@ -438,6 +438,8 @@ void PhysicsWorld::ApplySettings(BodyEntry& b) {
   b.sleepSpeed = rb.sleepSpeed;
   b.sleepAngularSpeed = rb.sleepAngularSpeed;
   b.dynamic = !b.kinematic;
+  b.parked = false;
+  b.stillFor = 0;
   int flags = body.getCollisionFlags();
   if (b.kinematic) {
     body.setMassProps(0, btVector3(0, 0, 0));
@@ -552,19 +554,32 @@ void PhysicsWorld::PollStandalonePose(ColliderEntry& e) {
   if (!e.rigidbody) WakeBodiesIn(*e.object);
 }
 
+namespace {
+
+bool SettingsChanged(const Rigidbody& rb, const BodyEntry& b) {
+  return rb.mass != b.mass || rb.useGravity != b.gravity || rb.drag != b.drag || rb.angularDrag != b.angularDrag ||
+         rb.freezeRotation != b.freezeRotation || rb.sleepSpeed != b.sleepSpeed ||
+         rb.sleepAngularSpeed != b.sleepAngularSpeed;
+}
+
+}  // namespace
+
 void PhysicsWorld::PollBody(BodyEntry& b) {
   Rigidbody& rb = *b.rigidbody;
   btRigidBody& body = *b.body;
+  if (b.parked) {
+    if (rb.isKinematic == b.kinematic && !SettingsChanged(rb, b) && !b.movePosition && !b.moveRotation &&
+        rb.transform().worldVersion() == b.version) {
+      return;
+    }
+    Unpark(b);
+  }
   if (rb.isKinematic != b.kinematic) {
     // Bullet sorts bodies into static and moving when they are added.
     MarkPending(b);
     return;
   }
-  if (rb.mass != b.mass || rb.useGravity != b.gravity || rb.drag != b.drag || rb.angularDrag != b.angularDrag ||
-      rb.freezeRotation != b.freezeRotation || rb.sleepSpeed != b.sleepSpeed ||
-      rb.sleepAngularSpeed != b.sleepAngularSpeed) {
-    ApplySettings(b);
-  }
+  if (SettingsChanged(rb, b)) ApplySettings(b);
   if (b.heldBy && b.kinematic && !b.movePosition && !b.moveRotation) return;  // its pose request moves it
   const Transform& t = rb.transform();
   btTransform target = body.getWorldTransform();
@@ -623,12 +638,14 @@ void PhysicsWorld::PhysicsStep(double fixedDeltaSeconds) {
   }
   btScalar dt = static_cast<btScalar>(fixedDeltaSeconds);
   world_->stepSimulation(dt, 1, dt);
+  UnparkTheTouched();
   movers_.clear();
   for (auto& b : bodies_) {
     WriteBack(*b);
     if (b->inWorld && !b->kinematic && !b->empty && b->body->isActive())
       NoteMover(*b->body, FromBt(b->body->getLinearVelocity()), b->collidesWith, fixedDeltaSeconds);
   }
+  ParkTheStill(fixedDeltaSeconds);
   // Triggers riding on bodies follow them now, so queries agree with the bodies.
   for (auto& e : colliders_) {
     if (!e->rigidbody || !e->object || e->pending) continue;

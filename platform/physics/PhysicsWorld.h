@@ -120,6 +120,10 @@ class PhysicsWorld final : public EngineSubsystem {
   // Not much shorter: a body let go at rest on a joint needs about this long to swing
   // past the default thresholds, and would sleep where it hangs.
   static constexpr float kSecondsToSleep = 0.3f;
+  // Asleep this much longer, a body is parked: Bullet holds it as scenery, so a fallen
+  // body costs nothing per step. A touch from a waking body, a push, a move or a change
+  // of its settings wakes it and every body jointed to it.
+  static constexpr float kSecondsToPark = 0.5f;
   struct Census {
     int bodies = 0;
     int simulated = 0;        // of those, moved by the simulation
@@ -127,6 +131,7 @@ class PhysicsWorld final : public EngineSubsystem {
     int simulatedAwake = 0;
     int joints = 0;
     int jointsActing = 0;
+    int parked = 0;           // simulated bodies held as scenery
   };
   Census Count() const;
 
@@ -139,6 +144,8 @@ class PhysicsWorld final : public EngineSubsystem {
   void Remove(Rigidbody& body);
   // Rebuilds the body's Bullet state before the next step or query (kinematic switched).
   void Refresh(Rigidbody& body);
+  // A push or a new velocity is coming: the body is simulated and awake.
+  void Wake(BodyEntry& body);
   void Add(Joint& joint);
   void Remove(Joint& joint);
   // Builds what was enabled or changed since the last look; cheap when nothing was.
@@ -170,6 +177,10 @@ class PhysicsWorld final : public EngineSubsystem {
   void ReleaseJoints(const BodyEntry& entry, bool forget);
   // Bodies asleep within the object's bounds notice it (a trigger switched on round them).
   void WakeBodiesIn(const btCollisionObject& object);
+  void Park(BodyEntry& body);
+  void Unpark(BodyEntry& body);
+  void ParkTheStill(double dt);
+  void UnparkTheTouched();
   void Query();  // the syncing every query starts with
   friend class PoseOnDemand;
   void AddPoseRequest(PoseOnDemand& who, std::span<Rigidbody* const> hold);

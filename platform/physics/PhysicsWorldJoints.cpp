@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -131,22 +132,90 @@ void PhysicsWorld::BuildJoint(JointEntry& e, BodyEntry& a, BodyEntry* b) {
 
 namespace {
 
-class WakeCallback : public btBroadphaseAabbCallback {
+// The sleeping bodies in a box, gathered first: waking a parked one changes the broadphase.
+class SleepersIn : public btBroadphaseAabbCallback {
  public:
   bool process(const btBroadphaseProxy* proxy) override {
     auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    const PhysicsEntry* e = PhysicsEntry::Of(object);
-    if (e && e->kind == PhysicsEntry::Kind::Body && object->getActivationState() == ISLAND_SLEEPING) object->activate(true);
+    PhysicsEntry* e = PhysicsEntry::Of(object);
+    if (e && e->kind == PhysicsEntry::Kind::Body && object->getActivationState() == ISLAND_SLEEPING)
+      found.push_back(static_cast<BodyEntry*>(e));
     return true;
   }
+  std::vector<BodyEntry*> found;
 };
 
 }  // namespace
 
 void PhysicsWorld::WakeBodiesIn(const btCollisionObject& object) {
   if (!object.getBroadphaseHandle()) return;
-  WakeCallback wake;
-  broadphase_->aabbTest(object.getBroadphaseHandle()->m_aabbMin, object.getBroadphaseHandle()->m_aabbMax, wake);
+  SleepersIn sleepers;
+  broadphase_->aabbTest(object.getBroadphaseHandle()->m_aabbMin, object.getBroadphaseHandle()->m_aabbMax, sleepers);
+  for (BodyEntry* b : sleepers.found) {
+    if (b->kinematic) {
+      b->body->activate(true);
+    } else {
+      Wake(*b);
+    }
+  }
+}
+
+// --- parking ---------------------------------------------------------------------------
+
+void PhysicsWorld::Wake(BodyEntry& b) {
+  Unpark(b);
+  if (b.body) b.body->activate(true);
+}
+
+void PhysicsWorld::Park(BodyEntry& b) {
+  ReleaseJoints(b, false);
+  btRigidBody& body = *b.body;
+  world_->removeRigidBody(&body);
+  b.parked = true;
+  b.dynamic = false;
+  body.setLinearVelocity(btVector3(0, 0, 0));
+  body.setAngularVelocity(btVector3(0, 0, 0));
+  body.setMassProps(0, btVector3(0, 0, 0));  // static to Bullet, which added it asleep
+  world_->addRigidBody(&body, -1, -1);
+}
+
+void PhysicsWorld::Unpark(BodyEntry& b) {
+  if (!b.parked) return;
+  world_->removeRigidBody(b.body.get());
+  b.inWorld = false;
+  ApplySettings(b);
+  AddToBullet(b);
+  // A limb woken alone would hang from a torso that Bullet holds still.
+  for (auto& j : joints_) {
+    BodyEntry* other = j->a == &b ? j->b : j->b == &b ? j->a : nullptr;
+    if (other && other->parked) Unpark(*other);
+  }
+}
+
+void PhysicsWorld::ParkTheStill(double dt) {
+  for (auto& b : bodies_) {
+    if (!b->inWorld || !b->dynamic || b->empty || b->body->isActive()) {
+      b->stillFor = 0;
+      continue;
+    }
+    b->stillFor += dt;
+    if (b->stillFor >= kSecondsToPark) Park(*b);
+  }
+}
+
+void PhysicsWorld::UnparkTheTouched() {
+  std::vector<BodyEntry*> touched;
+  for (int i = 0, n = dispatcher_->getNumManifolds(); i < n; ++i) {
+    const btPersistentManifold& m = *dispatcher_->getManifoldByIndexInternal(i);
+    if (m.getNumContacts() == 0) continue;
+    PhysicsEntry* e0 = PhysicsEntry::Of(m.getBody0());
+    PhysicsEntry* e1 = PhysicsEntry::Of(m.getBody1());
+    if (!e0 || !e1 || e0->parked == e1->parked) continue;
+    PhysicsEntry* parked = e0->parked ? e0 : e1;
+    const btCollisionObject* toucher = e0->parked ? m.getBody1() : m.getBody0();
+    if (toucher->isActive()) touched.push_back(static_cast<BodyEntry*>(parked));
+  }
+  for (BodyEntry* b : touched) Unpark(*b);
 }
 
 PhysicsWorld::Census PhysicsWorld::Count() const {
@@ -155,7 +224,8 @@ PhysicsWorld::Census PhysicsWorld::Count() const {
     if (!b->body || !b->inWorld) continue;
     ++c.bodies;
     bool awake = b->body->isActive();
-    c.simulated += b->dynamic ? 1 : 0;
+    c.simulated += b->dynamic || b->parked ? 1 : 0;
+    c.parked += b->parked ? 1 : 0;
     c.awake += awake ? 1 : 0;
     c.simulatedAwake += awake && b->dynamic ? 1 : 0;
   }

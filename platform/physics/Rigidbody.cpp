@@ -58,8 +58,8 @@ Vec3 Rigidbody::velocity() const {
 void Rigidbody::SetVelocity(Vec3 v) {
   velocity_ = v;
   if (BodyEntry* e = Entry()) {
+    e->world->Wake(*e);
     e->body->setLinearVelocity(ToBt(v));
-    e->body->activate(true);
   }
 }
 
@@ -71,8 +71,8 @@ Vec3 Rigidbody::angularVelocity() const {
 void Rigidbody::SetAngularVelocity(Vec3 w) {
   angularVelocity_ = w;
   if (BodyEntry* e = Entry()) {
+    e->world->Wake(*e);
     e->body->setAngularVelocity(ToBt(w));
-    e->body->activate(true);
   }
 }
 
@@ -87,7 +87,7 @@ namespace {
 // Pushes a body only when the simulation moves it.
 btRigidBody* Pushable(BodyEntry* e) {
   if (!e || e->kinematic) return nullptr;
-  e->body->activate(true);
+  e->world->Wake(*e);
   return e->body.get();
 }
 
@@ -178,7 +178,7 @@ bool Rigidbody::IsSleeping() const {
 }
 
 void Rigidbody::WakeUp() {
-  if (BodyEntry* e = Entry()) e->body->activate(true);
+  if (BodyEntry* e = Entry()) e->world->Wake(*e);
 }
 
 }  // namespace engine

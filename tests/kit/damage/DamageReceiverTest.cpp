@@ -146,6 +146,11 @@ TEST_F(DamageReceiverTest, AFallenRagdollHoldsTogetherSleepsSoonAfterLandingAndA
     EXPECT_GT(b->transform().position().y, 0.02f);
   }
 
+  // A while later Bullet holds it as scenery, joints and all.
+  Seconds(engine::PhysicsWorld::kSecondsToPark + 0.1);
+  EXPECT_EQ(physics.Count().parked, static_cast<int>(s.bodies.size()));
+  EXPECT_EQ(physics.Count().jointsActing, 0);
+
   // A shot at the fallen body wakes it, all of it, and pushes it.
   Vec3 head = s.head().transform().position();
   s.head().TakeDamage(kit::DamageInfo{30, {1, 0, 0}, {-10, 0, 0}, nullptr, true, false});

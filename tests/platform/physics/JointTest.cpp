@@ -98,5 +98,63 @@ TEST_F(PhysicsTest, BodiesAtRestSleepKinematicOnesTooAndWakeWhenNeeded) {
   EXPECT_GT(crate.transform().position().z, 0.5f);
 }
 
+// Parked, a body at rest is scenery to Bullet; each way of waking it brings it and the
+// bodies jointed to it back to the simulation.
+TEST_F(PhysicsTest, BodiesLongAtRestAreParkedAndWhateverWouldWakeThemDoes) {
+  Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+  auto& crate = Box("Crate", {0, 0.5f, 0});
+  engine::Rigidbody& crateBody = BodyOn(crate);
+  auto& lid = Box("Lid", {0, 1.2f, 0}, {1, 0.2f, 1});
+  engine::Rigidbody& lidBody = BodyOn(lid);
+  auto* hinge = lid.gameObject().AddComponent<engine::HingeJoint>();
+  hinge->connectedBody = &crateBody;
+  hinge->anchor = {0, -0.1f, 0};
+  auto park = [&] {
+    for (int i = 0; i < 300 && physics.Count().parked < 2; ++i) Frames(1);
+    ASSERT_EQ(physics.Count().parked, 2);
+    EXPECT_EQ(physics.Count().jointsActing, 0);
+    EXPECT_TRUE(crateBody.IsSleeping());
+    EXPECT_EQ(physics.Count().simulated, 2);  // parked, still counted
+  };
+  auto awakeTogether = [&] {
+    EXPECT_EQ(physics.Count().parked, 0);
+    EXPECT_FALSE(crateBody.IsSleeping());
+    EXPECT_FALSE(lidBody.IsSleeping());
+    Frames(1);
+    EXPECT_EQ(physics.Count().jointsActing, 1);
+  };
+  Frames(10);
+  EXPECT_EQ(physics.Count().parked, 0);
+
+  park();
+  lidBody.AddForce({0, 0, 3}, engine::ForceMode::Impulse);  // a push on one wakes both
+  awakeTogether();
+  Frames(10);
+  EXPECT_GT(crate.transform().position().z, 0.05f);  // the hinge dragged the crate along
+
+  park();
+  auto& rock = Sphere("Rock", {0, 3, 0}, 0.3f);  // something landing on it
+  BodyOn(rock);
+  for (int i = 0; i < 60 && physics.Count().parked > 0; ++i) Frames(1);
+  awakeTogether();
+  engine.DestroyImmediate(rock.gameObject());
+
+  park();
+  crate.transform().SetPosition(crate.transform().position() + Vec3{2, 0, 0});  // moved by hand
+  Frames(1);
+  awakeTogether();
+
+  park();
+  crateBody.mass = 4;  // a setting changed
+  Frames(1);
+  awakeTogether();
+
+  // Still found by a ray while parked.
+  park();
+  auto hit = physics.Raycast(crate.transform().position() + Vec3{0, 0, -5}, {0, 0, 1}, 10);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider.Get(), &crate);
+}
+
 }  // namespace
 }  // namespace physicstest
