@@ -32,6 +32,7 @@
 #include "kit/player/PlayerController.h"
 #include "kit/props/ExplosiveProp.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -104,10 +105,12 @@ class ScriptedMission : public Airstrike20 {
     size_t due = std::min(targets_.size(), static_cast<size_t>(t / kKillsEnd * static_cast<double>(targets_.size())));
     while (static_cast<size_t>(kills_) < due) Shoot(*targets_[static_cast<size_t>(kills_++)]);
     if (frame_ % kLookForGunshipsEvery == 0) LookForGunships(t);
-    Clock::time_point start = Clock::now();
+    // Each clock read outside the other's span: the processor clock is a system call.
     double cpuStart = ThreadSeconds();
+    Clock::time_point start = Clock::now();
     world->Frames(1);
-    return {std::chrono::duration<double>(Clock::now() - start).count(), ThreadSeconds() - cpuStart};
+    double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    return {wall, ThreadSeconds() - cpuStart};
   }
 
   void RunTo(double seconds) {
@@ -224,6 +227,8 @@ void BM_MissionFrameAt(benchmark::State& state) {
     state.counters["bodiesAwake"] = c.awake;
     state.counters["ragdollAwake"] = c.simulatedAwake;
     state.counters["parked"] = c.parked;
+    state.counters["colliders"] = run.world->engine().FindObjectsOfType<engine::Collider>().size();
+    state.counters["bodies"] = c.bodies;
   }
 }
 BENCHMARK(BM_MissionFrameAt)->ArgName("seconds")->Arg(0)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond);

@@ -30,7 +30,6 @@ void EnemyHealth::OnStart() {
 }
 
 void EnemyHealth::OnUpdate() {
-  if (engine::Camera* camera = engine::Camera::main()) transform().LookAt(camera->transform().position());
   float h = 0;
   if (isHelicopter) {
     if (nPCAttackHeli) h = nPCAttackHeli->hitPoints;
@@ -38,6 +37,8 @@ void EnemyHealth::OnUpdate() {
     h = CD->hitPoints;
   }
   const bool shown = h > 0 && h < enemyMaxHitPoints;
+  // A hidden bar need not face anyone; turning it moved its whole subtree every frame.
+  if (engine::Camera* camera = engine::Camera::main(); camera && shown) transform().LookAt(camera->transform().position());
   if (shown && enemyHealthBar) {
     float fill = enemyHealthBar->fillAmount();
     enemyHealthBar->SetFillAmount(fill + (h / enemyMaxHitPoints - fill) * 0.25f);
