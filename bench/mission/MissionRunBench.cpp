@@ -32,7 +32,6 @@
 #include "kit/player/PlayerController.h"
 #include "kit/props/ExplosiveProp.h"
 #include "platform/core/Engine.h"
-#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -227,7 +226,7 @@ void BM_MissionFrameAt(benchmark::State& state) {
     state.counters["bodiesAwake"] = c.awake;
     state.counters["ragdollAwake"] = c.simulatedAwake;
     state.counters["parked"] = c.parked;
-    state.counters["colliders"] = run.world->engine().FindObjectsOfType<engine::Collider>().size();
+    state.counters["colliders"] = c.colliders;
     state.counters["bodies"] = c.bodies;
   }
 }

@@ -132,6 +132,7 @@ class PhysicsWorld final : public EngineSubsystem {
     int joints = 0;
     int jointsActing = 0;
     int parked = 0;           // simulated bodies held as scenery
+    int colliders = 0;        // enabled colliders the world follows
   };
   Census Count() const;
 

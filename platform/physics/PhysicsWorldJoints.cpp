@@ -229,6 +229,7 @@ PhysicsWorld::Census PhysicsWorld::Count() const {
     c.awake += awake ? 1 : 0;
     c.simulatedAwake += awake && b->dynamic ? 1 : 0;
   }
+  c.colliders = static_cast<int>(colliders_.size());
   for (const auto& j : joints_) {
     ++c.joints;
     c.jointsActing += j->inWorld ? 1 : 0;
