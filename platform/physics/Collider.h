@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 #include <memory>
 
 #include "platform/core/Component.h"
@@ -31,7 +32,10 @@ class Collider : public Component {
   struct ShapeKey {
     std::array<float, 4> values{};
     const void* data = nullptr;
-    bool operator==(const ShapeKey&) const = default;
+    // By bits: a NaN size is the same size at the next step, not a new shape each time.
+    bool operator==(const ShapeKey& o) const {
+      return data == o.data && std::memcmp(values.data(), o.values.data(), sizeof values) == 0;
+    }
   };
   virtual ShapeKey shapeKey() const = 0;
   // The shape at the given world scale, centred on the collider's origin; nullptr when

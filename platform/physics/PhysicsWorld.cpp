@@ -486,13 +486,43 @@ void PhysicsWorld::RemoveFromBullet(BodyEntry& b) {
 
 // --- following transforms --------------------------------------------------------------
 
+namespace {
+
+bool SettingsChanged(const Rigidbody& rb, const BodyEntry& b) {
+  return rb.mass != b.mass || rb.useGravity != b.gravity || rb.drag != b.drag || rb.angularDrag != b.angularDrag ||
+         rb.freezeRotation != b.freezeRotation || rb.sleepSpeed != b.sleepSpeed ||
+         rb.sleepAngularSpeed != b.sleepAngularSpeed;
+}
+
+// Nearly every entry is as it was at the last step. Saying so takes a few reads, kept
+// apart from the full polls, which would set up their whole work for each of hundreds
+// of entries a step.
+bool AsItWas(const ColliderEntry& e) {
+  const Collider& c = *e.collider;
+  const Transform& t = c.transform();
+  if (c.isTrigger != e.isTrigger || c.gameObject().layer != e.layer || t.parent() != e.parent) return false;
+  if (c.center != e.center || !(c.shapeKey() == e.key)) return false;
+  if (t.worldVersion() == e.version) return true;
+  // On a held body's own object it can only move with the body.
+  return e.body && e.body->heldBy && &t == &e.body->rigidbody->transform();
+}
+
+bool AsItWas(const BodyEntry& b) {
+  const Rigidbody& rb = *b.rigidbody;
+  if (rb.isKinematic != b.kinematic || SettingsChanged(rb, b) || b.movePosition || b.moveRotation) return false;
+  if (b.heldBy && b.kinematic) return true;  // its pose request moves it
+  return rb.transform().worldVersion() == b.version;
+}
+
+}  // namespace
+
 void PhysicsWorld::SyncTransforms() {
   Flush();
   for (auto& e : colliders_) {
-    if (!e->pending) PollCollider(*e);
+    if (!e->pending && !AsItWas(*e)) PollCollider(*e);
   }
   for (auto& b : bodies_) {
-    if (!b->pending) PollBody(*b);
+    if (!b->pending && !AsItWas(*b)) PollBody(*b);
   }
   Flush();
 }
@@ -553,16 +583,6 @@ void PhysicsWorld::PollStandalonePose(ColliderEntry& e) {
   world_->updateSingleAabb(e.object.get());
   if (!e.rigidbody) WakeBodiesIn(*e.object);
 }
-
-namespace {
-
-bool SettingsChanged(const Rigidbody& rb, const BodyEntry& b) {
-  return rb.mass != b.mass || rb.useGravity != b.gravity || rb.drag != b.drag || rb.angularDrag != b.angularDrag ||
-         rb.freezeRotation != b.freezeRotation || rb.sleepSpeed != b.sleepSpeed ||
-         rb.sleepAngularSpeed != b.sleepAngularSpeed;
-}
-
-}  // namespace
 
 void PhysicsWorld::PollBody(BodyEntry& b) {
   Rigidbody& rb = *b.rigidbody;
