@@ -277,7 +277,13 @@ void Engine::RunStarts() {
     Behaviour* b = starts_[i];
     if (!b || b->destroying_) continue;
     if (!b->isActiveAndEnabled()) {
-      waiting.push_back(b);
+      // Switched off before its first frame: enabling it again queues it again, so it
+      // leaves the queue rather than being looked at every frame until then.
+      if (b->enableCalled_) {
+        waiting.push_back(b);
+      } else {
+        b->startQueued_ = false;
+      }
       continue;
     }
     assert(!b->started_ && "a behaviour starts once");

@@ -41,6 +41,18 @@ TEST_F(Lifecycle, HasStartedTellsSubsystemsWhenOnStartHasRun) {
   EXPECT_FALSE(r.hasStarted());
   engine.Step(0.02);
   EXPECT_TRUE(r.hasStarted());
+
+  // Switched off by its own flag before its first frame, and on again frames later.
+  Recorder& late = Make("late");
+  late.SetEnabled(false);
+  engine.Step(0.02);
+  engine.Step(0.02);
+  EXPECT_FALSE(late.hasStarted());
+  J().clear();
+  late.SetEnabled(true);
+  engine.Step(0.02);
+  EXPECT_TRUE(late.hasStarted());
+  EXPECT_THAT(J(), ElementsAre("late:Enable", "late:Start", "a:Update", "late:Update", "a:LateUpdate", "late:LateUpdate"));
 }
 
 TEST_F(Lifecycle, DeactivateStopsUpdatesAndReactivateDoesNotStartAgain) {
