@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include "platform/core/Behaviour.h"
 #include "platform/physics/BodyEntry.h"
@@ -92,6 +95,12 @@ void ContactTracker::Update(btCollisionDispatcher& dispatcher, const LayerMatrix
   std::vector<Pair> began, ended;
   std::set_difference(now.begin(), now.end(), pairs_.begin(), pairs_.end(), std::back_inserter(began));
   std::set_difference(pairs_.begin(), pairs_.end(), now.begin(), now.end(), std::back_inserter(ended));
+  auto parkedInside = std::partition(ended.begin(), ended.end(), [](const Pair& p) { return !ParkedInside(p); });
+  if (parkedInside != ended.end()) {
+    now.insert(now.end(), parkedInside, ended.end());
+    std::sort(now.begin(), now.end());
+    ended.erase(parkedInside, ended.end());
+  }
   pairs_ = std::move(now);
 
   // The points of new solid pairs, read before any handler can change the manifolds.
@@ -121,6 +130,30 @@ void ContactTracker::Update(btCollisionDispatcher& dispatcher, const LayerMatrix
     if (InWorld(a) && InWorld(b)) SendExit(*b, *a);
   }
   for (size_t b = 0; b < began.size(); ++b) SendEnter(began[b], beganPoints[b]);
+}
+
+const btCollisionObject* ContactTracker::ObjectOf(const Collider& c) {
+  const ColliderEntry* e = c.entry_;
+  if (!e) return nullptr;
+  return e->body ? static_cast<const btCollisionObject*>(e->body->body.get()) : e->object.get();
+}
+
+// Bullet keeps no contact between two things that both sleep, and a parked body sleeps
+// for good: lying in a trigger that sleeps too, it is still inside while their bounds meet.
+bool ContactTracker::ParkedInside(const Pair& p) {
+  if (!p.trigger) return false;
+  const Collider* a = Resolve(p.a);
+  const Collider* b = Resolve(p.b);
+  if (!InWorld(a) || !InWorld(b)) return false;
+  const btCollisionObject* oa = ObjectOf(*a);
+  const btCollisionObject* ob = ObjectOf(*b);
+  if (!oa || !ob || oa->isActive() || ob->isActive()) return false;
+  const PhysicsEntry* ea = PhysicsEntry::Of(oa);
+  const PhysicsEntry* eb = PhysicsEntry::Of(ob);
+  if (!ea || !eb || !(ea->parked || eb->parked)) return false;
+  const btBroadphaseProxy* pa = oa->getBroadphaseHandle();
+  const btBroadphaseProxy* pb = ob->getBroadphaseHandle();
+  return pa && pb && TestAabbAgainstAabb2(pa->m_aabbMin, pa->m_aabbMax, pb->m_aabbMin, pb->m_aabbMax);
 }
 
 void ContactTracker::SendEnter(const Pair& pair, const std::vector<ContactPoint>& points) {

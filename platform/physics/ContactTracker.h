@@ -9,6 +9,7 @@
 #include "platform/physics/LayerMask.h"
 
 class btCollisionDispatcher;
+class btCollisionObject;
 class btPersistentManifold;
 
 namespace engine {
@@ -58,6 +59,8 @@ class ContactTracker {
   static Collider* Resolve(uint64_t key);
   static bool InWorld(const Collider* c);
   static Vec3 VelocityOf(const Collider& c);
+  static const btCollisionObject* ObjectOf(const Collider& c);
+  static bool ParkedInside(const Pair& pair);
   static void SendEnter(const Pair& pair, const std::vector<ContactPoint>& points);
   static void SendExit(Collider& survivor, Collider& gone);
 

@@ -83,6 +83,21 @@ TEST_F(TriggerTest, StaticSceneryInsideAZoneSendsNothing) {
   EXPECT_THAT(zoneProbe->events, IsEmpty());
 }
 
+TEST_F(TriggerTest, ABodyParkedInsideAZoneStaysInsideUntilItLeaves) {
+  Box("Ground", {0, -1.5f, 0}, {20, 1, 20});
+  auto& crate = Box("Crate", {0, -0.5f, 0}, {0.5f, 0.5f, 0.5f});
+  auto* body = crate.gameObject().AddComponent<engine::Rigidbody>();
+  for (int i = 0; i < 300 && physics.Count().parked == 0; ++i) Frames(1);
+  ASSERT_EQ(physics.Count().parked, 1);
+  Frames(10);
+  EXPECT_THAT(zoneProbe->events, ElementsAre("enter Crate"));
+
+  body->AddForce({12, 0, 0}, engine::ForceMode::VelocityChange);
+  Frames(60);
+  EXPECT_GT(crate.transform().position().x, 1.5f);
+  EXPECT_THAT(zoneProbe->events, ElementsAre("enter Crate", "exit Crate"));
+}
+
 TEST_F(TriggerTest, HandlersMaySwitchOffWhatTouchedThem) {
   zoneProbe->onEnter = [](engine::Collider& other) { other.gameObject().SetActive(false); };
   MoveBall({0, 0, 0});
