@@ -210,7 +210,8 @@ void PhysicsWorld::UnparkTheTouched() {
     if (m.getNumContacts() == 0) continue;
     PhysicsEntry* e0 = PhysicsEntry::Of(m.getBody0());
     PhysicsEntry* e1 = PhysicsEntry::Of(m.getBody1());
-    if (!e0 || !e1 || e0->parked == e1->parked) continue;
+    // A trigger passing over a parked body does not touch it.
+    if (!e0 || !e1 || e0->parked == e1->parked || e0->trigger || e1->trigger) continue;
     PhysicsEntry* parked = e0->parked ? e0 : e1;
     const btCollisionObject* toucher = e0->parked ? m.getBody1() : m.getBody0();
     if (toucher->isActive()) touched.push_back(static_cast<BodyEntry*>(parked));

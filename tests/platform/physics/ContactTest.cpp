@@ -92,10 +92,24 @@ TEST_F(TriggerTest, ABodyParkedInsideAZoneStaysInsideUntilItLeaves) {
   Frames(10);
   EXPECT_THAT(zoneProbe->events, ElementsAre("enter Crate"));
 
+  // A trigger carried through it does not wake it.
+  auto& sensor = Sphere("Sensor", {-3, -0.75f, 0}, 0.5f);
+  sensor.isTrigger = true;
+  auto* carrier = sensor.gameObject().AddComponent<engine::Rigidbody>();
+  carrier->isKinematic = true;
+  auto* sensorProbe = sensor.gameObject().AddComponent<ContactProbe>();
+  for (int i = 1; i <= 20; ++i) {
+    carrier->MovePosition({-3 + 0.3f * static_cast<float>(i), -0.75f, 0});
+    Frames(1);
+  }
+  EXPECT_THAT(sensorProbe->events, testing::Contains("enter Crate"));
+  EXPECT_EQ(physics.Count().parked, 1);
+
+  zoneProbe->events.clear();
   body->AddForce({12, 0, 0}, engine::ForceMode::VelocityChange);
   Frames(60);
   EXPECT_GT(crate.transform().position().x, 1.5f);
-  EXPECT_THAT(zoneProbe->events, ElementsAre("enter Crate", "exit Crate"));
+  EXPECT_THAT(zoneProbe->events, ElementsAre("exit Crate"));
 }
 
 TEST_F(TriggerTest, HandlersMaySwitchOffWhatTouchedThem) {
