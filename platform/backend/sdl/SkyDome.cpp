@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "platform/backend/sdl/GlBuffers.h"
@@ -10,12 +11,16 @@
 namespace engine {
 namespace {
 
-// Directions from the eye; clip depth equals w, so the sky lies on the far plane at any
-// near or far clip.
-constexpr const char* kDomeVertex = R"(#version 330 core
-layout(location = 0) in vec3 aDirection;
+// Both parts are placed by direction from the eye; clip depth equals w, so the sky lies on
+// the far plane at any near or far clip.
+constexpr const char* kVertexPrelude = R"(#version 330 core
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
+vec4 OnFarPlane(vec3 direction) { return (uViewProjection * vec4(uCameraPosition + direction, 1.0)).xyww; }
+)";
+
+constexpr const char* kDomeVertex = R"(
+layout(location = 0) in vec3 aDirection;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
@@ -23,7 +28,7 @@ out vec3 vColor;
 void main() {
   float y = aDirection.y;
   vColor = y >= 0.0 ? mix(uHorizon, uZenith, pow(y, 0.6)) : mix(uHorizon, uGround, pow(min(-y * 4.0, 1.0), 0.5));
-  gl_Position = (uViewProjection * vec4(uCameraPosition + aDirection, 1.0)).xyww;
+  gl_Position = OnFarPlane(aDirection);
 }
 )";
 
@@ -34,10 +39,8 @@ void main() { oColor = vec4(vColor, 1.0); }
 )";
 
 // A square facing the eye round the sun, wide enough for the faintest of its glow.
-constexpr const char* kSunVertex = R"(#version 330 core
+constexpr const char* kSunVertex = R"(
 layout(location = 0) in vec2 aCorner;
-uniform mat4 uViewProjection;
-uniform vec3 uCameraPosition;
 uniform vec3 uSunDirection;
 out vec3 vDirection;
 void main() {
@@ -45,7 +48,7 @@ void main() {
   vec3 across = normalize(cross(abs(s.y) < 0.99 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0), s));
   vec3 up = cross(s, across);
   vDirection = s + (across * aCorner.x + up * aCorner.y) * 0.45;
-  gl_Position = (uViewProjection * vec4(uCameraPosition + vDirection, 1.0)).xyww;
+  gl_Position = OnFarPlane(vDirection);
 }
 )";
 
@@ -89,8 +92,8 @@ std::vector<float> RingHeights() {
 }  // namespace
 
 SkyDome::SkyDome() {
-  dome_ = std::make_unique<GlProgram>(kDomeVertex, kDomeFragment);
-  sun_ = std::make_unique<GlProgram>(kSunVertex, kSunFragment);
+  dome_ = std::make_unique<GlProgram>((std::string(kVertexPrelude) + kDomeVertex).c_str(), kDomeFragment);
+  sun_ = std::make_unique<GlProgram>((std::string(kVertexPrelude) + kSunVertex).c_str(), kSunFragment);
 
   std::vector<float> heights = RingHeights();
   std::vector<float> directions;
@@ -137,9 +140,12 @@ void SkyDome::Draw(const Mat4& viewProjection, Vec3 eye, const Colours& c) {
   glDepthMask(GL_FALSE);
   // Its rings are seen from inside, in either winding.
   glDisable(GL_CULL_FACE);
-  dome_->Use();
-  glUniformMatrix4fv(dome_->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
-  glUniform3f(dome_->Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
+  auto use = [&](GlProgram& program) {
+    program.Use();
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
+    glUniform3f(program.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
+  };
+  use(*dome_);
   glUniform3f(dome_->Uniform("uZenith"), c.zenith.x, c.zenith.y, c.zenith.z);
   glUniform3f(dome_->Uniform("uHorizon"), c.horizon.x, c.horizon.y, c.horizon.z);
   glUniform3f(dome_->Uniform("uGround"), c.ground.x, c.ground.y, c.ground.z);
@@ -151,9 +157,7 @@ void SkyDome::Draw(const Mat4& viewProjection, Vec3 eye, const Colours& c) {
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  sun_->Use();
-  glUniformMatrix4fv(sun_->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
-  glUniform3f(sun_->Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
+  use(*sun_);
   glUniform3f(sun_->Uniform("uSunDirection"), c.toSun.x, c.toSun.y, c.toSun.z);
   glUniform3f(sun_->Uniform("uSunColor"), c.sun.x, c.sun.y, c.sun.z);
   glBindVertexArray(sunVao_);
