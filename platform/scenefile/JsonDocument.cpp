@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -84,14 +83,11 @@ const ElementSource kElementSource;
 
 JsonDocument::JsonDocument(const std::filesystem::path& file, const std::string& shown, simdjson::dom::parser* shared) {
   // Read once, straight into the padded buffer the fast parser reads in place.
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) throw SceneLoadError(shown + ": no such file");
-  const auto size = std::filesystem::file_size(file, ec);
-  if (ec) throw SceneLoadError(shown + ": cannot be read");
-  simdjson::padded_string padded(size);
-  std::ifstream in(file, std::ios::binary);
-  if (!in.read(padded.data(), static_cast<std::streamsize>(size)) || in.gcount() != static_cast<std::streamsize>(size))
-    throw SceneLoadError(shown + ": cannot be read");
+  simdjson::padded_string padded;
+  JsonFile::ReadInto(file, shown, [&](size_t bytes) {
+    padded = simdjson::padded_string(bytes);
+    return padded.data();
+  });
   const std::string_view text(padded.data(), padded.size());
   bytes_ = text.size();
   std::string_view body = text;

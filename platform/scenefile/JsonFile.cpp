@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "platform/core/SceneFileReader.h"
 
@@ -86,14 +85,25 @@ JsonFile::Position JsonFile::PositionOf(std::string_view text, size_t byte) {
   return p;
 }
 
-std::string JsonFile::ReadText(const std::filesystem::path& file, const std::string& shown) {
+void JsonFile::ReadInto(const std::filesystem::path& file, const std::string& shown,
+                        const std::function<char*(size_t bytes)>& storage) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) throw SceneLoadError(shown + ": no such file");
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec) throw SceneLoadError(shown + ": cannot be read");
+  char* into = storage(size);
   std::ifstream in(file, std::ios::binary);
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (!in.good() && !in.eof()) throw SceneLoadError(shown + ": cannot be read");
-  return std::move(buffer).str();
+  if (!in.read(into, static_cast<std::streamsize>(size)) || in.gcount() != static_cast<std::streamsize>(size))
+    throw SceneLoadError(shown + ": cannot be read");
+}
+
+std::string JsonFile::ReadText(const std::filesystem::path& file, const std::string& shown) {
+  std::string text;
+  ReadInto(file, shown, [&](size_t bytes) {
+    text.resize(bytes);
+    return text.data();
+  });
+  return text;
 }
 
 nlohmann::json JsonFile::Parse(std::string_view text, const std::string& shown,

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ class JsonFile {
   static nlohmann::json Read(const std::filesystem::path& file, const std::string& shown);
   // The two halves of Read, for readers that parse the text their own way.
   static std::string ReadText(const std::filesystem::path& file, const std::string& shown);
+  // The file's bytes read once into the `bytes` long storage that `storage(bytes)` gives,
+  // for a reader that wants them in a buffer of its own.
+  static void ReadInto(const std::filesystem::path& file, const std::string& shown,
+                       const std::function<char*(size_t bytes)>& storage);
   static nlohmann::json Parse(std::string_view text, const std::string& shown,
                               const nlohmann::json::parser_callback_t& callback = nullptr);
 
