@@ -1,19 +1,11 @@
 #include "platform/physics/BroadphaseLog.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include "platform/physics/PhysicsEntry.h"
 
 namespace engine {
-
-namespace {
-
-bool Overlap(const btVector3& lowA, const btVector3& highA, const btVector3& lowB, const btVector3& highB) {
-  return lowA.x() <= highB.x() && lowB.x() <= highA.x() && lowA.y() <= highB.y() && lowB.y() <= highA.y() &&
-         lowA.z() <= highB.z() && lowB.z() <= highA.z();
-}
-
-}  // namespace
 
 bool BroadphaseLog::ChangedSince(uint64_t since, const btVector3& low, const btVector3& high, uint32_t layers,
                                  bool triggers) const {
@@ -21,7 +13,7 @@ bool BroadphaseLog::ChangedSince(uint64_t since, const btVector3& low, const btV
   for (size_t i = static_cast<size_t>(since - base_); i < changes_.size(); ++i) {
     const Change& c = changes_[i];
     if ((c.layers & layers) == 0 || (c.trigger && !triggers)) continue;
-    if (Overlap(c.low, c.high, low, high)) return true;
+    if (TestAabbAgainstAabb2(c.low, c.high, low, high)) return true;
   }
   return false;
 }
