@@ -187,6 +187,9 @@ class PhysicsWorld final : public EngineSubsystem {
   void AddPoseRequest(PoseOnDemand& who, std::span<Rigidbody* const> hold);
   void RemovePoseRequest(PoseOnDemand& who);
   void ReleaseHold(BodyEntry& b);  // a held body leaving the world
+  // Poses each request whose reach `near` says yes to, once.
+  template <class Near>
+  void PoseWhere(Near near);
   // Poses what a query could reach: within `radius` of the segment a-b, as it filters.
   void PoseWithin(Vec3 a, Vec3 b, float radius, const QueryFilter& filter);
   // Poses what the bodies moving in the last step could meet in the next.

@@ -67,13 +67,11 @@ void PhysicsWorld::ReleaseHold(BodyEntry& b) {
   b.heldBy = nullptr;
 }
 
-void PhysicsWorld::PoseWithin(Vec3 a, Vec3 b, float radius, const QueryFilter& filter) {
+template <class Near>
+void PhysicsWorld::PoseWhere(Near near) {
   for (size_t i = 0; i < poseRequests_.size();) {
     PoseOnDemand& who = *poseRequests_[i];
-    PoseOnDemand::Reach reach = who.PoseReach();
-    float within = reach.radius + radius;
-    if ((reach.layers & filter.layers) == 0 || (reach.owner && filter.Ignores(*reach.owner)) ||
-        SqrDistanceToSegment(reach.centre, a, b) > within * within) {
+    if (!near(who.PoseReach())) {
       ++i;
       continue;
     }
@@ -82,22 +80,22 @@ void PhysicsWorld::PoseWithin(Vec3 a, Vec3 b, float radius, const QueryFilter& f
   }
 }
 
+void PhysicsWorld::PoseWithin(Vec3 a, Vec3 b, float radius, const QueryFilter& filter) {
+  PoseWhere([&](const PoseOnDemand::Reach& reach) {
+    float within = reach.radius + radius;
+    return (reach.layers & filter.layers) != 0 && !(reach.owner && filter.Ignores(*reach.owner)) &&
+           SqrDistanceToSegment(reach.centre, a, b) <= within * within;
+  });
+}
+
 void PhysicsWorld::PoseNearMovers() {
   if (movers_.empty()) return;
-  for (size_t i = 0; i < poseRequests_.size();) {
-    PoseOnDemand& who = *poseRequests_[i];
-    PoseOnDemand::Reach reach = who.PoseReach();
-    bool near = std::any_of(movers_.begin(), movers_.end(), [&](const Mover& m) {
+  PoseWhere([&](const PoseOnDemand::Reach& reach) {
+    return std::any_of(movers_.begin(), movers_.end(), [&](const Mover& m) {
       float within = reach.radius + m.radius;
       return (m.collidesWith & reach.layers) != 0 && (m.centre - reach.centre).SqrLength() <= within * within;
     });
-    if (!near) {
-      ++i;
-      continue;
-    }
-    RemovePoseRequest(who);
-    who.PoseNow();
-  }
+  });
 }
 
 void PhysicsWorld::NoteMover(const btCollisionObject& object, Vec3 velocity, uint32_t collidesWith, double dt) {
