@@ -527,6 +527,7 @@ void PhysicsWorld::SyncTransforms() {
   Flush();
 }
 
+// For an entry that is not as it was (AsItWas): moved, reshaped or switched.
 void PhysicsWorld::PollCollider(ColliderEntry& e) {
   Collider& c = *e.collider;
   if (c.isTrigger != e.isTrigger || c.gameObject().layer != e.layer || c.transform().parent() != e.parent) {
@@ -534,11 +535,8 @@ void PhysicsWorld::PollCollider(ColliderEntry& e) {
     return;
   }
   uint32_t version = c.transform().worldVersion();
-  if (version == e.version && c.center == e.center && c.shapeKey() == e.key) return;
   if (e.body) {
     const Transform& bodyTransform = e.body->rigidbody->transform();
-    // On a held body's own object it can only move with the body.
-    if (e.body->heldBy && &c.transform() == &bodyTransform && c.center == e.center && c.shapeKey() == e.key) return;
     if (!c.transform().IsChildOf(bodyTransform)) {  // a parent further up moved it away
       MarkPending(e);
       return;
